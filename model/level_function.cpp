@@ -1,0 +1,37 @@
+#include "model/level_function.h"
+
+#include "model/log.h"
+
+namespace quarrion {
+
+int CountSetsUsed(const LevelFunction& function) {
+  int used = 0;
+  for (int set = 0; set < kSetsPerFunction; ++set) {
+    bool any = false;
+    for (int slot = 0; slot < kSlotsPerSet; ++slot)
+      if (!function.command[EntryIndex(slot, set)].empty()) any = true;
+    if (!any) break;
+    ++used;
+  }
+  return used;
+}
+
+LevelFunction& FunctionList::Create(Log& log) {
+  auto record = std::make_unique<LevelFunction>();
+  record->number = count() + 1;
+  log.Append("newFunction()");
+  records_.push_back(std::move(record));
+  return *records_.back();
+}
+
+LevelFunction* FunctionList::FindByName(std::string_view name) {
+  for (auto& record : records_)
+    if (record->name.view() == name) return record.get();
+  return nullptr;
+}
+
+const LevelFunction* FunctionList::FindByName(std::string_view name) const {
+  return const_cast<FunctionList*>(this)->FindByName(name);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,125 @@
+#pragma once
+// The level in memory: a 100 x 100 grid of four layers of cell records, the
+// level size, the level settings, the level functions, the rubber bands and the
+// referrer list.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/fixed_text.h"
+#include "model/level_function.h"
+#include "model/text_list.h"
+
+namespace quarrion {
+
+struct Picture;
+
+constexpr int kGridSize = 100;
+constexpr int kCellCount = kGridSize * kGridSize;
+
+enum class ObjectKind : int { Floors = 0, Stones = 1, Items = 2, Actors = 3 };
+constexpr int kKindCount = 4;
+constexpr std::array<ObjectKind, kKindCount> kAllKinds = {ObjectKind::Floors, ObjectKind::Stones, ObjectKind::Items,
+                                                          ObjectKind::Actors};
+
+std::string_view DisplayName(ObjectKind kind);  // "Floors", "Stones", "Items", "Actors"
+std::string_view NamePrefix(ObjectKind kind);   // "fl-", "st-", "it-", "ac-"
+// The kind named by a "st-", "it-", "fl-" or "ac-" prefix, tested in that order.
+std::optional<ObjectKind> KindFromPrefix(std::string_view name);
+
+constexpr int CellIndex(int x, int y) { return x + kGridSize * y; }
+constexpr int CellX(int index) { return index % kGridSize; }
+constexpr int CellY(int index) { return index / kGridSize; }
+constexpr bool InGrid(int x, int y) { return x >= 0 && y >= 0 && x < kGridSize && y < kGridSize; }
+
+constexpr int kAttributeCount = 23;
+// The keys of the game's object attributes, in the order the writer visits them.
+constexpr std::array<std::string_view, kAttributeCount> kAttributeNames = {
+    "name",     "text",  "target",   "action",    "signal",     "trigger",     "on",    "orientation",
+    "flavor",   "color", "length",   "strength",  "interval",   "loop",        "invisible", "player",
+    "mouseforce", "controllers", "force", "range", "targetx", "targety", "type"};
+// Position of an attribute name (exact, case-sensitive), or -1.
+int AttributeIndex(std::string_view name);
+
+enum Attribute : int {
+  kAttrName = 0, kAttrText, kAttrTarget, kAttrAction, kAttrSignal, kAttrTrigger, kAttrOn, kAttrOrientation,
+  kAttrFlavor, kAttrColor, kAttrLength, kAttrStrength, kAttrInterval, kAttrLoop, kAttrInvisible, kAttrPlayer,
+  kAttrMouseforce, kAttrControllers, kAttrForce, kAttrRange, kAttrTargetx, kAttrTargety, kAttrType
+};
+
+constexpr int kNoLink = -1;
+
+struct CellObject {
+  Text32 objectName;
+  std::array<Text32, kAttributeCount> attributes;
+  int imageIndex = -1;
+  int bandFrom = kNoLink;
+  int bandTo = kNoLink;
+  const Picture* picture = nullptr;  // owned by the image table
+  std::array<std::int32_t, 9> reserved{};
+
+  bool empty() const { return imageIndex == -1; }
+  Text32& attribute(Attribute a) { return attributes[static_cast<std::size_t>(a)]; }
+  const Text32& attribute(Attribute a) const { return attributes[static_cast<std::size_t>(a)]; }
+  friend bool operator==(const CellObject&, const CellObject&) = default;
+};
+
+// Settings of the level that the main window shows as fields and check boxes.
+struct LevelSettings {
+  std::string mapName;
+  std::string author;
+  bool resetAfterDeath = false;  // "Reset map after marble death"
+  bool shuffleOxyds = false;     // "Shuffle order of Oxyd stones"
+  std::string forceX;            // "Constant Force" X, read as an integer when written
+  std::string forceY;
+  friend bool operator==(const LevelSettings&, const LevelSettings&) = default;
+};
+
+// The rubber bands as three parallel lists: entry i of each belongs to band i.
+struct BandList {
+  TextList texts;   // the Lua call of the band
+  TextList labels;  // "Rubber %02d"
+  TextList forces;  // decimal text, "10" for a new band
+  int count() const { return texts.count(); }
+  void clear() {
+    texts.clear();
+    labels.clear();
+    forces.clear();
+  }
+  friend bool operator==(const BandList&, const BandList&) = default;
+};
+
+class LevelMap {
+ public:
+  // Makes all 40,000 records once; they are never freed or moved afterwards.
+  LevelMap();
+  LevelMap(const LevelMap&) = delete;
+  LevelMap& operator=(const LevelMap&) = delete;
+
+  CellObject& cell(ObjectKind kind, int index) { return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)]; }
+  const CellObject& cell(ObjectKind kind, int index) const {
+    return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)];
+  }
+  const std::vector<CellObject>& layer(ObjectKind kind) const { return layers_[static_cast<std::size_t>(kind)]; }
+
+  // Empties the level: functions, referrers, bands, all records; floors become
+  // the given floor image (index -1 and no picture when the image is missing).
+  // Level size and settings stay as they are.
+  void Reset(int floorImage, const Picture* floorPicture, std::string_view floorName);
+
+  int levelw = 20;
+  int levelh = 13;
+  LevelSettings settings;
+  FunctionList functions;
+  BandList bands;
+  TextList referrers;
+
+ private:
+  std::array<std::vector<CellObject>, kKindCount> layers_;
+};
+
+}  // namespace quarrion

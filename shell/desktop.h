@@ -1,0 +1,38 @@
+#pragma once
+// What the core asks of the screen. The Qt program implements it; tests use a
+// fake that records every call. Nothing here blocks except the message box and
+// the two file dialogs, which wait for the user as a modal dialog does.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarrion {
+
+enum class ToolWindow { MiniMap, Log, RubberBand, Palette };
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  // The whole 20 x 13 view, or one view cell (column 0..19, row 0..12), must be drawn again.
+  virtual void InvalidateMapView() = 0;
+  virtual void InvalidateCell(int viewColumn, int viewRow) = 0;
+  // The current item preview beside the view.
+  virtual void InvalidatePreview() = 0;
+  virtual void InvalidatePalette() = 0;
+  virtual void InvalidateMiniMap() = 0;
+  // Bound controls (fields, check boxes, lists, menu checks, caption) must show the core's state again.
+  virtual void RefreshControls() = 0;
+  virtual void ShowToolWindow(ToolWindow window, bool visible) = 0;
+
+  // A message box with the caption "VYK" and the information icon; returns when the user closed it.
+  virtual void ShowMessage(std::string_view text) = 0;
+  // The Open and Save dialogs, starting in the working directory. The answer is
+  // the chosen path, or nothing when the user cancelled.
+  virtual std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern) = 0;
+  virtual std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern) = 0;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,38 @@
+#pragma once
+// The settings file "vexloredit.ini": the levels directory, the templates
+// directory and the cursor option. It is optional and never written.
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quarrion {
+
+struct Settings {
+  std::string levelsDirectory;
+  std::string templatesDirectory;
+  int cursorOption = 0;  // EE_Cursor; non-zero turns on the custom cursors
+  friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+// Reads the file; a missing or unreadable file gives the defaults.
+Settings ReadSettings(const std::filesystem::path& path);
+
+// Reads text files line by line. A line ends at LF; the LF and one CR before it
+// are removed. With a limit, a longer line comes back in pieces of that many
+// characters, as the settings file's 255-character lines do; without one
+// (0), every line comes back whole.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file, std::size_t limit = 0) : file_(file), limit_(limit) {}
+  std::optional<std::string> Next();
+  int lineNumber() const { return lineNumber_; }  // of the line Next returned last, from 1
+
+ private:
+  std::FILE* file_;
+  std::size_t limit_;
+  int lineNumber_ = 0;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,60 @@
+#pragma once
+// A desktop that records what the core asked of the screen and answers the
+// file dialogs and message boxes from queues the test fills.
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/desktop.h"
+
+namespace quarrion::testing {
+
+class RecordingDesktop : public Desktop {
+ public:
+  void InvalidateMapView() override { calls.push_back("view"); }
+  void InvalidateCell(int c, int r) override { calls.push_back("cell " + std::to_string(c) + "," + std::to_string(r)); }
+  void InvalidatePreview() override { calls.push_back("preview"); }
+  void InvalidatePalette() override { calls.push_back("palette"); }
+  void InvalidateMiniMap() override { calls.push_back("minimap"); }
+  void RefreshControls() override { ++refreshes; }
+  void ShowToolWindow(ToolWindow w, bool visible) override {
+    static const char* names[] = {"minimap", "log", "rubberband", "palette"};
+    calls.push_back(std::string(visible ? "show " : "hide ") + names[static_cast<int>(w)]);
+  }
+  void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  std::optional<std::filesystem::path> AskOpenFile(std::string_view filter, std::string_view pattern) override {
+    dialogs.push_back("open " + std::string(filter) + " " + std::string(pattern));
+    return Next();
+  }
+  std::optional<std::filesystem::path> AskSaveFile(std::string_view filter, std::string_view pattern) override {
+    dialogs.push_back("save " + std::string(filter) + " " + std::string(pattern));
+    return Next();
+  }
+
+  bool Called(const std::string& call) const {
+    for (const auto& c : calls)
+      if (c == call) return true;
+    return false;
+  }
+  void ClearCalls() { calls.clear(); }
+
+  std::vector<std::string> calls;
+  std::vector<std::string> messages;
+  std::vector<std::string> dialogs;
+  // Answers for the next file dialogs; an empty optional is a cancel.
+  std::deque<std::optional<std::filesystem::path>> fileAnswers;
+  int refreshes = 0;
+
+ private:
+  std::optional<std::filesystem::path> Next() {
+    if (fileAnswers.empty()) return std::nullopt;
+    auto answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace quarrion::testing
