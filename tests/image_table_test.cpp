@@ -1,0 +1,91 @@
+#include "graphics/image_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "temp_dir.h"
+
+namespace quarrion {
+namespace {
+
+using testing::TempDir;
+
+void Put32(std::string& s, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A 2 x 2, 24-bit BMP filled with one colour.
+std::string SmallBmp(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  std::string s(54 + 16, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
+  Put32(s, 10, 54);
+  Put32(s, 14, 40);
+  Put32(s, 18, 2);
+  Put32(s, 22, 2);
+  s[26] = 1;
+  s[28] = 24;
+  for (int row = 0; row < 2; ++row)
+    for (int x = 0; x < 2; ++x) {
+      const std::size_t at = 54 + row * 8 + x * 3;
+      s[at] = static_cast<char>(b);
+      s[at + 1] = static_cast<char>(g);
+      s[at + 2] = static_cast<char>(r);
+    }
+  return s;
+}
+
+TEST(ImageTable, FilesEachPictureByItsName) {
+  TempDir dir;
+  for (const char* name : {"xfl-abyss#1.bmp", "fl-abyss.bmp", "_blue.bmp", "readme.bmp", "_a-b.bmp", "yst-x.bmp",
+                           "notes.txt", "st-UPPER.BMP"})
+    dir.Write(name, SmallBmp(10, 20, 30));
+  dir.Write("st-broken.bmp", "not a picture");
+  dir.Write(std::string(32, 'f').replace(2, 1, "-") + ".bmp", SmallBmp(1, 2, 3));  // 32-character image name
+
+  ImageTable table;
+  const auto report = table.Load(dir.path());
+
+  // Sorted by file name (bytes): "_a-b" < "_blue" < "f..." < "fl-abyss" < "readme" < "st-UPPER" < ...
+  EXPECT_EQ(table.imageNames().items(), (std::vector<std::string>{"_a-b", "fl-abyss", "st-UPPER.BMP", "st-broken"}));
+  EXPECT_EQ(table.overlayNames().items(), (std::vector<std::string>{"_blue"}));
+  EXPECT_EQ(table.variantNames().items(), (std::vector<std::string>{"fl-abyss#1", "st-x"}));
+  ASSERT_EQ(table.count(), 4);
+  EXPECT_EQ(table.record(1)->objectName, "fl-abyss");
+  EXPECT_EQ(table.record(1)->imageIndex, 1);
+  EXPECT_EQ(table.pictureOfImage(3), nullptr);  // broken file: a record without a picture
+  EXPECT_EQ(table.pictureOfImage(-1), nullptr);
+  EXPECT_EQ(table.pictureOfOverlay(1), nullptr);
+
+  ASSERT_EQ(report.size(), 9u);  // notes.txt is not listed
+  int skipped = 0;
+  for (const auto& entry : report) skipped += entry.role == TileLoadEntry::Role::Skipped;
+  EXPECT_EQ(skipped, 2);  // readme.bmp and the over-long name
+}
+
+TEST(ImageTable, KeepsSeventeenthOverlayNameWithoutPictureAndLoadsManyImages) {
+  TempDir dir;
+  const std::string bmp = SmallBmp(255, 0, 0);
+  for (int i = 0; i < 17; ++i) dir.Write("_o" + std::to_string(100 + i) + ".bmp", bmp);
+  for (int i = 0; i < 1100; ++i) dir.Write("st-n" + std::to_string(10000 + i) + ".bmp", bmp);
+  ImageTable table;
+  table.Load(dir.path());
+  EXPECT_EQ(table.overlayNames().count(), 17);
+  EXPECT_NE(table.pictureOfOverlay(15), nullptr);
+  EXPECT_EQ(table.pictureOfOverlay(16), nullptr);
+  EXPECT_EQ(table.count(), 1100);  // past 1024 object images
+  EXPECT_NE(table.pictureOfImage(1099), nullptr);
+}
+
+TEST(ImageTable, MissingDirectoryGivesAnEmptyTable) {
+  TempDir dir;
+  ImageTable table;
+  EXPECT_TRUE(table.Load(dir / "gfx").empty());
+  EXPECT_EQ(table.count(), 0);
+}
+
+}  // namespace
+}  // namespace quarrion
