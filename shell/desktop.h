@@ -26,6 +26,10 @@ class Desktop {
   // Bound controls (fields, check boxes, lists, menu checks, caption) must show the core's state again.
   virtual void RefreshControls() = 0;
   virtual void ShowToolWindow(ToolWindow window, bool visible) = 0;
+  // The wait window "Loading Graphics ... stand by.", shown while the tiles
+  // load at start-up. The shell must make it visible before this returns, as
+  // nothing else runs until the load is done.
+  virtual void ShowWaitWindow(bool visible) { (void)visible; }
 
   // A message box with the caption "VYK" and the information icon; returns when the user closed it.
   virtual void ShowMessage(std::string_view text) = 0;

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "graphics/image_table.h"
+#include "graphics/palette_layout.h"
 #include "model/level_model.h"
 #include "model/log.h"
 #include "model/text_list.h"
 #include "shell/desktop.h"
+#include "shell/pointer.h"
 #include "shell/settings.h"
 
 namespace quarrion {
@@ -84,6 +86,17 @@ struct Editor {
   bool deferredPicture = false;
   // The checked one of the layer menu items 5016..5019, 0 when none.
   int checkedLayerMenu = 0;
+  // Exit was chosen: the shell closes the main window and its tool windows.
+  bool quitRequested = false;
+  // The main window's caption: "Quarrion 1.0", or "Quarrion 1.0 EXPERT" in expert mode.
+  std::string caption = "Quarrion 1.0";
+
+  // The pointer column and row display and the map view's cursor.
+  PointerState pointer;
+  // The palette window's layout of its last paint, for its mouse handlers.
+  PaletteGrid paletteGrid;
+  // The selected entry of the variant-name list, -1 when none.
+  int variantSelection = -1;
 
   // Where the tiles are read from at start-up.
   std::filesystem::path gfxDirectory = "gfx";

@@ -24,6 +24,7 @@ class RecordingDesktop : public Desktop {
     static const char* names[] = {"minimap", "log", "rubberband", "palette"};
     calls.push_back(std::string(visible ? "show " : "hide ") + names[static_cast<int>(w)]);
   }
+  void ShowWaitWindow(bool visible) override { calls.push_back(visible ? "show wait" : "hide wait"); }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
   std::optional<std::filesystem::path> AskOpenFile(std::string_view filter, std::string_view pattern) override {
     dialogs.push_back("open " + std::string(filter) + " " + std::string(pattern));

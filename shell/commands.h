@@ -1,0 +1,74 @@
+#pragma once
+// The main window's commands by number: menu items and their button twins do
+// the same thing through one function. The numbers are those of the menu and
+// of the dialog templates; a few twins (10075, 10085, 10086, 10120) have no
+// control and are accepted as synonyms.
+
+namespace quarrion {
+
+struct Editor;
+
+namespace command {
+
+// Menu IDR_MENU1.
+constexpr int kExit = 5001;
+constexpr int kNewFromTemplate = 5002;
+constexpr int kOpenLevel = 5003;
+constexpr int kResetMap = 5004;
+constexpr int kSaveAsTemplate = 5005;
+constexpr int kSaveToPack = 5006;
+constexpr int kMapSize1x1 = 5007;  // .. 5015 "3x3", in the order of the map-size table
+constexpr int kMapSize3x3 = 5015;
+constexpr int kAllActors = 5016;
+constexpr int kAllFloors = 5017;
+constexpr int kAllItems = 5018;
+constexpr int kAllStones = 5019;
+constexpr int kRubberband = 5020;
+constexpr int kShowGrid = 5021;
+constexpr int kLogWindow = 5022;
+
+// Buttons and lists of the main window.
+constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons
+constexpr int kMapSizeButton3x3 = 10009;
+constexpr int kActorsButton = 10011;
+constexpr int kRubberbandButton = 10012;
+constexpr int kBorderButton = 10014;
+constexpr int kGroupList = 10019;
+constexpr int kCheckerButton = 10022;
+constexpr int kExitButton = 10043;
+constexpr int kFloorButton = 10049;
+constexpr int kFloorsButton = 10050;
+constexpr int kItemsButton = 10072;
+constexpr int kResetMapTwin = 10075;
+constexpr int kOpenLevelTwin = 10085;
+constexpr int kLogWindowTwin = 10086;
+constexpr int kVariantList = 10108;
+constexpr int kSaveToPackTwin = 10120;
+constexpr int kPaletteList = 10123;
+constexpr int kStonesButton = 10161;
+constexpr int kExpertButton = 10180;
+
+// Buttons of the log window.
+constexpr int kLogClearButton = 10023;
+constexpr int kLogHideButton = 10061;
+
+}  // namespace command
+
+// Window captions; the current one is editor.caption.
+constexpr const char* kCaption = "Quarrion 1.0";
+constexpr const char* kExpertCaption = "Quarrion 1.0 EXPERT";
+
+// Runs the main window's command or button with this number. Returns false
+// for a number that is no command (which is ignored). Exit only sets
+// editor.quitRequested: the shell closes its windows when it sees it.
+bool DispatchCommand(Editor& editor, int number);
+
+// A double click in a list of the main window: only the group list 10019
+// acts on it (Choose group); every other list ignores it.
+void ListDoubleClick(Editor& editor, int control);
+
+// A button of the log window: 10023 "Clear" empties the log, 10061 "Hide"
+// hides the window and unchecks "Log Window". Returns false for other numbers.
+bool LogWindowCommand(Editor& editor, int number);
+
+}  // namespace quarrion
