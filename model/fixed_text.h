@@ -26,7 +26,7 @@ class FixedText {
   void assign(std::string_view text) {
     data_.fill('\0');
     size_ = text.size() < Capacity ? text.size() : Capacity;
-    std::memcpy(data_.data(), text.data(), size_);
+    if (size_ > 0) std::memcpy(data_.data(), text.data(), size_);
   }
   void clear() { assign({}); }
 
