@@ -1,0 +1,220 @@
+#include "resources/dialog_template.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "resources/embedded.h"
+#include "resources/template_tokens.h"
+
+namespace quarrion {
+namespace {
+
+constexpr std::size_t kMaxControls = 200;
+constexpr int kMaxDialogUnits = 2000;
+
+constexpr std::array<std::pair<std::string_view, ControlKind>, 11> kKinds = {{
+    {"static", ControlKind::Static},
+    {"edit", ControlKind::Edit},
+    {"button", ControlKind::Button},
+    {"checkbox", ControlKind::CheckBox},
+    {"radio", ControlKind::Radio},
+    {"list", ControlKind::List},
+    {"hscroll", ControlKind::HScroll},
+    {"vscroll", ControlKind::VScroll},
+    {"groupbox", ControlKind::GroupBox},
+    {"bitmap", ControlKind::Bitmap},
+    {"trackbar", ControlKind::TrackBar},
+}};
+
+std::optional<ControlKind> KindNamed(std::string_view name) {
+  for (const auto& [word, kind] : kKinds)
+    if (word == name) return kind;
+  return std::nullopt;
+}
+
+bool InRange(std::optional<int> v, int low, int high) { return v && *v >= low && *v <= high; }
+
+// Reads four numbers from tokens[at..at+3] as a place; false when they are not one.
+bool ReadPlace(const std::vector<TemplateToken>& tokens, std::size_t at, DialogRect& out) {
+  if (at + 4 > tokens.size()) return false;
+  std::array<std::optional<int>, 4> v;
+  for (std::size_t i = 0; i < 4; ++i) v[i] = TemplateNumber(tokens[at + i]);
+  for (const auto& n : v)
+    if (!InRange(n, 0, kMaxDialogUnits)) return false;
+  out = {*v[0], *v[1], *v[2], *v[3]};
+  return true;
+}
+
+bool ApplyControlFlag(std::string_view flag, ControlTemplate& c) {
+  if (flag == "hidden") c.hidden = true;
+  else if (flag == "centre") c.centred = true;
+  else if (flag == "flat") c.flat = true;
+  else if (flag == "pushlike") c.pushLike = true;
+  else if (flag == "multiline") c.multiline = true;
+  else if (flag == "vscroll") c.verticalScroll = true;
+  else if (flag == "extended") c.extendedSelection = true;
+  else if (flag.starts_with("group=") && flag.size() > 6) c.group = std::string(flag.substr(6));
+  else return false;
+  return true;
+}
+
+class Parser {
+ public:
+  bool Line(int number, std::string_view line) {
+    line_ = number;
+    std::string why;
+    auto tokens = SplitTemplateLine(line, &why);
+    if (!tokens) return Fail(why);
+    if (tokens->empty()) return true;
+    const auto& t = *tokens;
+    const std::string& word = t[0].text;
+    if (t[0].quoted) return Fail("a line begins with a keyword, not a text");
+    if (!started_) {
+      if (word != "dialog" || t.size() != 2 || t[1].quoted || t[1].text.empty())
+        return Fail("a template begins with \"dialog NAME\"");
+      result_.name = t[1].text;
+      started_ = true;
+      return true;
+    }
+    if (word == "caption") {
+      if (t.size() != 2 || !t[1].quoted) return Fail("caption takes one text");
+      result_.caption = t[1].text;
+    } else if (word == "size") {
+      const auto w = t.size() == 3 ? TemplateNumber(t[1]) : std::nullopt;
+      const auto h = t.size() == 3 ? TemplateNumber(t[2]) : std::nullopt;
+      if (!InRange(w, 1, kMaxDialogUnits) || !InRange(h, 1, kMaxDialogUnits))
+        return Fail("size takes a width and a height of 1 to 2000 dialog units");
+      result_.width = *w;
+      result_.height = *h;
+    } else if (word == "units") {
+      const auto x = t.size() == 3 ? TemplateNumber(t[1]) : std::nullopt;
+      const auto y = t.size() == 3 ? TemplateNumber(t[2]) : std::nullopt;
+      if (!InRange(x, 1, 32) || !InRange(y, 1, 32)) return Fail("units takes two base units of 1 to 32 pixels");
+      result_.baseX = *x;
+      result_.baseY = *y;
+    } else if (word == "place") {
+      const auto x = t.size() == 3 ? TemplateNumber(t[1]) : std::nullopt;
+      const auto y = t.size() == 3 ? TemplateNumber(t[2]) : std::nullopt;
+      if (!InRange(x, 0, kMaxDialogUnits) || !InRange(y, 0, kMaxDialogUnits)) return Fail("place takes x and y");
+      result_.place = DialogRect{*x, *y, 0, 0};
+    } else if (word == "font") {
+      // The template's own font is kept for the record; the shell draws every
+      // dialog in one font that fits the base units.
+      if (t.size() != 3 || !t[1].quoted || !TemplateNumber(t[2])) return Fail("font takes a name and a size");
+    } else if (word == "style") {
+      for (std::size_t i = 1; i < t.size(); ++i) {
+        if (t[i].text == "centred") result_.centred = true;
+        else if (t[i].text == "noclose") result_.noClose = true;
+        else if (t[i].text == "notitle") result_.noTitle = true;
+        else return Fail("unknown style " + t[i].text);
+      }
+    } else if (word == "control") {
+      return Control(t);
+    } else {
+      return Fail("unknown keyword " + word);
+    }
+    return true;
+  }
+
+  std::optional<DialogTemplate> Finish(TemplateError* error) {
+    if (failed_) {
+      if (error) *error = error_;
+      return std::nullopt;
+    }
+    if (!started_ || result_.width == 0) {
+      if (error) *error = {0, started_ ? "the template has no size" : "the text holds no template"};
+      return std::nullopt;
+    }
+    return std::move(result_);
+  }
+
+ private:
+  bool Control(const std::vector<TemplateToken>& t) {
+    if (result_.controls.size() == kMaxControls) return Fail("more than 200 controls");
+    if (t.size() < 4) return Fail("control takes a number, a kind and a text");
+    ControlTemplate c;
+    if (t[1].text != "-" || t[1].quoted) {
+      const auto n = TemplateNumber(t[1]);
+      if (!InRange(n, 1, 65535)) return Fail("a control number is 1 to 65535 or -");
+      if (result_.control(*n)) return Fail("control number " + t[1].text + " is used twice");
+      c.number = *n;
+    }
+    const auto kind = t[2].quoted ? std::nullopt : KindNamed(t[2].text);
+    if (!kind) return Fail("unknown control kind " + t[2].text);
+    c.kind = *kind;
+    if (!t[3].quoted) return Fail("the control's text comes third, in quotes");
+    c.text = t[3].text;
+    std::size_t next = 4;
+    if (next < t.size() && TemplateNumber(t[next])) {
+      DialogRect place;
+      if (!ReadPlace(t, next, place)) return Fail("a place is x y width height, each 0 to 2000");
+      c.place = place;
+      next += 4;
+    }
+    for (; next < t.size(); ++next)
+      if (t[next].quoted || !ApplyControlFlag(t[next].text, c)) return Fail("unknown control flag " + t[next].text);
+    result_.controls.push_back(std::move(c));
+    return true;
+  }
+
+  bool Fail(std::string why) {
+    failed_ = true;
+    error_ = {line_, std::move(why)};
+    return false;
+  }
+
+  DialogTemplate result_;
+  bool started_ = false;
+  bool failed_ = false;
+  int line_ = 0;
+  TemplateError error_;
+};
+
+}  // namespace
+
+std::string_view ControlKindName(ControlKind kind) {
+  for (const auto& [word, k] : kKinds)
+    if (k == kind) return word;
+  return "?";
+}
+
+const ControlTemplate* DialogTemplate::control(int number) const {
+  for (const auto& c : controls)
+    if (c.number == number) return &c;
+  return nullptr;
+}
+
+// Rounded to nearest, halves away from zero, as dialog managers map their units.
+int DialogTemplate::PixelsX(int dlu) const { return static_cast<int>(std::lround(dlu * baseX / 4.0)); }
+int DialogTemplate::PixelsY(int dlu) const { return static_cast<int>(std::lround(dlu * baseY / 8.0)); }
+
+DialogRect DialogTemplate::ToPixels(const DialogRect& dlu) const {
+  // Edges are converted, not sizes, so that controls that touch in dialog
+  // units still touch in pixels.
+  const int left = PixelsX(dlu.x);
+  const int top = PixelsY(dlu.y);
+  return {left, top, PixelsX(dlu.x + dlu.width) - left, PixelsY(dlu.y + dlu.height) - top};
+}
+
+std::optional<DialogTemplate> ParseDialogTemplate(std::string_view text, TemplateError* error) {
+  Parser parser;
+  ForEachTemplateLine(text, [&](int number, std::string_view line) { return parser.Line(number, line); });
+  return parser.Finish(error);
+}
+
+std::optional<DialogTemplate> LoadDialogTemplate(std::string_view name, TemplateError* error) {
+  const std::string_view text = EmbeddedResource(name);
+  if (text.empty()) {
+    if (error) *error = {0, "no template named " + std::string(name)};
+    return std::nullopt;
+  }
+  auto result = ParseDialogTemplate(text, error);
+  if (result && result->name != name) {
+    if (error) *error = {1, "the template " + std::string(name) + " calls itself " + result->name};
+    return std::nullopt;
+  }
+  return result;
+}
+
+}  // namespace quarrion
