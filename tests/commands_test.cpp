@@ -1,0 +1,194 @@
+// The main window's commands by number: every menu item and its button twin,
+// the list notifications and the log window's buttons.
+
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+#include "graphics/current_item.h"
+#include "shell/commands.h"
+
+namespace quarrion {
+namespace {
+
+using testing::EditorFixture;
+
+TEST(Commands, LayerFiltersLeaveExactlyOneMenuItemChecked) {
+  struct Case {
+    int number;
+    int checked;
+    ObjectKind kind;
+    const char* first;  // the palette's first entry, now the current item
+    int count;
+  } cases[] = {
+      {command::kAllFloors, 5017, ObjectKind::Floors, "fl-normal", 5},
+      {command::kFloorsButton, 5017, ObjectKind::Floors, "fl-normal", 5},
+      {command::kAllStones, 5019, ObjectKind::Stones, "st-brick", 4},
+      {command::kStonesButton, 5019, ObjectKind::Stones, "st-brick", 4},
+      {command::kAllItems, 5018, ObjectKind::Items, "it-key", 2},
+      {command::kItemsButton, 5018, ObjectKind::Items, "it-key", 2},
+      {command::kAllActors, 5016, ObjectKind::Actors, "ac-blackball", 2},
+      {command::kActorsButton, 5016, ObjectKind::Actors, "ac-blackball", 2},
+  };
+  EditorFixture f;
+  for (const Case& c : cases) {
+    EXPECT_TRUE(DispatchCommand(f.editor, c.number));
+    EXPECT_EQ(f.editor.checkedLayerMenu, c.checked) << c.number;
+    EXPECT_EQ(f.editor.current.kind, c.kind) << c.number;
+    EXPECT_EQ(f.editor.current.text, c.first) << c.number;
+    EXPECT_EQ(f.editor.palette.entries.count(), c.count) << c.number;
+  }
+}
+
+TEST(Commands, LayerWithoutImagesStillSetsTheKind) {
+  EditorFixture f({"fl-normal"});
+  f.editor.current.kind = ObjectKind::Floors;
+  DispatchCommand(f.editor, command::kItemsButton);
+  EXPECT_EQ(f.editor.palette.entries.count(), 0);
+  EXPECT_EQ(f.editor.current.text, "");
+  EXPECT_EQ(f.editor.current.imageIndex, -1);
+  EXPECT_EQ(f.editor.current.kind, ObjectKind::Items);
+}
+
+TEST(Commands, GridAndExpertToggleBackAndForth) {
+  EditorFixture f;
+  DispatchCommand(f.editor, command::kShowGrid);
+  EXPECT_TRUE(f.editor.gridShown);
+  EXPECT_TRUE(f.desktop.Called("view"));
+  DispatchCommand(f.editor, command::kShowGrid);
+  EXPECT_FALSE(f.editor.gridShown);
+
+  EXPECT_EQ(f.editor.caption, "Quarrion 1.0");
+  DispatchCommand(f.editor, command::kExpertButton);
+  EXPECT_TRUE(f.editor.expertMode);
+  EXPECT_EQ(f.editor.caption, "Quarrion 1.0 EXPERT");
+  DispatchCommand(f.editor, command::kExpertButton);
+  EXPECT_FALSE(f.editor.expertMode);
+  EXPECT_EQ(f.editor.caption, "Quarrion 1.0");
+}
+
+TEST(Commands, RubberBandModeSwapsPaletteAndBandWindow) {
+  for (int number : {command::kRubberband, command::kRubberbandButton}) {
+    EditorFixture f;
+    f.editor.bandClickState = 1;
+    DispatchCommand(f.editor, number);
+    EXPECT_TRUE(f.editor.rubberBandMode);
+    EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"hide palette", "show rubberband", "view"}));
+    f.desktop.ClearCalls();
+    DispatchCommand(f.editor, number);
+    EXPECT_FALSE(f.editor.rubberBandMode);
+    EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"hide rubberband", "show palette", "view"}));
+    EXPECT_EQ(f.editor.bandClickState, 1);  // the band click state is not touched
+  }
+}
+
+TEST(Commands, LogMenuAndHideButtonAgree) {
+  EditorFixture f;
+  DispatchCommand(f.editor, command::kLogWindow);
+  EXPECT_TRUE(f.editor.logShown);
+  EXPECT_TRUE(f.desktop.Called("show log"));
+  f.desktop.ClearCalls();
+  EXPECT_TRUE(LogWindowCommand(f.editor, command::kLogHideButton));
+  EXPECT_FALSE(f.editor.logShown);  // the menu check follows the flag
+  EXPECT_TRUE(f.desktop.Called("hide log"));
+  f.desktop.ClearCalls();
+  DispatchCommand(f.editor, command::kLogWindowTwin);  // the next "Log Window" shows it again
+  EXPECT_TRUE(f.editor.logShown);
+  EXPECT_TRUE(f.desktop.Called("show log"));
+}
+
+TEST(Commands, LogClearStartsTheListAgain) {
+  EditorFixture f;
+  f.editor.log.Append("one");
+  f.editor.log.Append("two");
+  EXPECT_TRUE(LogWindowCommand(f.editor, command::kLogClearButton));
+  EXPECT_TRUE(f.editor.log.lines().empty());
+  f.editor.log.Append("three");
+  EXPECT_EQ(f.editor.log.lines().at(0), "three");
+  EXPECT_FALSE(LogWindowCommand(f.editor, command::kExitButton));
+}
+
+TEST(Commands, ExitOnlyAsksTheShellToClose) {
+  for (int number : {command::kExit, command::kExitButton}) {
+    EditorFixture f;
+    EXPECT_FALSE(f.editor.quitRequested);
+    DispatchCommand(f.editor, number);
+    EXPECT_TRUE(f.editor.quitRequested);
+  }
+}
+
+TEST(Commands, ResetMapAndItsTwin) {
+  for (int number : {command::kResetMap, command::kResetMapTwin}) {
+    EditorFixture f;
+    f.Place("st-brick", 2, 2);
+    DispatchCommand(f.editor, number);
+    EXPECT_TRUE(f.At(ObjectKind::Stones, 2, 2).empty());
+    EXPECT_EQ(f.At(ObjectKind::Floors, 2, 2).objectName, "fl-normal");
+  }
+}
+
+TEST(Commands, AreaToolsUseTheCurrentItemAndThePaletteSelection) {
+  EditorFixture f;
+  f.editor.map.levelw = 20;
+  f.editor.map.levelh = 13;
+  SetCurrentItem(f.editor, "st-brick");
+  DispatchCommand(f.editor, command::kBorderButton);
+  EXPECT_EQ(f.At(ObjectKind::Stones, 0, 0).objectName, "st-brick");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 19, 12).objectName, "st-brick");
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 5, 5).empty());
+
+  SetCurrentItem(f.editor, "fl-water");
+  DispatchCommand(f.editor, command::kFloorButton);
+  EXPECT_EQ(f.At(ObjectKind::Floors, 99, 99).objectName, "fl-water");
+
+  DispatchCommand(f.editor, command::kAllFloors);
+  ClickPaletteEntry(f.editor, 2, false);  // fl-black
+  ClickPaletteEntry(f.editor, 3, true);   // Ctrl: fl-white joins the selection
+  DispatchCommand(f.editor, command::kCheckerButton);
+  EXPECT_NE(f.At(ObjectKind::Floors, 0, 0).objectName, f.At(ObjectKind::Floors, 1, 0).objectName);
+  EXPECT_EQ(f.At(ObjectKind::Floors, 0, 0).objectName, f.At(ObjectKind::Floors, 1, 1).objectName);
+}
+
+TEST(Commands, ListNotifications) {
+  EditorFixture f;
+  DispatchCommand(f.editor, command::kAllStones);
+  f.editor.palette.Select(2, true);  // st-door-h
+  f.editor.current.kind = ObjectKind::Floors;
+  DispatchCommand(f.editor, command::kPaletteList);
+  EXPECT_EQ(f.editor.current.text, "st-door-h");
+  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
+
+  f.editor.images.AddVariant("it-key#2", testing::SolidPicture(Rgb(1, 1, 1)));
+  DispatchCommand(f.editor, command::kVariantList);  // nothing selected
+  EXPECT_EQ(f.editor.current.text, "st-door-h");
+  f.editor.variantSelection = 0;
+  DispatchCommand(f.editor, command::kVariantList);
+  EXPECT_EQ(f.editor.current.text, "it-key");
+  EXPECT_EQ(f.editor.current.imageIndex, f.Image("it-key"));
+}
+
+TEST(Commands, DoubleClickOnlyInTheGroupList) {
+  EditorFixture f;
+  FillGroupList(f.editor);
+  f.editor.groupSelection = 0;  // "Players"
+  ListDoubleClick(f.editor, command::kPaletteList);
+  EXPECT_EQ(f.editor.palette.entries.count(), 0);
+  ListDoubleClick(f.editor, command::kGroupList);
+  EXPECT_EQ(f.editor.palette.entries.count(), 5);
+  EXPECT_EQ(f.editor.current.text, "ac-blackball");
+}
+
+TEST(Commands, UnknownNumbersAndLaterCommandsChangeNothing) {
+  for (int number : {0, -1, 5000, 5023, 10000, 10010, 10028, 10181, command::kNewFromTemplate,
+                     command::kSaveAsTemplate}) {
+    EditorFixture f;
+    f.Place("st-brick", 1, 1);
+    const bool known = number == command::kNewFromTemplate || number == command::kSaveAsTemplate;
+    EXPECT_EQ(DispatchCommand(f.editor, number), known) << number;
+    EXPECT_TRUE(f.desktop.calls.empty()) << number;
+    EXPECT_EQ(f.At(ObjectKind::Stones, 1, 1).objectName, "st-brick");
+    EXPECT_EQ(f.editor.map.levelw, 20);
+  }
+}
+
+}  // namespace
+}  // namespace quarrion

@@ -1,0 +1,134 @@
+// The start-up sequence over a small tile directory on disk.
+
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "recording_desktop.h"
+#include "shell/editor.h"
+#include "shell/pointer.h"
+#include "shell/startup.h"
+#include "temp_dir.h"
+
+namespace quarrion {
+namespace {
+
+using testing::RecordingDesktop;
+using testing::TempDir;
+
+// A 32 x 32 24-bit BMP of one colour with the 40-byte info header.
+std::string SolidBmp(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  const int side = 32, rowBytes = side * 3, imageBytes = rowBytes * side;
+  std::string bmp;
+  auto put = [&bmp](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  bmp += "BM";
+  put(14 + 40 + imageBytes, 4);
+  put(0, 4);
+  put(14 + 40, 4);
+  put(40, 4);
+  put(side, 4);
+  put(side, 4);
+  put(1, 2);
+  put(24, 2);
+  put(0, 4);
+  put(imageBytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  for (int i = 0; i < side * side; ++i) {
+    bmp.push_back(static_cast<char>(b));
+    bmp.push_back(static_cast<char>(g));
+    bmp.push_back(static_cast<char>(r));
+  }
+  return bmp;
+}
+
+struct StartupFixture {
+  StartupFixture() : editor(desktop) {
+    std::filesystem::create_directories(dir / "gfx");
+    for (const char* name : {"ac-whiteball", "ac-blackball", "fl-normal", "st-brick", "it-key", "_oxyd0"})
+      dir.Write(std::string("gfx/") + name + ".bmp", SolidBmp(10, 20, 30));
+    editor.gfxDirectory = dir / "gfx";
+  }
+  TempDir dir;
+  RecordingDesktop desktop;
+  Editor editor;
+};
+
+TEST(Startup, LeavesTheEditorReadyWithActors) {
+  StartupFixture f;
+  f.dir.Write("vexloredit.ini", "[PATHS]\nlevels\ntemplates\n[OPTIONS]\nEE_Cursor=1\n");
+  f.editor.map.levelw = 58;  // whatever was there before
+  f.editor.viewX = 7;
+  RunStartup(f.editor, f.dir / "vexloredit.ini");
+
+  EXPECT_FALSE(f.editor.startupPending);
+  EXPECT_EQ(f.editor.groupList.count(), 28);
+  EXPECT_EQ(ModeDisplay(f.editor), "Actors");
+  // The actor images in the image table's order (file names sorted).
+  ASSERT_EQ(f.editor.palette.entries.count(), 2);
+  EXPECT_EQ(f.editor.palette.entries.at(0), "ac-blackball");
+  EXPECT_EQ(f.editor.palette.entries.at(1), "ac-whiteball");
+  EXPECT_EQ(f.editor.current.text, "ac-blackball");
+  EXPECT_EQ(f.editor.current.imageIndex, f.editor.images.imageNames().find("ac-blackball"));
+  EXPECT_EQ(f.editor.map.levelw, 20);
+  EXPECT_EQ(f.editor.map.levelh, 13);
+  EXPECT_EQ(f.editor.viewX, 0);
+  EXPECT_EQ(f.editor.mapSizeButton, 10001);
+  EXPECT_EQ(f.editor.map.settings.mapName, "Map 001");
+  EXPECT_EQ(f.editor.map.settings.author, "_VYK");
+  EXPECT_EQ(f.editor.settings.levelsDirectory, "levels");
+  EXPECT_EQ(f.editor.settings.cursorOption, 1);
+  EXPECT_EQ(f.editor.map.cell(ObjectKind::Floors, 0).objectName, "fl-normal");
+  EXPECT_TRUE(f.editor.log.lines().empty());
+
+  // The wait window surrounds the load, and both tool windows end up shown.
+  const auto& calls = f.desktop.calls;
+  EXPECT_EQ(calls.front(), "show wait");
+  EXPECT_EQ(calls.at(1), "hide wait");
+  EXPECT_TRUE(f.desktop.Called("show palette"));
+  EXPECT_TRUE(f.desktop.Called("show minimap"));
+  EXPECT_EQ(calls.back(), "minimap");
+}
+
+TEST(Startup, RunsOnlyOnce) {
+  StartupFixture f;
+  RunStartup(f.editor, f.dir / "none.ini");
+  f.editor.map.settings.mapName = "Mine";
+  f.desktop.ClearCalls();
+  RunStartup(f.editor, f.dir / "none.ini");
+  EXPECT_EQ(f.editor.map.settings.mapName, "Mine");
+  EXPECT_EQ(f.editor.groupList.count(), 28);
+  EXPECT_TRUE(f.desktop.calls.empty());
+}
+
+TEST(Startup, WithoutTilesOrSettingsTheEditorStillStarts) {
+  RecordingDesktop desktop;
+  Editor editor(desktop);
+  TempDir dir;
+  editor.gfxDirectory = dir / "missing";
+  RunStartup(editor, dir / "missing.ini");
+  EXPECT_EQ(editor.palette.entries.count(), 0);
+  EXPECT_EQ(editor.current.text, "");
+  EXPECT_EQ(editor.current.imageIndex, -1);
+  EXPECT_EQ(ModeDisplay(editor), "Actors");
+  EXPECT_EQ(editor.settings, Settings{});
+  EXPECT_EQ(editor.map.settings.author, "_VYK");
+  ASSERT_EQ(editor.log.lines().count(), 1);
+  EXPECT_NE(editor.log.lines().at(0).find("no tile pictures"), std::string::npos);
+}
+
+TEST(Startup, LogsTilesThatGaveNoPicture) {
+  StartupFixture f;
+  f.dir.Write("gfx/st-broken.bmp", "BM not really");
+  RunStartup(f.editor, f.dir / "none.ini");
+  ASSERT_EQ(f.editor.log.lines().count(), 1);
+  EXPECT_EQ(f.editor.log.lines().at(0).rfind("skipped tile st-broken.bmp: ", 0), 0u) << f.editor.log.lines().at(0);
+}
+
+}  // namespace
+}  // namespace quarrion

@@ -1,0 +1,225 @@
+// Moving the view: scroll bars, wheel, mini map and map size, always clamped
+// into the level.
+
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "editor_fixture.h"
+#include "graphics/raster.h"
+#include "shell/commands.h"
+#include "shell/mini_map.h"
+#include "shell/viewport.h"
+
+namespace quarrion {
+namespace {
+
+using testing::EditorFixture;
+
+void SetLevel(Editor& editor, int w, int h, int x = 0, int y = 0) {
+  editor.map.levelw = w;
+  editor.map.levelh = h;
+  editor.viewX = x;
+  editor.viewY = y;
+}
+
+TEST(Scroll, RequestsOfBothBars) {
+  struct Case {
+    int w, h, start;
+    int bar;
+    int code;  // as the bar sends it
+    int thumb;
+    int expected;
+  } cases[] = {
+      {58, 37, 30, kHorizontalScrollBar, 3, 0, 38},   // a page from 30 stops at the limit, not 50
+      {58, 37, 10, kHorizontalScrollBar, 3, 0, 30},
+      {58, 37, 10, kHorizontalScrollBar, 2, 0, 0},
+      {58, 37, 10, kHorizontalScrollBar, 0, 0, 9},
+      {58, 37, 38, kHorizontalScrollBar, 1, 0, 38},
+      {58, 37, 0, kHorizontalScrollBar, 0, 0, 0},
+      {58, 37, 5, kHorizontalScrollBar, 5, 17, 17},   // thumb track
+      {58, 37, 5, kHorizontalScrollBar, 4, 99, 38},   // thumb position, clamped
+      {58, 37, 5, kHorizontalScrollBar, 4, INT_MIN, 0},
+      {58, 37, 5, kHorizontalScrollBar, 6, 20, 5},    // top / bottom / end: no move
+      {58, 37, 5, kHorizontalScrollBar, 8, 20, 5},
+      {58, 37, 5, kHorizontalScrollBar, -1, 20, 5},
+      {58, 37, 0, kVerticalScrollBar, 3, 0, 13},
+      {58, 37, 13, kVerticalScrollBar, 3, 0, 24},
+      {58, 37, 24, kVerticalScrollBar, 1, 0, 24},
+      {20, 13, 0, kHorizontalScrollBar, 3, 0, 0},     // a 20 x 13 level cannot move
+      {20, 13, 0, kVerticalScrollBar, 5, 7, 0},
+      {10, 8, 0, kHorizontalScrollBar, 3, 0, 0},      // narrower than the view: limit 0, not negative
+      {10, 8, 0, kVerticalScrollBar, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EditorFixture f;
+    const bool horizontal = c.bar == kHorizontalScrollBar;
+    SetLevel(f.editor, c.w, c.h, horizontal ? c.start : 0, horizontal ? 0 : c.start);
+    Scroll(f.editor, c.bar, ScrollRequestFromCode(c.code), c.thumb);
+    EXPECT_EQ(horizontal ? f.editor.viewX : f.editor.viewY, c.expected)
+        << c.w << "x" << c.h << " bar " << c.bar << " code " << c.code << " from " << c.start;
+    EXPECT_EQ(horizontal ? f.editor.viewY : f.editor.viewX, 0);
+    EXPECT_TRUE(f.desktop.Called("view"));
+    EXPECT_TRUE(f.desktop.Called("minimap"));
+  }
+}
+
+TEST(Scroll, OtherControlsAreIgnored) {
+  EditorFixture f;
+  SetLevel(f.editor, 58, 37, 5, 5);
+  Scroll(f.editor, 10019, ScrollRequest::PageDown);
+  EXPECT_EQ(f.editor.viewX, 5);
+  EXPECT_EQ(f.editor.viewY, 5);
+  EXPECT_TRUE(f.desktop.calls.empty());
+}
+
+TEST(Wheel, OneCellPerMessageUpDownOrSideways) {
+  struct Case {
+    int startX, startY, delta;
+    bool ctrl;
+    int x, y;
+  } cases[] = {
+      {5, 5, 120, false, 5, 4},  {5, 5, -120, false, 5, 6}, {5, 5, 120, true, 4, 5},
+      {5, 5, -120, true, 6, 5},  {5, 5, 0, false, 5, 5},    {5, 5, 0, true, 5, 5},
+      {5, 5, -32768, false, 5, 6},  // one cell, whatever the delta
+      {5, 5, 1, true, 4, 5},
+      {0, 0, 120, false, 0, 0},  {0, 0, 120, true, 0, 0},   {38, 24, -120, true, 38, 24},
+      {38, 24, -120, false, 38, 24},
+  };
+  for (const Case& c : cases) {
+    EditorFixture f;
+    SetLevel(f.editor, 58, 37, c.startX, c.startY);
+    Wheel(f.editor, c.delta, c.ctrl);
+    EXPECT_EQ(f.editor.viewX, c.x) << c.delta << " ctrl " << c.ctrl;
+    EXPECT_EQ(f.editor.viewY, c.y) << c.delta << " ctrl " << c.ctrl;
+    const bool moved = c.x != c.startX || c.y != c.startY;
+    EXPECT_EQ(f.desktop.Called("view"), moved);
+    EXPECT_EQ(f.desktop.Called("minimap"), moved);
+  }
+}
+
+TEST(Wheel, SmallLevelNeverMoves) {
+  EditorFixture f;
+  SetLevel(f.editor, 20, 13);
+  for (int delta : {120, -120})
+    for (bool ctrl : {false, true}) Wheel(f.editor, delta, ctrl);
+  EXPECT_EQ(f.editor.viewX, 0);
+  EXPECT_EQ(f.editor.viewY, 0);
+}
+
+TEST(Wheel, ArrowStartsFromWhereTheWheelLeftTheView) {
+  EditorFixture f;
+  SetLevel(f.editor, 58, 37);
+  for (int i = 0; i < 5; ++i) Wheel(f.editor, -120, false);
+  ASSERT_EQ(f.editor.viewY, 5);
+  Scroll(f.editor, kVerticalScrollBar, ScrollRequest::LineDown);
+  EXPECT_EQ(f.editor.viewY, 6);
+  EXPECT_EQ(VerticalScrollBarState(f.editor).position, 6);  // the thumb follows
+}
+
+TEST(ScrollBars, RangePageAndPosition) {
+  EditorFixture f;
+  SetLevel(f.editor, 58, 25, 7, 3);
+  const ScrollBarState h = HorizontalScrollBarState(f.editor);
+  const ScrollBarState v = VerticalScrollBarState(f.editor);
+  EXPECT_EQ(h.minimum, 0);
+  EXPECT_EQ(h.maximum, 57);
+  EXPECT_EQ(h.page, 20);
+  EXPECT_EQ(h.position, 7);
+  EXPECT_EQ(h.maximum - h.page + 1, HorizontalLimit(f.editor));
+  EXPECT_EQ(v.maximum, 24);
+  EXPECT_EQ(v.page, 13);
+  EXPECT_EQ(v.position, 3);
+}
+
+TEST(MapSize, TwoByTwoFromAScrolledLargeLevel) {
+  EditorFixture f;
+  SetLevel(f.editor, 58, 37, 10, 5);
+  f.editor.mapSizeButton = 10009;
+  DispatchCommand(f.editor, command::kMapSize1x1 + 4);  // menu "2x2"
+  EXPECT_EQ(f.editor.map.levelw, 39);
+  EXPECT_EQ(f.editor.map.levelh, 25);
+  EXPECT_EQ(f.editor.viewX, 0);
+  EXPECT_EQ(f.editor.viewY, 0);
+  EXPECT_EQ(MiniMapWidth(f.editor), 156);
+  EXPECT_EQ(MiniMapHeight(f.editor), 100);
+  EXPECT_EQ(f.editor.mapSizeButton, 10009);  // the menu leaves the radio check alone
+  EXPECT_TRUE(f.desktop.Called("show minimap"));
+
+  DispatchCommand(f.editor, command::kMapSizeButton1x1 + 7);  // button "3x2"
+  EXPECT_EQ(f.editor.map.levelw, 58);
+  EXPECT_EQ(f.editor.map.levelh, 25);
+  EXPECT_EQ(f.editor.mapSizeButton, 10008);
+}
+
+TEST(MapSize, AllNineSizes) {
+  const int widths[] = {20, 20, 20, 39, 39, 39, 58, 58, 58};
+  const int heights[] = {13, 25, 37, 13, 25, 37, 13, 25, 37};
+  for (int i = 0; i < 9; ++i) {
+    EditorFixture f;
+    DispatchCommand(f.editor, command::kMapSizeButton1x1 + i);
+    EXPECT_EQ(f.editor.map.levelw, widths[i]);
+    EXPECT_EQ(f.editor.map.levelh, heights[i]);
+    EXPECT_EQ(MapSizeIndex(widths[i], heights[i]), i);
+  }
+}
+
+TEST(MiniMap, ClickAndDragPutTheViewAroundThePointer) {
+  struct Case {
+    int w, h, px, py, x, y;
+  } cases[] = {
+      {39, 25, 100, 50, 15, 6},   // (100 - 40) / 4, (50 - 24) / 4
+      {58, 37, 0, 0, 0, 0},       // top left corner
+      {58, 37, 231, 147, 38, 24}, // bottom right corner of a 232 x 148 mini map
+      {58, 37, 44, 28, 1, 1},
+      {58, 37, 43, 27, 0, 0},
+      {58, 37, -500, -500, 0, 0},
+      {58, 37, INT_MAX, INT_MAX, 38, 24},
+      {58, 37, INT_MIN, INT_MIN, 0, 0},
+      {20, 13, 79, 51, 0, 0},     // a 20 x 13 level never moves
+      {20, 13, 40, 26, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EditorFixture f;
+    SetLevel(f.editor, c.w, c.h, 3, 3);
+    MiniMapPointer(f.editor, c.px, c.py);
+    EXPECT_EQ(f.editor.viewX, c.x) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+    EXPECT_EQ(f.editor.viewY, c.y) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+    EXPECT_TRUE(f.desktop.Called("view"));
+    EXPECT_TRUE(f.desktop.Called("minimap"));
+  }
+}
+
+TEST(MiniMap, PaintsTheViewOutlineOnTheBackground) {
+  EditorFixture f;
+  SetLevel(f.editor, 39, 25, 15, 6);
+  const Pixel background = Rgb(240, 240, 240);
+  const Pixel black = Rgb(0, 0, 0);
+  Picture picture(3, 3, Rgb(1, 2, 3));
+  PaintMiniMap(f.editor, picture, background);
+  ASSERT_EQ(picture.width, 156);
+  ASSERT_EQ(picture.height, 100);
+  // The rectangle from (60, 24) to (140, 76): pixels 60..139 and 24..75.
+  EXPECT_EQ(picture.at(60, 24), black);
+  EXPECT_EQ(picture.at(139, 24), black);
+  EXPECT_EQ(picture.at(60, 75), black);
+  EXPECT_EQ(picture.at(139, 75), black);
+  EXPECT_EQ(picture.at(100, 24), black);
+  EXPECT_EQ(picture.at(60, 50), black);
+  EXPECT_EQ(picture.at(140, 24), background);
+  EXPECT_EQ(picture.at(59, 24), background);
+  EXPECT_EQ(picture.at(60, 76), background);
+  EXPECT_EQ(picture.at(100, 50), background);  // no objects, only the outline
+  EXPECT_EQ(picture.at(0, 0), background);
+
+  // A level of the view's size: the outline is the mini map's edge.
+  SetLevel(f.editor, 20, 13);
+  PaintMiniMap(f.editor, picture, background);
+  EXPECT_EQ(picture.width, 80);
+  EXPECT_EQ(picture.at(0, 0), black);
+  EXPECT_EQ(picture.at(79, 51), black);
+  EXPECT_EQ(picture.at(40, 26), background);
+}
+
+}  // namespace
+}  // namespace quarrion
