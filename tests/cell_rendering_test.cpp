@@ -98,8 +98,8 @@ TEST(CellRendering, OxydOverlayByTheStonesColour) {
       {"st-oxyd", "blue", Rgb(0, 0, 100)},  // not a number reads as 0
       {"st-fakeoxyd", "2", kStone},       // never an overlay
   };
+  RenderFixture f;
   for (const Case& c : cases) {
-    RenderFixture f;
     f.Place(c.stone, 5, 5);
     f.editor.map.cell(ObjectKind::Stones, CellIndex(5, 5)).attribute(kAttrColor) = c.colour;
     const Picture p = f.Draw(5, 5);

@@ -178,10 +178,10 @@ TEST(Commands, DoubleClickOnlyInTheGroupList) {
 }
 
 TEST(Commands, UnknownNumbersAndLaterCommandsChangeNothing) {
+  EditorFixture f;
+  f.Place("st-brick", 1, 1);
   for (int number : {0, -1, 5000, 5023, 10000, 10010, 10028, 10181, command::kNewFromTemplate,
                      command::kSaveAsTemplate}) {
-    EditorFixture f;
-    f.Place("st-brick", 1, 1);
     const bool known = number == command::kNewFromTemplate || number == command::kSaveAsTemplate;
     EXPECT_EQ(DispatchCommand(f.editor, number), known) << number;
     EXPECT_TRUE(f.desktop.calls.empty()) << number;

@@ -51,8 +51,9 @@ TEST(Scroll, RequestsOfBothBars) {
       {10, 8, 0, kHorizontalScrollBar, 3, 0, 0},      // narrower than the view: limit 0, not negative
       {10, 8, 0, kVerticalScrollBar, 1, 0, 0},
   };
+  EditorFixture f;
   for (const Case& c : cases) {
-    EditorFixture f;
+    f.desktop.ClearCalls();
     const bool horizontal = c.bar == kHorizontalScrollBar;
     SetLevel(f.editor, c.w, c.h, horizontal ? c.start : 0, horizontal ? 0 : c.start);
     Scroll(f.editor, c.bar, ScrollRequestFromCode(c.code), c.thumb);
@@ -86,8 +87,9 @@ TEST(Wheel, OneCellPerMessageUpDownOrSideways) {
       {0, 0, 120, false, 0, 0},  {0, 0, 120, true, 0, 0},   {38, 24, -120, true, 38, 24},
       {38, 24, -120, false, 38, 24},
   };
+  EditorFixture f;
   for (const Case& c : cases) {
-    EditorFixture f;
+    f.desktop.ClearCalls();
     SetLevel(f.editor, 58, 37, c.startX, c.startY);
     Wheel(f.editor, c.delta, c.ctrl);
     EXPECT_EQ(f.editor.viewX, c.x) << c.delta << " ctrl " << c.ctrl;
@@ -155,8 +157,8 @@ TEST(MapSize, TwoByTwoFromAScrolledLargeLevel) {
 TEST(MapSize, AllNineSizes) {
   const int widths[] = {20, 20, 20, 39, 39, 39, 58, 58, 58};
   const int heights[] = {13, 25, 37, 13, 25, 37, 13, 25, 37};
+  EditorFixture f;
   for (int i = 0; i < 9; ++i) {
-    EditorFixture f;
     DispatchCommand(f.editor, command::kMapSizeButton1x1 + i);
     EXPECT_EQ(f.editor.map.levelw, widths[i]);
     EXPECT_EQ(f.editor.map.levelh, heights[i]);
@@ -179,8 +181,9 @@ TEST(MiniMap, ClickAndDragPutTheViewAroundThePointer) {
       {20, 13, 79, 51, 0, 0},     // a 20 x 13 level never moves
       {20, 13, 40, 26, 0, 0},
   };
+  EditorFixture f;
   for (const Case& c : cases) {
-    EditorFixture f;
+    f.desktop.ClearCalls();
     SetLevel(f.editor, c.w, c.h, 3, 3);
     MiniMapPointer(f.editor, c.px, c.py);
     EXPECT_EQ(f.editor.viewX, c.x) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
