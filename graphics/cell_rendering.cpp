@@ -1,6 +1,7 @@
 #include "graphics/cell_rendering.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "graphics/image_table.h"
@@ -17,25 +18,37 @@ namespace {
 
 constexpr int kTile = kCellPixels;
 
+// Four pixels at a time, in the compiler's portable vector type (GCC and
+// Clang lower it to SSE2, NEON or plain words, whatever the target has).
+using PixelLanes = Pixel __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
 // Copies the 32 x 32 block at the top left of the tile to (x, y), leaving out
 // magenta. This runs up to four times for each of 260 cells per paint, so the
-// common case, a whole tile inside the target, gets a loop without clipping
-// that the compiler can turn into vector selects; everything else goes
-// through the clipping copy.
+// common case, a whole tile inside the target, takes a row of 32 pixels as
+// eight vector selects without clipping; everything else goes through the
+// clipping copy.
 void DrawTile(Picture& target, int x, int y, const Picture& tile) {
   if (tile.width < kTile || tile.height < kTile || x < 0 || y < 0 || x > target.width - kTile ||
       y > target.height - kTile) {
     KeyedCopy(target, x, y, tile, 0, 0, kTile, kTile, kMagenta);
     return;
   }
+  const PixelLanes key = {kMagenta, kMagenta, kMagenta, kMagenta};
+  const PixelLanes colourBits = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
   const Pixel* in = tile.pixels.data();
   Pixel* out = target.pixels.data() + static_cast<std::size_t>(y) * target.width + x;
   const std::size_t inStride = static_cast<std::size_t>(tile.width);
   const std::size_t outStride = static_cast<std::size_t>(target.width);
   for (int row = 0; row < kTile; ++row, in += inStride, out += outStride) {
-    for (int i = 0; i < kTile; ++i) {
-      const Pixel p = in[i];
-      out[i] = ((p ^ kMagenta) & 0x00FFFFFFu) == 0 ? out[i] : p;
+    for (int i = 0; i < kTile; i += kLanes) {
+      PixelLanes src, dst;
+      std::memcpy(&src, in + i, sizeof src);
+      std::memcpy(&dst, out + i, sizeof dst);
+      // All ones in the lanes whose colour is the key: keep the target there.
+      const PixelLanes keep = reinterpret_cast<PixelLanes>(((src ^ key) & colourBits) == 0);
+      const PixelLanes result = (dst & keep) | (src & ~keep);
+      std::memcpy(out + i, &result, sizeof result);
     }
   }
 }
