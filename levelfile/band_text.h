@@ -1,0 +1,52 @@
+#pragma once
+// The text of a rubber band as the band list keeps it, and the line the level
+// file carries for it. The band list holds the ends' names as they are (the
+// rubber-band clicks build the text by plain concatenation); the file holds
+// them as Lua string literals. These helpers turn one into the other, so a
+// quote, comma or backslash in an actor's name can neither break the file nor
+// shift the force the writer puts after the last comma.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarrion {
+
+// "AddRubberBand(vexlor.GetNamedObject(" and the quote: 37 characters.
+constexpr std::string_view kBandPrefix = "AddRubberBand(vexlor.GetNamedObject(\"";
+
+struct BandEnds {
+  std::string first;   // name of the actor the band starts at
+  bool toStone = false;
+  std::string second;  // name of the second actor (toStone false)
+  int x = 0;           // column and row of the stone (toStone true)
+  int y = 0;
+};
+
+// The ends of a band text of the band list, or nothing when the text is not
+// one the editor makes.
+std::optional<BandEnds> ParseBandText(std::string_view text);
+
+// The band text of the band list for these ends, with the force in place of
+// the clicks' placeholder "10".
+std::string ComposeBandText(const BandEnds& ends, int force);
+
+// The line the level file carries for a band (without the line end). A band
+// text the editor made is written anew from its ends with the names as Lua
+// literals; any other text keeps everything up to its second comma (third
+// with "GetStone(") and gets the force there; a text with fewer commas is
+// written unchanged.
+std::string FormatBandLine(std::string_view text, std::string_view forceText);
+
+// A band line of a level file read with its literals undone.
+struct BandLineRead {
+  BandEnds ends;
+  int force = 0;
+};
+std::optional<BandLineRead> ReadBandLine(std::string_view line);
+
+// The position of the comma after which a band text's force stands: the
+// second comma, the third when the text holds "GetStone("; npos when missing.
+std::size_t ForceCommaOf(std::string_view text);
+
+}  // namespace quarrion

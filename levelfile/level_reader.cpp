@@ -1,0 +1,310 @@
+#include "levelfile/level_reader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+#include "levelfile/band_text.h"
+#include "levelfile/lua_text.h"
+#include "levelfile/reader_parts.h"
+#include "model/placement.h"
+#include "model/text_util.h"
+#include "shell/editor.h"
+#include "shell/viewport.h"
+
+namespace quarrion {
+
+namespace reader {
+
+std::optional<std::string_view> LineSource::Next() {
+  if (pos_ >= text_.size()) return std::nullopt;
+  const std::size_t lf = text_.find('\n', pos_);
+  std::string_view line;
+  if (lf == std::string_view::npos) {
+    line = text_.substr(pos_);
+    pos_ = text_.size();
+  } else {
+    line = text_.substr(pos_, lf - pos_);
+    pos_ = lf + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  }
+  ++lineNumber_;
+  return line;
+}
+
+void StoreCut(Context& context, Text32& field, std::string_view text, std::string_view what) {
+  if (text.size() > Text32::kCapacity)
+    context.Note(std::string(what) + " cut to " + std::to_string(Text32::kCapacity) + " characters");
+  field = text;
+}
+
+}  // namespace reader
+
+namespace {
+
+using reader::Context;
+
+// "-- NAME=..." and "-- AUTHOR=...": everything after the first "=".
+void ReadHeaderText(Context& context, std::string& field, std::string_view logPrefix) {
+  const std::size_t equals = context.text.find('=');
+  if (equals == std::string_view::npos) {
+    context.Note("no \"=\" in the line; the text is not set");
+    return;
+  }
+  field = std::string(context.text.substr(equals + 1));
+  context.editor.log.Append(std::string(logPrefix) + field);
+}
+
+void ReadBand(Context& context) {
+  BandList& bands = context.editor.map.bands;
+  std::string force;
+  // A band the editor wrote comes back with its names as they are; the file
+  // holds them as Lua literals.
+  if (const auto band = ReadBandLine(context.text)) {
+    std::string text = ComposeBandText(band->ends, band->force);
+    // A name holding the very text that separates the ends ("), vexlor.)
+    // could not be told apart from it again; such a band is left out.
+    const auto back = ParseBandText(text);
+    if (!back || back->first != band->ends.first || back->second != band->ends.second) {
+      context.Note("band names the band list cannot hold; band left out");
+      return;
+    }
+    bands.texts.append(text);
+    force = TwoDigits(band->force);
+  } else {
+    bands.texts.append(context.text);
+    const std::size_t comma = ForceCommaOf(context.text);
+    if (comma == std::string_view::npos) {
+      context.Note("band line without the comma before its force; force 10 taken");
+      force = "10";
+    } else {
+      context.Note("band line not in the editor's form; kept as it is");
+      force = TwoDigits(ReadInteger(context.text.substr(comma + 1)));
+    }
+  }
+  bands.labels.append("Rubber " + TwoDigits(bands.count()));
+  bands.forces.append(force);
+}
+
+void ReadVexlorLine(Context& context, std::string_view stripped) {
+  Editor& editor = context.editor;
+  const std::size_t equals = stripped.find('=');
+  const std::string_view key =
+      equals == std::string_view::npos ? stripped.substr(7) : stripped.substr(7, equals - 7);
+  const std::string_view value = equals == std::string_view::npos ? std::string_view() : stripped.substr(equals + 1);
+  if (key == "ConserveLevel") {
+    const std::string lower = ToLowerAscii(value);
+    if (lower == "true") {
+      editor.map.settings.resetAfterDeath = false;
+      editor.log.Append("level will NOT reset after death.");
+    } else if (lower == "false") {
+      editor.map.settings.resetAfterDeath = true;
+      editor.log.Append("level will reset after death.");
+    } else {
+      context.Note("ConserveLevel is neither true nor false; the option is unchanged");
+    }
+  } else if (StartsWith(key, "AddConstantForce")) {
+    editor.log.Append(stripped);
+    const std::size_t open = stripped.find('(');
+    if (open == std::string_view::npos) {
+      context.Note("no \"(\" in the force line; the force is unchanged");
+      return;
+    }
+    editor.map.settings.forceX = std::to_string(ReadInteger(stripped.substr(open + 1)));
+    const std::size_t comma = stripped.find(',', open + 1);
+    if (comma == std::string_view::npos) {
+      context.Note("no \",\" in the force line; only X is set");
+      return;
+    }
+    editor.map.settings.forceY = std::to_string(ReadInteger(stripped.substr(comma + 1)));
+  } else {
+    context.Note("unknown vexlor setting");
+  }
+}
+
+void ReadSizeLine(Context& context, std::string_view stripped) {
+  Editor& editor = context.editor;
+  const std::size_t equals = stripped.find('=');
+  if (equals == std::string_view::npos) {
+    context.Note("no \"=\" in the size line");
+    return;
+  }
+  const char which = stripped.size() > 5 ? stripped[5] : '\0';
+  const int value = ReadInteger(stripped.substr(equals + 1));
+  if (which != 'w' && which != 'h') context.Note("neither \"levelw\" nor \"levelh\"; nothing stored");
+  if (which == 'w' || which == 'h') {
+    // The grid holds 100 columns and rows; a larger size would reach past it.
+    if (value < 1 || value > kGridSize) {
+      context.Note("size outside 1..100; not stored");
+    } else if (which == 'w') {
+      editor.map.levelw = value;
+    } else {
+      editor.map.levelh = value;
+    }
+  }
+  const int index = MapSizeIndex(editor.map.levelw, editor.map.levelh);
+  editor.mapSizeButton = 0;
+  if (index >= 0) MapSizeCommand(editor, index, true);
+}
+
+void ReadLine(Context& context) {
+  Editor& editor = context.editor;
+  const std::string_view line = context.text;
+  if (StartsWith(line, "-- NAME")) return ReadHeaderText(context, editor.map.settings.mapName, "map name: ");
+  if (StartsWith(line, "-- AUTHOR")) return ReadHeaderText(context, editor.map.settings.author, "author: ");
+  if (Contains(line, "AddRubberBand")) return ReadBand(context);
+  if (StartsWith(line, "--")) return context.Note("comment");
+  if (line.size() < 4) {
+    if (line.find_first_not_of(" \t\r") != std::string_view::npos) context.Note("shorter than 4 characters");
+    return;
+  }
+  const std::string stripped = StripBlanksOutsideQuotes(line);
+  if (StartsWith(stripped, "vexlor.")) return ReadVexlorLine(context, stripped);
+  if (StartsWith(stripped, "oxyd_shuffle()")) {
+    editor.map.settings.shuffleOxyds = true;
+    editor.log.Append("oxyd stones will shuffle.");
+    return;
+  }
+  if (StartsWith(stripped, "level")) return ReadSizeLine(context, stripped);
+  if (StartsWith(stripped, "set_")) return reader::ReadObjectLine(context, stripped);
+  // The writer's own lines that carry nothing the editor keeps.
+  if (StartsWith(stripped, "localflag=") || StartsWith(stripped, "create_world(")) return;
+  if (stripped.empty()) return;
+  context.Note("not a level line");
+}
+
+void ReadLines(Editor& editor, std::string_view text, const ReaderNotes& notes) {
+  reader::LineSource lines(text);
+  Context context{editor, notes, 0, {}};
+  while (const auto line = lines.Next()) {
+    context.line = lines.lineNumber();
+    context.text = *line;
+    if (StartsWith(*line, "function ")) {
+      reader::ReadFunctionBlock(context, lines);
+    } else {
+      ReadLine(context);
+    }
+  }
+}
+
+int FinishReading(Editor& editor) {
+  RebuildBandLinks(editor, -1);
+  editor.log.Append("all done.");
+  editor.desktop.RefreshControls();
+  return 1;
+}
+
+void StartReading(Editor& editor) {
+  ResetMap(editor);
+  editor.map.settings.shuffleOxyds = false;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Reads the whole file; false with the system's reason when it cannot.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::string& error) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
+    contents.append(buffer, n);
+    if (n < sizeof buffer) break;
+  }
+  if (std::ferror(file.get())) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+int FindActorNamed(const Editor& editor, std::string_view name, int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const CellObject& actor = editor.map.cell(ObjectKind::Actors, CellIndex(x, y));
+      if (!actor.empty() && actor.attribute(kAttrName).view() == name) return CellIndex(x, y);
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes) {
+  StartReading(editor);
+  ReadLines(editor, text, notes);
+  return FinishReading(editor);
+}
+
+int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const ReaderNotes& notes) {
+  StartReading(editor);
+  std::string contents;
+  std::string error;
+  if (!ReadWholeFile(path, contents, error)) {
+    if (notes) notes(ReaderNote{0, path.string(), "could not be read: " + error});
+    return 0;
+  }
+  ReadLines(editor, contents, notes);
+  return FinishReading(editor);
+}
+
+void RebuildBandLinks(Editor& editor, int highlight) {
+  LevelMap& map = editor.map;
+  const int width = std::clamp(map.levelw, 0, kGridSize);
+  const int height = std::clamp(map.levelh, 0, kGridSize);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Stones}) {
+        CellObject& record = map.cell(kind, CellIndex(x, y));
+        record.bandFrom = kNoLink;
+        record.bandTo = kNoLink;
+      }
+    }
+  }
+  for (int b = map.bands.count() - 1; b >= 0; --b) {
+    const auto ends = ParseBandText(map.bands.texts.at(b));
+    if (!ends) continue;
+    const int src = FindActorNamed(editor, ends->first, width, height);
+    if (src < 0) continue;
+    const int sign = b == highlight ? -1 : 1;
+    if (ends->toStone) {
+      if (!InGrid(ends->x, ends->y)) continue;
+      const int stone = CellIndex(ends->x, ends->y);
+      map.cell(ObjectKind::Actors, src).bandTo = sign * stone;
+      map.cell(ObjectKind::Stones, stone).bandFrom = sign * src;
+    } else {
+      const int dst = FindActorNamed(editor, ends->second, width, height);
+      if (dst < 0) continue;
+      map.cell(ObjectKind::Actors, dst).bandFrom = sign * src;
+      map.cell(ObjectKind::Actors, src).bandTo = sign * dst;
+    }
+  }
+  editor.desktop.InvalidateMapView();
+}
+
+void OpenLevelCommand(Editor& editor) {
+  if (!editor.settings.levelsDirectory.empty()) {
+    std::error_code error;
+    std::filesystem::current_path(editor.settings.levelsDirectory, error);
+    if (error)
+      editor.log.Append("could not change to " + editor.settings.levelsDirectory + ": " + error.message());
+  }
+  const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua");
+  if (!chosen) return;
+  std::error_code error;
+  std::filesystem::path file = std::filesystem::absolute(*chosen, error);
+  if (error) file = *chosen;
+  // The dialog leaves the chosen file's directory as the working directory.
+  if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+  ReadLevelFile(editor, file);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,40 @@
+#pragma once
+// Reads a level file back into the editor. It does not run Lua: it takes the
+// file line by line and knows the kinds of line the writer makes (header
+// texts, settings, object lines with their attribute tables, bands and
+// function blocks). Files the editor wrote load completely; hand-written ones
+// load as far as their lines look like the writer's.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace quarrion {
+
+struct Editor;
+
+// A line the reader passed over, or could use only in part, and why. The
+// editor passes no hook; "quarrion-level check" prints them.
+struct ReaderNote {
+  int line = 0;  // from 1; 0 for the file as a whole
+  std::string text;
+  std::string why;
+};
+using ReaderNotes = std::function<void(const ReaderNote&)>;
+
+// Resets the map, unticks the shuffle option and reads the file. Returns 1
+// when it was read, 0 when it could not be opened (the map stays reset).
+int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const ReaderNotes& notes = {});
+// The same from a text in memory; always 1.
+int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes = {});
+
+// Derives the actors' and stones' band links from the band texts; the links
+// of band `highlight` are stored negated (marked), -1 marks none.
+void RebuildBandLinks(Editor& editor, int highlight);
+
+// "Open LUA file": the levels directory becomes the working directory, the
+// Open dialog asks for a level, and the chosen file is read.
+void OpenLevelCommand(Editor& editor);
+
+}  // namespace quarrion

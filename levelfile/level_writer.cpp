@@ -1,0 +1,170 @@
+#include "levelfile/level_writer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "graphics/object_names.h"
+#include "levelfile/band_text.h"
+#include "levelfile/function_block_writer.h"
+#include "levelfile/lua_text.h"
+#include "levelfile/safe_file.h"
+#include "model/text_util.h"
+#include "shell/editor.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+constexpr int kMinimumFlags = 15;
+
+// A header line must stay one line: a line break typed into (or read into)
+// the map name or author would turn the rest of it into code.
+void AppendHeaderText(std::string& out, std::string_view text) {
+  for (const char c : text) out.push_back(c == '\r' || c == '\n' ? ' ' : c);
+}
+
+void AppendHeader(std::string& out, const Editor& editor) {
+  const LevelMap& map = editor.map;
+  const LevelSettings& settings = map.settings;
+  out += "-- NAME=";
+  AppendHeaderText(out, settings.mapName);
+  out += kEol;
+  out += "-- AUTHOR=";
+  AppendHeaderText(out, settings.author);
+  out += kEol;
+  out += kEol;
+  out += "levelw=";
+  AppendNumber(out, map.levelw);
+  out += kEol;
+  out += "levelh=";
+  AppendNumber(out, map.levelh);
+  out += kEol;
+  out += kEol;
+  // One entry per function: function 16 and up must find its counter too.
+  out += "local flag = {";
+  const int flags = std::max(kMinimumFlags, map.functions.count());
+  for (int i = 0; i < flags; ++i) out += i == 0 ? "0" : ",0";
+  out += "}";
+  out += kEol;
+  out += "create_world( levelw, levelh)";
+  out += kEol;
+  out += settings.resetAfterDeath ? "vexlor.ConserveLevel=FALSE" : "vexlor.ConserveLevel=TRUE";
+  out += kEol;
+  out += kEol;
+  out += "vexlor.AddConstantForce(";
+  AppendNumber(out, ReadInteger(settings.forceX));
+  out += ",";
+  AppendNumber(out, ReadInteger(settings.forceY));
+  out += ")";
+  out += kEol;
+}
+
+struct LayerFormat {
+  ObjectKind kind;
+  std::string_view call;
+  bool centred;  // actors stand in the middle of their cell
+};
+constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(\"", true},
+                                       {ObjectKind::Floors, "set_floor(\"", false},
+                                       {ObjectKind::Stones, "set_stone(\"", false},
+                                       {ObjectKind::Items, "set_item(\"", false}};
+
+void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind) {
+  bool any = false;
+  for (int a = 0; a < kAttributeCount; ++a) {
+    const std::string_view value = cell.attributes[static_cast<std::size_t>(a)].view();
+    if (value.empty()) continue;
+    out += any ? ", " : ", {";
+    any = true;
+    out += kAttributeNames[static_cast<std::size_t>(a)];
+    out += '=';
+    // Items aim at the middle of the target cell unless the value says otherwise.
+    const bool centre = kind == ObjectKind::Items && (a == kAttrTargetx || a == kAttrTargety) &&
+                        value.find('.') == std::string_view::npos;
+    if (centre) {
+      std::string centred(value);
+      centred += ".5";
+      AppendLuaString(out, centred);
+    } else {
+      AppendLuaString(out, value);
+    }
+  }
+  if (any) out += '}';
+}
+
+void AppendObjects(std::string& out, const Editor& editor) {
+  const LevelMap& map = editor.map;
+  // The level name of every image, made once instead of once per cell.
+  std::vector<std::string> levelNames(static_cast<std::size_t>(editor.images.count()));
+  for (int i = 0; i < editor.images.count(); ++i)
+    LevelNameOfImage(editor.images, i, levelNames[static_cast<std::size_t>(i)]);
+  // The size may hold any value a file gave it; only the grid is ever visited.
+  const int width = std::clamp(map.levelw, 0, kGridSize);
+  const int height = std::clamp(map.levelh, 0, kGridSize);
+  for (const LayerFormat& layer : kLayerOrder) {
+    const std::vector<CellObject>& cells = map.layer(layer.kind);
+    for (int x = 0; x < width; ++x) {
+      for (int y = 0; y < height; ++y) {
+        const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
+        if (cell.imageIndex < 0 || cell.imageIndex >= editor.images.count()) continue;
+        out += layer.call;
+        // Level names are already in Lua form (the mirrors' "\\" is two characters).
+        out += levelNames[static_cast<std::size_t>(cell.imageIndex)];
+        out += "\", ";
+        AppendTwoDigits(out, x);
+        if (layer.centred) out += ".5";
+        out += ", ";
+        AppendTwoDigits(out, y);
+        if (layer.centred) out += ".5";
+        AppendAttributes(out, cell, layer.kind);
+        out += ')';
+        out += kEol;
+      }
+    }
+  }
+}
+
+void AppendBands(std::string& out, const BandList& bands) {
+  for (int i = bands.count() - 1; i >= 0; --i) {
+    out += FormatBandLine(bands.texts.at(i), bands.forces.at(i));
+    out += kEol;
+  }
+}
+
+}  // namespace
+
+std::string FormatLevel(const Editor& editor) {
+  std::string out;
+  const auto cells = static_cast<std::size_t>(std::clamp(editor.map.levelw, 0, kGridSize)) *
+                     static_cast<std::size_t>(std::clamp(editor.map.levelh, 0, kGridSize));
+  out.reserve(4096 + 40 * cells);
+  AppendHeader(out, editor);
+  AppendObjects(out, editor);
+  if (editor.map.settings.shuffleOxyds) {
+    out += "oxyd_shuffle()";
+    out += kEol;
+  }
+  AppendBands(out, editor.map.bands);
+  for (int i = 0; i < editor.map.functions.count(); ++i) AppendFunctionBlock(out, editor.map.functions.at(i));
+  for (int i = 0; i < 9; ++i) out += kEol;
+  return out;
+}
+
+bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
+  const std::string text = FormatLevel(editor);
+  std::string error;
+  if (!WriteFileSafely(path, text, error)) {
+    const std::string message = "could not write " + path.string() + ": " + error;
+    editor.log.Append(message);
+    editor.desktop.ShowMessage(message);
+    return false;
+  }
+  for (ToolWindow window : {ToolWindow::MiniMap, ToolWindow::Log, ToolWindow::RubberBand, ToolWindow::Palette})
+    editor.desktop.ShowToolWindow(window, false);
+  editor.deferredPicture = true;
+  editor.desktop.InvalidateMapView();
+  return true;
+}
+
+}  // namespace quarrion

@@ -1,0 +1,173 @@
+#include "levelfile/lua_text.h"
+
+#include <array>
+
+namespace quarrion {
+
+namespace {
+
+constexpr std::array<std::string_view, 22> kKeywords = {
+    "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
+    "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
+}
+
+}  // namespace
+
+void AppendLuaString(std::string& out, std::string_view text) {
+  out.push_back('"');
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 32 || c == 127) {
+          // Always three digits, so a digit that follows cannot join the escape.
+          out.push_back('\\');
+          out.push_back(static_cast<char>('0' + c / 100));
+          out.push_back(static_cast<char>('0' + c / 10 % 10));
+          out.push_back(static_cast<char>('0' + c % 10));
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+}
+
+std::string LuaString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  AppendLuaString(out, text);
+  return out;
+}
+
+std::string LuaName(std::string_view text) {
+  std::string name(text);
+  for (char& c : name)
+    if (!IsNameCharacter(c)) c = '_';
+  bool keyword = false;
+  for (const auto word : kKeywords)
+    if (name == word) keyword = true;
+  if (name.empty() || IsDigit(name[0]) || keyword) name.insert(name.begin(), '_');
+  return name;
+}
+
+void AppendNumber(std::string& out, int value) {
+  char digits[12];
+  int n = 0;
+  // Through unsigned, so the most negative int has a magnitude too.
+  unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  do {
+    digits[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) out.push_back('-');
+  while (n > 0) out.push_back(digits[--n]);
+}
+
+void AppendTwoDigits(std::string& out, int value) {
+  if (value >= 0 && value < 10) out.push_back('0');
+  AppendNumber(out, value);
+}
+
+LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
+  LuaStringRead read;
+  std::size_t i = start + 1;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"') {
+      read.closed = true;
+      read.end = i + 1;
+      return read;
+    }
+    if (c != '\\') {
+      read.value.push_back(c);
+      ++i;
+      continue;
+    }
+    read.escapes = true;
+    if (i + 1 >= text.size()) {  // a backslash at the very end escapes nothing
+      read.badEscape = true;
+      ++i;
+      break;
+    }
+    const char e = text[i + 1];
+    i += 2;
+    switch (e) {
+      case 'a': read.value.push_back('\a'); break;
+      case 'b': read.value.push_back('\b'); break;
+      case 'f': read.value.push_back('\f'); break;
+      case 'n': read.value.push_back('\n'); break;
+      case 'r': read.value.push_back('\r'); break;
+      case 't': read.value.push_back('\t'); break;
+      case 'v': read.value.push_back('\v'); break;
+      case '\\': read.value.push_back('\\'); break;
+      case '"': read.value.push_back('"'); break;
+      case '\'': read.value.push_back('\''); break;
+      default:
+        if (IsDigit(e)) {
+          int value = e - '0';
+          for (int k = 0; k < 2 && i < text.size() && IsDigit(text[i]); ++k, ++i) value = value * 10 + (text[i] - '0');
+          if (value > 255) read.badEscape = true;
+          read.value.push_back(static_cast<char>(value & 0xFF));
+        } else {
+          read.badEscape = true;
+          read.value.push_back(e);
+        }
+    }
+  }
+  read.end = text.size();
+  return read;
+}
+
+std::size_t SkipQuoted(std::string_view text, std::size_t start) {
+  for (std::size_t i = start + 1; i < text.size(); ++i) {
+    if (text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      return i + 1;
+    }
+  }
+  return text.size();
+}
+
+std::size_t FindOutsideQuotes(std::string_view text, char a, char b, std::size_t from) {
+  std::size_t i = from;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == a || c == b) return i;
+    i = c == '"' ? SkipQuoted(text, i) : i + 1;
+  }
+  return std::string_view::npos;
+}
+
+std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from) {
+  return FindOutsideQuotes(text, ch, ch, from);
+}
+
+std::string StripBlanksOutsideQuotes(std::string_view line) {
+  std::string out;
+  out.reserve(line.size());
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == '"') {
+      const std::size_t end = SkipQuoted(line, i);
+      out.append(line.substr(i, end - i));
+      i = end;
+    } else {
+      if (line[i] != ' ') out.push_back(line[i]);
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace quarrion

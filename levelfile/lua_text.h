@@ -1,0 +1,52 @@
+#pragma once
+// The small pieces of Lua syntax the level writer and reader share: string
+// literals, plain names, and scanning a line with its quoted parts kept whole.
+// Everything a level file holds outside a string literal is code the game
+// runs, so user text only ever reaches the file through these helpers.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quarrion {
+
+// Appends the text as a double-quoted Lua string literal: backslash and quote
+// escaped, CR, LF and tab as \r, \n, \t, other control characters as \ddd.
+// Bytes from 128 up are written as they are.
+void AppendLuaString(std::string& out, std::string_view text);
+std::string LuaString(std::string_view text);
+
+// The text as a plain Lua name: every character other than a letter, digit
+// or "_" becomes "_"; a name that would be empty, start with a digit or be a
+// Lua keyword gets a leading "_", so it can always stand after "function".
+std::string LuaName(std::string_view text);
+
+// printf's "%d" and "%02d", appended.
+void AppendNumber(std::string& out, int value);
+void AppendTwoDigits(std::string& out, int value);
+
+// One double-quoted literal read from text[start], which must be a quote.
+struct LuaStringRead {
+  std::string value;     // with its escapes undone
+  std::size_t end = 0;   // position just past the closing quote (or the text's end)
+  bool closed = false;   // a closing quote was found
+  bool escapes = false;  // the literal held at least one escape
+  bool badEscape = false;  // an escape Lua would refuse; its character was kept
+};
+LuaStringRead ReadLuaString(std::string_view text, std::size_t start);
+
+// The position just past the quoted part that starts at text[start] (a quote),
+// honouring backslash escapes; the text's size when it is not closed.
+std::size_t SkipQuoted(std::string_view text, std::size_t start);
+
+// The first position at or after from where ch stands outside double quotes,
+// or npos. The scan starts outside quotes at from; inside a quoted part a
+// backslash escapes the next character.
+std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from = 0);
+// The same for the first of two characters.
+std::size_t FindOutsideQuotes(std::string_view text, char a, char b, std::size_t from);
+
+// The line with every blank (character 32, not tabs) outside double quotes removed.
+std::string StripBlanksOutsideQuotes(std::string_view line);
+
+}  // namespace quarrion

@@ -1,0 +1,116 @@
+// Object lines: set_floor, set_stone, set_item and set_actor with their
+// coordinates and, at the end, an attribute table.
+
+#include <optional>
+
+#include "graphics/object_names.h"
+#include "levelfile/lua_text.h"
+#include "levelfile/reader_parts.h"
+#include "model/placement.h"
+#include "model/text_util.h"
+#include "shell/editor.h"
+
+namespace quarrion::reader {
+
+namespace {
+
+std::optional<ObjectKind> KindOfCommand(std::string_view command) {
+  if (command == "set_floor") return ObjectKind::Floors;
+  if (command == "set_stone") return ObjectKind::Stones;
+  if (command == "set_item") return ObjectKind::Items;
+  if (command == "set_actor") return ObjectKind::Actors;
+  return std::nullopt;
+}
+
+void StoreAttribute(Context& context, CellObject& record, const std::string& key, const std::string& value) {
+  const int index = AttributeIndex(key);
+  if (index < 0) {
+    context.Note("\"" + key + "\" is no attribute; ignored");
+    return;
+  }
+  Text32& field = record.attributes[static_cast<std::size_t>(index)];
+  StoreCut(context, field, value, "value of \"" + key + "\"");
+  if (index == kAttrName) context.editor.map.referrers.append(field.view());
+}
+
+// The table from just after its "{". A quoted part is read whole with its
+// escapes undone, so a comma, "=" or quote inside a value stays in it; other
+// characters are collected as they are, and "=" ends a key, "," a value.
+void ReadAttributeTable(Context& context, CellObject& record, std::string_view table) {
+  std::string key;
+  std::string token;
+  bool closed = false;
+  bool badEscape = false;
+  std::size_t i = 0;
+  auto endValue = [&] {
+    if (!key.empty() && !token.empty()) {
+      StoreAttribute(context, record, key, token);
+      key.clear();
+    }
+    token.clear();
+  };
+  while (i < table.size()) {
+    const char c = table[i];
+    if (c == '"') {
+      LuaStringRead literal = ReadLuaString(table, i);
+      badEscape = badEscape || literal.badEscape || !literal.closed;
+      token += literal.value;
+      i = literal.end;
+      continue;
+    }
+    ++i;
+    if (c == '=') {
+      key = std::move(token);
+      token.clear();
+    } else if (c == ',') {
+      endValue();
+    } else if (c == '}') {
+      closed = true;
+      break;
+    } else {
+      token.push_back(c);
+    }
+  }
+  endValue();
+  if (badEscape) context.Note("attribute text with a broken escape or an unclosed quote; read as far as it goes");
+  if (!closed) context.Note("attribute table without its \"}\"; read to the end of the line");
+}
+
+}  // namespace
+
+void ReadObjectLine(Context& context, std::string_view line) {
+  Editor& editor = context.editor;
+  const std::size_t open = line.find('(');
+  if (open == std::string_view::npos) return context.Note("object line without \"(\"");
+  const std::string_view command = line.substr(0, open);
+  // The name stands between the quotes after "("; object names are in Lua
+  // form already and are read as they are.
+  const std::size_t nameStart = open + 2;
+  if (nameStart > line.size()) return context.Note("object line without an object name");
+  if (line[open + 1] != '"') context.Note("object name not in quotes");
+  const std::size_t nameEnd = line.find('"', nameStart);
+  if (nameEnd == std::string_view::npos) return context.Note("object line without coordinates");
+  std::string name(line.substr(nameStart, nameEnd - nameStart));
+  const std::size_t xStart = std::min(nameEnd + 2, line.size());
+  const int x = ReadInteger(line.substr(xStart));
+  const std::size_t comma = line.find(',', xStart);
+  if (comma == std::string_view::npos) return context.Note("object line without a y coordinate");
+  const int y = ReadInteger(line.substr(comma + 1));
+  if (!InGrid(x, y)) return context.Note("coordinates outside 0..99; ignored");
+
+  const auto kind = KindOfCommand(command);
+  if (!kind) return context.Note("\"" + std::string(command) + "\" places no object");
+  const int cell = CellIndex(x, y);
+  const int image = FindImage(editor.images, name);
+  if (image >= 0) {
+    PlaceObject(editor, cell, image);
+  } else {
+    context.Note("no picture for \"" + name + "\"; nothing placed");
+  }
+  // The table goes to the layer the command names, whatever the object is.
+  const std::size_t brace = FindOutsideQuotes(line, '{', nameEnd + 1);
+  if (brace != std::string_view::npos)
+    ReadAttributeTable(context, editor.map.cell(*kind, cell), line.substr(brace + 1));
+}
+
+}  // namespace quarrion::reader

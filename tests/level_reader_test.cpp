@@ -1,0 +1,316 @@
+#include "levelfile/level_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "levelfile/level_writer.h"
+#include "level_file_support.h"
+#include "shell/viewport.h"
+#include "temp_dir.h"
+
+namespace quarrion {
+namespace {
+
+using testing::LevelFixtureEditor;
+
+std::string Crlf(std::string_view lines) {
+  std::string out;
+  for (const char c : lines) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+// Each fixture NAME.lua is read and dumped; NAME.expected holds the dump.
+TEST(ReadLevelText, FixturesReadAsExpected) {
+  for (const char* name : {"worked_example", "hand_written", "quoted_values"}) {
+    LevelFixtureEditor f;
+    const std::string text = testing::ReadFileText(testing::LevelFixture(std::string(name) + ".lua"));
+    const std::string expected = testing::ReadFileText(testing::LevelFixture(std::string(name) + ".expected"));
+    ASSERT_FALSE(text.empty()) << name;
+    EXPECT_EQ(testing::ReadAndDump(f, text), expected) << name;
+  }
+}
+
+TEST(ReadLevelText, StartsFromAResetMapAndKeepsSettingsTheFileDoesNotSet) {
+  LevelFixtureEditor f;
+  f.BuildDemo();
+  f.editor.map.settings.author = "kept";
+  f.editor.map.settings.forceX = "4";
+  EXPECT_EQ(ReadLevelText(f.editor, "-- NAME=Other\n"), 1);
+  const LevelMap& m = f.editor.map;
+  EXPECT_EQ(m.settings.mapName, "Other");
+  EXPECT_EQ(m.settings.author, "kept");
+  EXPECT_EQ(m.settings.forceX, "4");
+  EXPECT_TRUE(m.settings.resetAfterDeath);
+  EXPECT_FALSE(m.settings.shuffleOxyds);  // unticked before every read
+  EXPECT_EQ(m.functions.count(), 0);
+  EXPECT_EQ(m.bands.count(), 0);
+  EXPECT_TRUE(m.referrers.empty());
+  EXPECT_EQ(f.At(ObjectKind::Floors, 2, 5).imageIndex, f.Image("fl-normal"));  // floors come back
+  EXPECT_TRUE(f.At(ObjectKind::Actors, 2, 3).empty());
+  EXPECT_EQ(f.editor.log.lines().items().back(), "all done.");
+}
+
+struct SizeCase {
+  std::string lines;
+  int width;
+  int height;
+  int button;
+};
+
+TEST(ReadLevelText, SizeLinesRunTheMapSizeCommandOnlyForTheNineSizes) {
+  const SizeCase cases[] = {
+      {"levelw=39\nlevelh=25\n", 39, 25, 10005},
+      {"levelw=58\n", 58, 13, 10007},
+      {"levelw=30\n", 30, 13, 0},
+      {"levelw=500\nlevelh=0\n", 20, 13, 10001},  // outside the grid: not stored
+      {"levelh = 37\n", 20, 37, 10003},
+  };
+  for (const auto& c : cases) {
+    LevelFixtureEditor f;
+    f.editor.viewX = 3;
+    ReadLevelText(f.editor, c.lines);
+    EXPECT_EQ(f.editor.map.levelw, c.width) << c.lines;
+    EXPECT_EQ(f.editor.map.levelh, c.height) << c.lines;
+    EXPECT_EQ(f.editor.mapSizeButton, c.button) << c.lines;
+    EXPECT_EQ(f.desktop.Called("show minimap"), c.button != 0) << c.lines;
+    EXPECT_EQ(f.editor.viewX, c.button != 0 ? 0 : 3) << c.lines;
+  }
+}
+
+struct SettingCase {
+  std::string line;
+  bool resetAfterDeath;  // starting from true
+  std::string log;       // the line logged before "all done.", or empty for none
+};
+
+TEST(ReadLevelText, SettingLines) {
+  const SettingCase cases[] = {
+      {"vexlor.ConserveLevel = True", false, "level will NOT reset after death."},
+      {"vexlor.ConserveLevel=FALSE", true, "level will reset after death."},
+      {"vexlor.ConserveLevel=maybe", true, ""},
+      {"vexlor.ConserveLevel", true, ""},
+      {"vexlor.AddConstantForce( -2 , 7x)", true, "vexlor.AddConstantForce(-2,7x)"},
+      {"oxyd_shuffle()", true, "oxyd stones will shuffle."},
+  };
+  for (const auto& c : cases) {
+    LevelFixtureEditor f;
+    f.editor.map.settings.resetAfterDeath = true;
+    f.editor.log.Clear();
+    ReadLevelText(f.editor, c.line);
+    EXPECT_EQ(f.editor.map.settings.resetAfterDeath, c.resetAfterDeath) << c.line;
+    const auto& log = f.editor.log.lines();
+    EXPECT_EQ(log.count() == 2 ? log.at(0) : "", c.log) << c.line;
+  }
+  LevelFixtureEditor f;
+  ReadLevelText(f.editor, "vexlor.AddConstantForce( -2 , 7x)\noxyd_shuffle()\n");
+  EXPECT_EQ(f.editor.map.settings.forceX, "-2");
+  EXPECT_EQ(f.editor.map.settings.forceY, "7");
+  EXPECT_TRUE(f.editor.map.settings.shuffleOxyds);
+}
+
+TEST(ReadLevelText, LongLinesAreReadWhole) {
+  LevelFixtureEditor f;
+  std::string line = "set_stone(\"st-brick\", 04, 05, {";
+  for (int a = 0; a < kAttributeCount; ++a)
+    line += (a ? ", " : "") + std::string(kAttributeNames[static_cast<std::size_t>(a)]) + "=\"" +
+            std::string(25, static_cast<char>('a' + a % 26)) + "\"";
+  line += "})";
+  ASSERT_GT(line.size(), 700u);
+  ReadLevelText(f.editor, line + "\r\n");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 4, 5).imageIndex, f.Image("st-brick"));
+  EXPECT_EQ(f.At(ObjectKind::Stones, 4, 5).attribute(kAttrType), std::string(25, 'a' + 22));
+  EXPECT_EQ(f.editor.map.referrers.count(), 1);
+}
+
+TEST(ReadLevelText, ABlankLineEndsAFunctionAndTheLinesAfterItAreOrdinaryLines) {
+  LevelFixtureEditor f;
+  ReadLevelText(f.editor, Crlf("function f()\n"
+                               "if %flag[1] == 0 then\n"
+                               "set_stone(\"st-brick\", \"3\", \"4\");\n"
+                               "\n"
+                               "set_stone(\"st-brick\", 03, 04)\n"
+                               "end\n"
+                               "function g()\n"
+                               "end\n"));
+  ASSERT_EQ(f.editor.map.functions.count(), 2);
+  const LevelFunction& fn = f.editor.map.functions.at(0);
+  EXPECT_EQ(fn.command[0], "set_stone");
+  EXPECT_EQ(fn.param2[0], "4");
+  EXPECT_EQ(fn.setsUsed, 1);
+  EXPECT_EQ(f.At(ObjectKind::Stones, 3, 4).imageIndex, f.Image("st-brick"));
+  EXPECT_EQ(f.editor.map.functions.at(1).name, "g");
+  EXPECT_EQ(f.editor.map.functions.at(1).number, 2);
+  const std::vector<std::string> log = {"newFunction()", "newFunction()", "all done."};
+  EXPECT_EQ(f.editor.log.lines().items(), log);
+}
+
+TEST(ReadLevelText, MoreFunctionsThanTheFirstRoomAndMoreSetsThanFourAreSafe) {
+  LevelFixtureEditor f;
+  std::string text;
+  for (int i = 0; i < 70; ++i) text += "function f" + std::to_string(i) + "()\nend\n";
+  text += "function many()\nif a then\nkill_stone(1, 1);\n";
+  for (int k = 1; k < 7; ++k) text += "elseif b then\nkill_stone(" + std::to_string(k) + ", 1);\n";
+  for (int s = 0; s < 10; ++s) text += "kill_stone(9, 9);\n";
+  text += "end\nend\n";
+  ReadLevelText(f.editor, text);
+  ASSERT_EQ(f.editor.map.functions.count(), 71);
+  EXPECT_EQ(f.editor.map.functions.at(69).number, 70);
+  const LevelFunction& many = f.editor.map.functions.at(70);
+  EXPECT_EQ(many.setsUsed, 4);
+  EXPECT_EQ(many.param1[static_cast<std::size_t>(EntryIndex(0, 3))], "3");
+  EXPECT_TRUE(many.param1[static_cast<std::size_t>(EntryIndex(1, 3))].empty());
+}
+
+TEST(ReadLevelFile, AFileThatCannotBeOpenedLeavesAResetMap) {
+  LevelFixtureEditor f;
+  f.BuildDemo();
+  f.editor.map.settings.shuffleOxyds = true;
+  f.editor.log.Clear();
+  std::vector<ReaderNote> notes;
+  testing::TempDir dir;
+  EXPECT_EQ(ReadLevelFile(f.editor, dir / "missing.lua", [&](const ReaderNote& n) { notes.push_back(n); }), 0);
+  EXPECT_EQ(ReadLevelFile(f.editor, dir.path()), 0);  // a directory reads as nothing
+  EXPECT_TRUE(f.editor.log.lines().empty());
+  EXPECT_FALSE(f.editor.map.settings.shuffleOxyds);
+  EXPECT_EQ(f.editor.map.functions.count(), 0);
+  EXPECT_TRUE(f.At(ObjectKind::Actors, 2, 3).empty());
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].line, 0);
+}
+
+// Writer -> reader -> writer gives the same file, apart from what the reader
+// is known to change: bands come back in reverse order, so a second round
+// trip gives the first file again.
+TEST(LevelRoundTrip, WriterReaderWriterKeepsTheFile) {
+  LevelFixtureEditor f;
+  f.BuildDemo();
+  FloorWith(f.editor, "fl-normal");  // a floor left empty comes back as fl-normal
+  f.editor.map.settings.mapName = "Round \"trip\" = 100%";
+  f.editor.map.settings.forceX = "-3";
+  f.editor.map.settings.forceY = "12";
+  f.editor.map.settings.resetAfterDeath = false;
+  SetMapSize(f.editor, 39, 25);
+  f.Place("st-mirror-p_02", 30, 20);
+  f.Set(ObjectKind::Stones, 30, 20, kAttrText, "say \"hi\", then = \\ {x}");
+  f.Set(ObjectKind::Stones, 30, 20, kAttrTarget, "trail\\");
+  f.Place("it-key", 1, 1);
+  f.Set(ObjectKind::Items, 1, 1, kAttrTargetx, "12");
+  f.Set(ObjectKind::Items, 1, 1, kAttrText, "tab\there\nnew\x01" "9");
+  f.Place("ac-whiteball", 10, 10);
+  f.Set(ObjectKind::Actors, 10, 10, kAttrName, "white, \"one\"");
+  f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"ball\"), vexlor.GetNamedObject(\"white, \"one\"\"), 10)", "25");
+  LevelFunction& fn = f.AddFunction("second one");
+  LevelFixtureEditor::SetCommand(fn, 0, 0, "vexlor.SendMessage", "white, \"one\"", "on", "a b");
+  LevelFixtureEditor::SetCommand(fn, 1, 0, "set_item", "it-key", "5", "6");
+  LevelFixtureEditor::SetCommand(fn, 0, 1, "kill_stone", "", "30", "20");
+  LevelFixtureEditor::SetCommand(fn, 0, 2, "set_stone", "st-brick", "1", "2");
+  fn.setsUsed = 3;
+  for (int i = 0; i < 15; ++i) f.AddFunction("pad" + std::to_string(i)).setsUsed = 1;
+
+  const std::string first = FormatLevel(f.editor);
+  LevelFixtureEditor g;
+  ASSERT_EQ(ReadLevelText(g.editor, first), 1);
+  const std::string second = FormatLevel(g.editor);
+  LevelFixtureEditor h;
+  ReadLevelText(h.editor, second);
+  EXPECT_EQ(FormatLevel(h.editor), first);
+
+  // One pass differs from the first file only in the order of the bands.
+  std::string reordered = second;
+  const std::string a = "AddRubberBand(vexlor.GetNamedObject(\"ball\"), vexlor.GetStone(07,04),10)\r\n";
+  const std::string b =
+      "AddRubberBand(vexlor.GetNamedObject(\"ball\"), vexlor.GetNamedObject(\"white, \\\"one\\\"\"),25)\r\n";
+  ASSERT_NE(first.find(b + a), std::string::npos) << first;
+  ASSERT_NE(second.find(a + b), std::string::npos) << second;
+  reordered.replace(reordered.find(a + b), (a + b).size(), b + a);
+  EXPECT_EQ(reordered, first);
+
+  // The model came back with the listed differences.
+  const LevelMap& m = g.editor.map;
+  EXPECT_EQ(m.settings, f.editor.map.settings);
+  EXPECT_EQ(m.levelw, 39);
+  EXPECT_EQ(m.bands.labels.at(0), "Rubber 01");
+  EXPECT_EQ(m.bands.labels.at(1), "Rubber 02");
+  EXPECT_EQ(m.bands.forces.at(0), "25");
+  EXPECT_EQ(m.bands.forces.at(1), "10");
+  EXPECT_EQ(m.functions.at(1).name, "second_one");
+  EXPECT_EQ(m.functions.at(1).target[0], "white, \"one\"");
+  EXPECT_EQ(m.functions.at(1).param2[0], "a b");
+  EXPECT_EQ(m.functions.at(1).setsUsed, 3);
+  EXPECT_EQ(g.At(ObjectKind::Items, 1, 1).attribute(kAttrTargetx), "12.5");
+  EXPECT_EQ(g.At(ObjectKind::Items, 1, 1).attribute(kAttrText), f.At(ObjectKind::Items, 1, 1).attribute(kAttrText));
+  EXPECT_EQ(g.At(ObjectKind::Stones, 30, 20).attribute(kAttrText), "say \"hi\", then = \\ {x}");
+  EXPECT_EQ(g.At(ObjectKind::Stones, 30, 20).imageIndex, g.Image("st-mirror-p_02"));
+  const std::vector<std::string> referrers = {"ball", "white, \"one\"", "door", "oxyd"};
+  EXPECT_EQ(m.referrers.items(), referrers);
+  // The band's ends are found by the names as they are.
+  EXPECT_EQ(g.At(ObjectKind::Actors, 10, 10).bandFrom, CellIndex(2, 3));
+  EXPECT_EQ(g.At(ObjectKind::Actors, 2, 3).bandTo, CellIndex(10, 10));
+}
+
+TEST(LevelRoundTrip, AFunctionWithoutSetsComesBackWithOne) {
+  LevelFixtureEditor f;
+  f.AddFunction("idle");
+  LevelFixtureEditor g;
+  ReadLevelText(g.editor, FormatLevel(f.editor));
+  ASSERT_EQ(g.editor.map.functions.count(), 1);
+  EXPECT_EQ(g.editor.map.functions.at(0).setsUsed, 1);
+}
+
+TEST(RebuildBandLinks, LinksEndsByNameAndMarksTheHighlightedBand) {
+  LevelFixtureEditor f;
+  f.Place("ac-blackball", 2, 3);
+  f.Set(ObjectKind::Actors, 2, 3, kAttrName, "a");
+  f.Place("ac-whiteball", 6, 1);
+  f.Set(ObjectKind::Actors, 6, 1, kAttrName, "b");
+  f.Place("ac-whiteball", 9, 9);  // erased below: its band shows no more
+  f.Set(ObjectKind::Actors, 9, 9, kAttrName, "gone");
+  f.editor.current.kind = ObjectKind::Actors;
+  EraseObject(f.editor, CellIndex(9, 9));
+  f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetNamedObject(\"b\"), 10)", "10");
+  f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(07,04), 10)", "10");
+  f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"gone\"), vexlor.GetStone(01,01), 10)", "10");
+  f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetStone(150,04), 10)", "10");
+  f.AddBand("garbage", "10");
+  f.Cell(ObjectKind::Stones, 1, 1).bandFrom = 5;  // stale: cleared by the rebuild
+
+  RebuildBandLinks(f.editor, 1);
+  EXPECT_EQ(f.At(ObjectKind::Actors, 6, 1).bandFrom, CellIndex(2, 3));
+  EXPECT_EQ(f.At(ObjectKind::Actors, 2, 3).bandTo, CellIndex(6, 1));
+  EXPECT_EQ(f.At(ObjectKind::Actors, 6, 1).bandTo, -CellIndex(7, 4));
+  EXPECT_EQ(f.At(ObjectKind::Stones, 7, 4).bandFrom, -CellIndex(6, 1));
+  EXPECT_EQ(f.At(ObjectKind::Stones, 1, 1).bandFrom, kNoLink);
+  EXPECT_TRUE(f.desktop.Called("view"));
+
+  RebuildBandLinks(f.editor, -1);
+  EXPECT_EQ(f.At(ObjectKind::Stones, 7, 4).bandFrom, CellIndex(6, 1));
+}
+
+TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
+  testing::TempDir dir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::create_directory(dir / "levels");
+  dir.Write("levels/one.lua", "-- NAME=One\r\n");
+  LevelFixtureEditor f;
+  f.editor.settings.levelsDirectory = (dir / "levels").string();
+  f.desktop.fileAnswers.push_back(std::filesystem::path("one.lua"));
+  OpenLevelCommand(f.editor);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir / "levels"));
+  EXPECT_EQ(f.editor.map.settings.mapName, "One");
+  ASSERT_EQ(f.desktop.dialogs.size(), 1u);
+  EXPECT_EQ(f.desktop.dialogs[0], "open Vexlor Maps *.lua");
+
+  // Cancel reads nothing; a levels directory that is gone is logged.
+  f.editor.settings.levelsDirectory = (dir / "gone").string();
+  f.editor.log.Clear();
+  OpenLevelCommand(f.editor);
+  EXPECT_EQ(f.editor.map.settings.mapName, "One");
+  ASSERT_EQ(f.editor.log.lines().count(), 1);
+  EXPECT_EQ(f.editor.log.lines().at(0).rfind("could not change to " + (dir / "gone").string() + ": ", 0), 0u);
+  std::filesystem::current_path(before);
+}
+
+}  // namespace
+}  // namespace quarrion

@@ -1,0 +1,225 @@
+// Level files run by a real Lua 5.4 with a recording stub of the game: what
+// the game would build must be the level that was written, whatever the
+// texts typed into it, and each level function must run its sets in turn.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "graphics/object_names.h"
+#include "level_file_support.h"
+#include "levelfile/level_reader.h"
+#include "levelfile/level_writer.h"
+#include "lua_stub.h"
+#include "model/text_util.h"
+#include "shell/viewport.h"
+
+namespace quarrion {
+namespace {
+
+using testing::LevelFixtureEditor;
+using testing::LuaLevelRun;
+using testing::LuaRecord;
+
+struct BandEndsForTest {
+  std::string first;
+  std::string second;  // empty for a band to a stone
+  int x = 0;
+  int y = 0;
+  std::string force;
+};
+
+// The band text as the rubber-band clicks build it: the names as they are.
+std::string ClickBandText(const BandEndsForTest& b) {
+  std::string text = "AddRubberBand(vexlor.GetNamedObject(\"" + b.first + "\"), ";
+  if (b.second.empty()) return text + "vexlor.GetStone(" + TwoDigits(b.x) + "," + TwoDigits(b.y) + "), 10)";
+  return text + "vexlor.GetNamedObject(\"" + b.second + "\"), 10)";
+}
+
+void AddBand(LevelFixtureEditor& f, const BandEndsForTest& b) { f.AddBand(ClickBandText(b), b.force); }
+
+// What the game should see while the file runs, from the model alone.
+std::vector<LuaRecord> ExpectedBuild(const Editor& e, const std::vector<BandEndsForTest>& bands) {
+  const LevelMap& m = e.map;
+  std::vector<LuaRecord> out;
+  out.push_back({"create_world", std::to_string(m.levelw), std::to_string(m.levelh)});
+  out.push_back({"AddConstantForce", std::to_string(ReadInteger(m.settings.forceX)),
+                 std::to_string(ReadInteger(m.settings.forceY))});
+  const std::pair<ObjectKind, const char*> layers[] = {{ObjectKind::Actors, "set_actor"},
+                                                       {ObjectKind::Floors, "set_floor"},
+                                                       {ObjectKind::Stones, "set_stone"},
+                                                       {ObjectKind::Items, "set_item"}};
+  for (const auto& [kind, call] : layers) {
+    for (int x = 0; x < m.levelw; ++x) {
+      for (int y = 0; y < m.levelh; ++y) {
+        const CellObject& c = m.cell(kind, CellIndex(x, y));
+        if (c.empty()) continue;
+        std::string name;
+        LevelNameOfImage(e.images, c.imageIndex, name);
+        // A level name is Lua source: the mirrors' "\\" is one backslash in the game.
+        for (std::size_t at = name.find("\\\\"); at != std::string::npos; at = name.find("\\\\", at + 1))
+          name.erase(at, 1);
+        const std::string half = kind == ObjectKind::Actors ? ".5" : "";
+        LuaRecord r = {call, name, std::to_string(x) + half, std::to_string(y) + half};
+        for (int a = 0; a < kAttributeCount; ++a) {
+          std::string value(c.attributes[static_cast<std::size_t>(a)].view());
+          if (value.empty()) continue;
+          if (kind == ObjectKind::Items && (a == kAttrTargetx || a == kAttrTargety) &&
+              value.find('.') == std::string::npos)
+            value += ".5";
+          r.push_back(std::string(kAttributeNames[static_cast<std::size_t>(a)]));
+          r.push_back(value);
+        }
+        out.push_back(r);
+      }
+    }
+  }
+  if (m.settings.shuffleOxyds) out.push_back({"oxyd_shuffle"});
+  for (auto b = bands.rbegin(); b != bands.rend(); ++b)
+    out.push_back({"AddRubberBand", "object:" + b->first,
+                   b->second.empty() ? "stone:" + std::to_string(b->x) + "," + std::to_string(b->y)
+                                     : "object:" + b->second,
+                   std::to_string(ReadInteger(b->force))});
+  return out;
+}
+
+// What one set of a function does when it runs.
+std::vector<LuaRecord> ExpectedSet(const LevelFunction& f, int set) {
+  std::vector<LuaRecord> out;
+  for (int slot = 0; slot < kSlotsPerSet; ++slot) {
+    const auto e = static_cast<std::size_t>(EntryIndex(slot, set));
+    const std::string command(f.command[e].view());
+    if (command == "vexlor.SendMessage")
+      out.push_back({"SendMessage", "object:" + f.target[e].str(), f.param1[e].str(), f.param2[e].str()});
+    else if (StartsWith(command, "set_"))
+      out.push_back({command, f.target[e].str(), f.param1[e].str(), f.param2[e].str()});
+    else if (StartsWith(command, "kill_"))
+      out.push_back({command, std::to_string(ReadInteger(f.param1[e].view())),
+                     std::to_string(ReadInteger(f.param2[e].view()))});
+  }
+  return out;
+}
+
+// Runs the file, then calls every function three rounds of its sets: call i
+// (from 1) must run set i mod S.
+void ExpectLevelRunsAsWritten(const Editor& e, const std::vector<BandEndsForTest>& bands, const std::string& label) {
+  SCOPED_TRACE(label);
+  const std::string text = FormatLevel(e);
+  LuaLevelRun lua;
+  ASSERT_EQ(lua.Run(text), "") << text;
+  EXPECT_EQ(lua.TakeRecords(), ExpectedBuild(e, bands));
+  EXPECT_EQ(lua.ConserveLevel(), e.map.settings.resetAfterDeath ? "false" : "true");
+  for (int i = 0; i < e.map.functions.count(); ++i) {
+    const LevelFunction& f = e.map.functions.at(i);
+    const int sets = f.setsUsed;
+    for (int call = 1; call <= 3 * std::max(sets, 1); ++call) {
+      ASSERT_EQ(lua.Call(LuaName(f.name.view())), "") << f.name.view();
+      const auto expected = sets == 0 ? std::vector<LuaRecord>{} : ExpectedSet(f, call % sets);
+      EXPECT_EQ(lua.TakeRecords(), expected) << f.name.view() << " call " << call;
+    }
+  }
+}
+
+struct LuaLevelCase {
+  std::string name;
+  std::function<void(LevelFixtureEditor&)> build;
+  std::vector<BandEndsForTest> bands;
+};
+
+std::vector<LuaLevelCase> Cases() {
+  std::vector<LuaLevelCase> cases;
+  cases.push_back({"worked example", [](LevelFixtureEditor& f) { f.BuildDemo(); }, {{"ball", "", 7, 4, "10"}}});
+
+  cases.push_back({"texts that are not plain",
+                   [](LevelFixtureEditor& f) {
+                     LevelSettings& s = f.editor.map.settings;
+                     s.mapName = "Name\nwith = a \"line\" break";
+                     s.author = "]] --[[";
+                     s.forceX = "-7 N";
+                     s.forceY = "3";
+                     SetMapSize(f.editor, 39, 25);
+                     f.Place("st-mirror-p_02", 38, 24);
+                     f.Set(ObjectKind::Stones, 38, 24, kAttrText, "He said \"hi\", 100%");
+                     f.Set(ObjectKind::Stones, 38, 24, kAttrTarget, "ends in a \\");
+                     f.Set(ObjectKind::Stones, 38, 24, kAttrAction, "\"); os.exit(1) --");
+                     f.Place("it-key", 0, 0);
+                     f.Set(ObjectKind::Items, 0, 0, kAttrTargetx, "5");
+                     f.Set(ObjectKind::Items, 0, 0, kAttrTargety, "a,b=c");
+                     f.Set(ObjectKind::Items, 0, 0, kAttrText, std::string("ctl\x01" "2\t\r\n\x7f") + "caf\xc3\xa9");
+                     f.Place("ac-blackball", 1, 1);
+                     f.Set(ObjectKind::Actors, 1, 1, kAttrName, "ball \"1\", \\");
+                     f.Place("ac-whiteball", 20, 20);
+                     f.Set(ObjectKind::Actors, 20, 20, kAttrName, "w,h=i%te");
+                     LevelFunction& fn = f.AddFunction("on/off switch");
+                     LevelFixtureEditor::SetCommand(fn, 0, 0, "vexlor.SendMessage", "ball \"1\", \\", "on", "\"x\"");
+                     LevelFixtureEditor::SetCommand(fn, 1, 0, "set_stone", "st-brick", "3\"); os.exit(", "%d");
+                     LevelFixtureEditor::SetCommand(fn, 0, 1, "kill_stone", "", "12); os.exit(1", "4 --");
+                     LevelFixtureEditor::SetCommand(fn, 1, 1, "set_item", "it-key", "1", "2");
+                     fn.setsUsed = 2;
+                   },
+                   {{"ball \"1\", \\", "w,h=i%te", 0, 0, "5"}, {"w,h=i%te", "", 38, 24, "x"}}});
+
+  cases.push_back({"more than 15 functions and every set count",
+                   [](LevelFixtureEditor& f) {
+                     f.editor.map.settings.resetAfterDeath = true;
+                     f.editor.map.settings.shuffleOxyds = true;
+                     SetMapSize(f.editor, 58, 37);
+                     f.EraseFloors();
+                     f.Place("fl-water", 57, 36);
+                     for (int i = 0; i < 16; ++i) f.AddFunction("pad" + std::to_string(i)).setsUsed = 1;
+                     LevelFunction& idle = f.AddFunction("idle");  // number 17
+                     idle.setsUsed = 0;
+                     LevelFunction& four = f.AddFunction("four");
+                     for (int set = 0; set < 4; ++set)
+                       for (int slot = 0; slot < kSlotsPerSet; slot += 3)
+                         LevelFixtureEditor::SetCommand(four, slot, set, "kill_stone", "", std::to_string(set),
+                                                        std::to_string(slot));
+                     four.setsUsed = 4;
+                     LevelFunction& odd = f.AddFunction("odd");
+                     LevelFixtureEditor::SetCommand(odd, 0, 0, "set_floor", "fl-water", "1", "1");
+                     LevelFixtureEditor::SetCommand(odd, 0, 1, "vexlor.NoSuchCall", "x", "", "");
+                     odd.setsUsed = 2;
+                   },
+                   {}});
+  return cases;
+}
+
+TEST(LuaLevel, TheGameBuildsTheLevelThatWasWritten) {
+  for (const auto& c : Cases()) {
+    LevelFixtureEditor f;
+    c.build(f);
+    f.editor.map.bands.clear();  // the bands of the case, in the clicks' form
+    for (const auto& b : c.bands) AddBand(f, b);
+    ExpectLevelRunsAsWritten(f.editor, c.bands, c.name);
+
+    // Read back, the level runs the same, with its bands in reverse order.
+    LevelFixtureEditor g;
+    ReadLevelText(g.editor, FormatLevel(f.editor));
+    ExpectLevelRunsAsWritten(g.editor, std::vector<BandEndsForTest>(c.bands.rbegin(), c.bands.rend()),
+                             c.name + " read back");
+  }
+}
+
+TEST(LuaLevel, FilesWithoutTheWidenedFlagTableFailAtFunction16) {
+  // What the widened table mends: with 15 entries function 16 has no counter.
+  LevelFixtureEditor f;
+  for (int i = 0; i < 16; ++i) f.AddFunction("f" + std::to_string(i)).setsUsed = 1;
+  std::string text = FormatLevel(f.editor);
+  const std::string wide = "local flag = {" + std::string("0") + [] {
+    std::string s;
+    for (int i = 1; i < 16; ++i) s += ",0";
+    return s;
+  }() + "}";
+  const std::size_t at = text.find(wide);
+  ASSERT_NE(at, std::string::npos);
+  LuaLevelRun good;
+  ASSERT_EQ(good.Run(text), "");
+  EXPECT_EQ(good.Call("f15"), "");
+  text.replace(at, wide.size(), "local flag = {0,0,0,0,0,0,0,0,0,0,0,0,0,0,0}");
+  LuaLevelRun narrow;
+  ASSERT_EQ(narrow.Run(text), "");
+  EXPECT_NE(narrow.Call("f15"), "");
+}
+
+}  // namespace
+}  // namespace quarrion
