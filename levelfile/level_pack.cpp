@@ -1,0 +1,215 @@
+#include "levelfile/level_pack.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "levelfile/level_writer.h"
+#include "levelfile/safe_file.h"
+#include "levelfile/safe_names.h"
+#include "shell/editor.h"
+
+namespace quarrion {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsKeyChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+// Where "key=" stands as a key: not inside a longer word ("profile=" holds no
+// "file=" key). With quotesMatter, only outside quoted values, so a map name
+// like "x author=y" cannot pose as the author field.
+std::string_view::size_type FindKey(std::string_view line, std::string_view key, bool quotesMatter) {
+  bool inQuotes = false;
+  for (std::string_view::size_type i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') {
+      inQuotes = !inQuotes;
+      continue;
+    }
+    if (quotesMatter && inQuotes) continue;
+    if (line.compare(i, key.size(), key) == 0 && (i == 0 || !IsKeyChar(line[i - 1]))) return i;
+  }
+  return std::string_view::npos;
+}
+
+// The value after "key=": a quoted value up to its closing quote (or the end
+// of the line when there is none); an unquoted one up to a blank or "}".
+std::optional<std::string> FieldValue(std::string_view line, std::string_view key) {
+  auto at = FindKey(line, key, true);
+  // Old files may hold values with an odd number of quotes in them; then a
+  // later key sits "inside" quotes and only a plain search finds it.
+  if (at == std::string_view::npos) at = FindKey(line, key, false);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = line.substr(at + key.size());
+  if (!rest.empty() && rest.front() == '"') {
+    rest.remove_prefix(1);
+    return std::string(rest.substr(0, rest.find('"')));
+  }
+  return std::string(rest.substr(0, rest.find_first_of(" }")));
+}
+
+void Report(Editor& editor, const std::string& line) {
+  editor.log.Append(line);
+  editor.desktop.ShowMessage(line);
+}
+
+bool ChangeDirectory(Editor& editor, const fs::path& directory) {
+  std::error_code ec;
+  fs::current_path(directory, ec);
+  if (!ec) return true;
+  editor.log.Append("could not change to " + directory.string() + ": " + ec.message());
+  return false;
+}
+
+bool ReadWholeFile(const fs::path& path, std::string& text, std::string& why) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    why = "is a directory";
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    why = std::strerror(errno);
+    return false;
+  }
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  if (failed) why = std::strerror(errno);
+  std::fclose(file);
+  return !failed;
+}
+
+bool AppendToFile(const fs::path& path, std::string_view text, std::string& why) {
+  std::FILE* file = std::fopen(path.c_str(), "ab");
+  if (!file) {
+    why = std::strerror(errno);
+    return false;
+  }
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  if (!ok) why = std::strerror(errno);
+  if (std::fclose(file) != 0 && ok) {
+    why = std::strerror(errno);
+    ok = false;
+  }
+  return ok;
+}
+
+}  // namespace
+
+std::optional<PackEntry> ReadPackEntry(std::string_view line) {
+  auto file = FieldValue(line, "file=");
+  if (!file) return std::nullopt;
+  PackEntry entry;
+  entry.file = std::move(*file);
+  entry.name = FieldValue(line, "name=").value_or("");
+  entry.author = FieldValue(line, "author=").value_or("");
+  entry.parTime = FieldValue(line, "par_time=").value_or("");
+  return entry;
+}
+
+std::string PackFieldText(std::string_view value) {
+  std::string text(value);
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"') c = '\'';
+    else if (u < 0x20 || u == 0x7f) c = ' ';
+  }
+  return text;
+}
+
+std::string FormatPackEntry(const PackEntry& entry) {
+  return "{file=\"" + PackFieldText(entry.file) + "\" name=\"" + PackFieldText(entry.name) + "\" author=\"" +
+         PackFieldText(entry.author) + "\" par_time=\"" + PackFieldText(entry.parTime) + "\"}\r\n";
+}
+
+PackEntry SavedLevelEntry(std::string_view author, std::string_view mapName) {
+  return PackEntry{LevelBaseName(author, mapName), std::string(mapName), PackAuthor(author), "999, no one"};
+}
+
+std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved) {
+  std::string out;
+  out.reserve(oldText.size() + 128);
+  while (!oldText.empty()) {
+    const auto end = oldText.find('\n');
+    std::string_view line = oldText.substr(0, end);
+    oldText.remove_prefix(end == std::string_view::npos ? oldText.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // An entry's file field is compared as it will be written, so the next
+    // save finds the entry this one wrote.
+    auto entry = ReadPackEntry(line);
+    if (!entry) {
+      out.append(line);
+      out.append("\r\n");
+    } else if (!EqualsIgnoringCase(PackFieldText(entry->file), saved.file)) {
+      out += FormatPackEntry(*entry);
+    }
+  }
+  out += FormatPackEntry(saved);
+  return out;
+}
+
+std::string PackRegistrationText(std::string_view indexFileName, std::string_view packName) {
+  return "\r\nvexlor.AddLevelPack( \"levels/" + std::string(indexFileName) + "\", \"" + std::string(packName) +
+         "\")\r\n";
+}
+
+void SaveToLevelPack(Editor& editor) {
+  const LevelSettings& settings = editor.map.settings;
+  const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
+
+  if (!editor.settings.levelsDirectory.empty()) ChangeDirectory(editor, editor.settings.levelsDirectory);
+  const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt");
+  if (!chosen) return;
+
+  // Everything of one save lies in the chosen file's directory, which also
+  // stays the working directory (the map picture is written there).
+  std::error_code ec;
+  fs::path directory = fs::absolute(*chosen, ec).parent_path();
+  if (ec || directory.empty()) directory = fs::current_path(ec);
+  if (!ChangeDirectory(editor, directory)) return;
+
+  const std::string indexName = PackIndexFileName(chosen->filename().string());
+  const fs::path indexPath = directory / indexName;
+  const auto status = fs::status(indexPath, ec);
+  std::string oldText;
+  const bool isNew = status.type() == fs::file_type::not_found;
+  if (isNew) {
+    editor.log.Append("registering new level pack ...");
+  } else {
+    editor.log.Append("opening existing level pack ...");
+    std::string why = ec ? ec.message() : std::string();
+    // A pack index we cannot read is never replaced: its entries would be lost.
+    if (ec || !ReadWholeFile(indexPath, oldText, why)) {
+      Report(editor, "could not read " + indexName + ": " + why);
+      return;
+    }
+  }
+
+  std::string error;
+  if (!WriteFileSafely(indexPath, RewritePackIndex(oldText, saved), error)) {
+    Report(editor, "could not write " + indexName + ": " + error);
+    return;
+  }
+  if (isNew) {
+    // Registered only once the pack index is there, so the game never meets
+    // a pack without its index; and when the registration fails, the new
+    // index goes again so that the next save registers the pack.
+    if (!AppendToFile(directory / "index.lua", PackRegistrationText(indexName, PackName(indexName)), error)) {
+      Report(editor, "could not write index.lua: " + error);
+      fs::remove(indexPath, ec);
+      return;
+    }
+    editor.log.Append("level pack <" + indexName + "> registered.");
+    editor.log.Append("creating level pack ...");
+  }
+  editor.log.Append("<" + indexName + "> updated.");
+
+  WriteLevelFile(editor, directory / LevelFileName(saved.file));
+}
+
+}  // namespace quarrion

@@ -1,0 +1,48 @@
+#pragma once
+// Saving the level into a level pack of the game: the pack index file
+// ("index_" + pack name + ".txt", one entry line per level), the registration
+// line in "index.lua" for a new pack, and the level file beside them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quarrion {
+
+struct Editor;
+
+// One line of a pack index:
+// {file="Ann_Demo" name="Demo" author="Ann" par_time="999, no one"}
+struct PackEntry {
+  std::string file, name, author, parTime;
+  friend bool operator==(const PackEntry&, const PackEntry&) = default;
+};
+
+// The fields of an entry line, or nothing when the line is no entry (it has no
+// "file=" key). A key that is missing gives an empty field.
+std::optional<PackEntry> ReadPackEntry(std::string_view line);
+
+// A field value as it may stand between the quotes of an entry: a double quote
+// becomes "'" and a line break or other control character a blank, so the
+// value can neither end its field early nor split the line.
+std::string PackFieldText(std::string_view value);
+
+// The entry line with its CR LF.
+std::string FormatPackEntry(const PackEntry& entry);
+
+// The entry of the level being saved: par_time "999, no one".
+PackEntry SavedLevelEntry(std::string_view author, std::string_view mapName);
+
+// The new pack index text: every line of the old one in its order, except the
+// entries whose file field equals the saved entry's (letter case ignored),
+// then the saved entry. Entries are written anew in the entry format; lines
+// that are no entry are kept as they were.
+std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved);
+
+// The text appended to "index.lua" for a new pack.
+std::string PackRegistrationText(std::string_view indexFileName, std::string_view packName);
+
+// "Save LUA to map pack".
+void SaveToLevelPack(Editor& editor);
+
+}  // namespace quarrion

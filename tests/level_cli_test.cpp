@@ -1,0 +1,224 @@
+#include "levelfile/level_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "graphics/picture.h"
+#include "temp_dir.h"
+
+namespace quarrion {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+void Put32(std::string& s, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A 2 x 1, 24-bit BMP: a red and a blue pixel.
+std::string TinyBmp() {
+  std::string s(54 + 8, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
+  Put32(s, 10, 54);
+  Put32(s, 14, 40);
+  Put32(s, 18, 2);
+  Put32(s, 22, 1);
+  s[26] = 1;
+  s[28] = 24;
+  const char pixels[] = {0, 0, static_cast<char>(255), static_cast<char>(255), 0, 0};  // BGR BGR
+  s.replace(54, 6, pixels, 6);
+  return s;
+}
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = RunLevelCli(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A tile directory with the objects the level below uses.
+struct CliFiles {
+  CliFiles() {
+    fs::create_directory(dir / "gfx");
+    for (const char* name : {"fl-normal.bmp", "st-brick.bmp", "ac-blackball.bmp", "_blue.bmp", "xst-brick#1.bmp",
+                             "xnohash.bmp", "readme.bmp"})
+      dir.Write(std::string("gfx/") + name, TinyBmp());
+    dir.Write("gfx/st-broken.bmp", "not a picture");
+  }
+  std::string Path(const char* name) const { return (dir / name).string(); }
+  std::string Gfx() const { return (dir / "gfx").string(); }
+
+  TempDir dir;
+};
+
+constexpr const char* kLevel =
+    "-- NAME=Demo\r\n"
+    "-- AUTHOR=Ann\r\n"
+    "\r\n"
+    "levelw=20\r\n"
+    "levelh=13\r\n"
+    "\r\n"
+    "local flag = {0,0,0,0,0,0,0,0,0,0,0,0,0,0,0}\r\n"
+    "create_world( levelw, levelh)\r\n"
+    "vexlor.ConserveLevel=FALSE\r\n"
+    "\r\n"
+    "vexlor.AddConstantForce(0,0)\r\n"
+    "set_actor(\"ac-blackball\", 02.5, 03.5, {name=\"ball\", player=\"0\"})\r\n"
+    "set_stone(\"st-brick\", 05, 03)\r\n"
+    "set_stone(\"st-brick\", 30, 03)\r\n"
+    "set_stone(\"st-nothing\", 06, 03)\r\n"
+    "AddRubberBand(vexlor.GetNamedObject(\"ball\"), vexlor.GetStone(05,03),10)\r\n"
+    "\r\n"
+    "\r\n"
+    "function doors()\r\n"
+    "%flag[1] = %flag[1] + 1\r\n"
+    "if %flag[1] == 1 then %flag[1] = 0\r\n"
+    "end\r\n"
+    "if %flag[1] == 0 then\r\n"
+    "kill_stone(5, 3);\r\n"
+    "end\r\n"
+    "end\r\n";
+
+TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{}, "no command given"},
+      {{"frob"}, "unknown command frob"},
+      {{"check"}, "check needs at least one level file"},
+      {{"check", "--frob", "a.lua"}, "unknown option --frob"},
+      {{"check", "a.lua", "--gfx"}, "option --gfx needs"},
+      {{"normalize", "a.lua", "b.lua"}, "normalize takes exactly one level file"},
+      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize"},
+      {{"normalize", "a.lua", "--export", "x"}, "--export belongs to tiles"},
+      {{"tiles", "a.lua"}, "tiles takes no files"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, 2) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: quarrion-level"), std::string::npos);
+    EXPECT_TRUE(r.out.empty());
+  }
+  const CliRun help = Cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* word : {"check", "normalize", "tiles", "--gfx DIR", "-o OUT", "--export DIR", "--help", "--  "})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+TEST(LevelCli, CheckReportsWhatTheReaderMadeOfEachFile) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  const CliRun r = Cli({"check", level, f.Path("missing.lua"), "--gfx", f.Gfx()});
+  EXPECT_EQ(r.status, 1);  // one file could not be read
+  EXPECT_NE(r.err.find(f.Path("missing.lua") + ": No such file or directory"), std::string::npos) << r.err;
+
+  for (const char* line : {"  size: 20 x 13\n", "  name: Demo\n", "  author: Ann\n",
+                           "  objects: floors 260, stones 1, items 0, actors 1\n",
+                           "  outside the level size (not saved): stones 1\n", "  bands: 1\n",
+                           "  functions: 1\n", "    1 doors: 1 set, 1 command\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(r.out.rfind(level + "\n", 0), 0u);
+  // st-nothing has no picture: the reader passed over line 15 and says so.
+  EXPECT_NE(r.out.find("    line 15: "), std::string::npos) << r.out;
+
+  const CliRun good = Cli({"check", "--gfx", f.Gfx(), level});
+  EXPECT_EQ(good.status, 0);
+  EXPECT_EQ(good.out, r.out);
+}
+
+TEST(LevelCli, CheckWithoutTilesWarnsAndStillReads) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  const CliRun r = Cli({"check", level, "--gfx", f.Path("nowhere")});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("warning: tile directory"), std::string::npos);
+  EXPECT_NE(r.out.find("  name: Demo\n"), std::string::npos);
+  EXPECT_NE(r.out.find("  objects: floors 0, stones 0, items 0, actors 0\n"), std::string::npos) << r.out;
+}
+
+TEST(LevelCli, NormalizeWritesTheEditorsOwnFormAndIsStable) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  const CliRun once = Cli({"normalize", level, "--gfx", f.Gfx()});
+  ASSERT_EQ(once.status, 0) << once.err;
+  EXPECT_EQ(once.out.rfind("-- NAME=Demo\r\n-- AUTHOR=Ann\r\n", 0), 0u);
+  EXPECT_NE(once.out.find("set_stone(\"st-brick\", 05, 03)\r\n"), std::string::npos);
+  EXPECT_EQ(once.out.find("st-nothing"), std::string::npos);
+  EXPECT_NE(once.err.find(level + ":15: "), std::string::npos) << once.err;
+
+  const std::string out = f.Path("out.lua");
+  const CliRun again = Cli({"normalize", "--gfx", f.Gfx(), f.dir.Write("norm.lua", once.out).string(), "-o", out});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_TRUE(again.out.empty());
+  EXPECT_EQ(TempDir::Read(out), once.out);
+
+  // Without tiles every object would be lost: refused, and -o is left alone.
+  const CliRun noTiles = Cli({"normalize", level, "--gfx", f.Path("nowhere"), "-o", out});
+  EXPECT_EQ(noTiles.status, 1);
+  EXPECT_NE(noTiles.err.find("every object would be dropped"), std::string::npos);
+  EXPECT_EQ(TempDir::Read(out), once.out);
+  EXPECT_EQ(Cli({"normalize", f.Path("missing.lua"), "--gfx", f.Gfx()}).status, 1);
+}
+
+TEST(LevelCli, TilesListsEveryFileAndExportsPam) {
+  CliFiles f;
+  const std::string exportDir = f.Path("pam/out");
+  const CliRun r = Cli({"tiles", "--gfx", f.Gfx(), "--export", exportDir});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<std::string> expected = {
+      "_blue.bmp: overlay 0 _blue; picture loaded",
+      "ac-blackball.bmp: object image 0 ac-blackball; picture loaded",
+      "fl-normal.bmp: object image 1 fl-normal; picture loaded",
+      "readme.bmp: skipped: not an object, overlay or variant name",
+      "st-brick.bmp: object image 2 st-brick; picture loaded",
+      "st-broken.bmp: object image 3 st-broken; no picture: ",  // then the decoder's reason
+      "xnohash.bmp: variant 0 nohash, belongs to no object (no \"#\"); picture loaded",
+      "xst-brick#1.bmp: variant 1 st-brick#1, of st-brick (image 2); picture loaded",
+      "8 files, 4 object images, 1 overlays, 2 variants, 6 pictures loaded, 6 exported",
+  };
+  ASSERT_EQ(lines.size(), expected.size()) << r.out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == 5) {
+      EXPECT_EQ(lines[i].rfind(expected[i], 0), 0u) << lines[i];
+      EXPECT_GT(lines[i].size(), expected[i].size());
+    } else {
+      EXPECT_EQ(lines[i], expected[i]);
+    }
+  }
+  const std::string pam = TempDir::Read(fs::path(exportDir) / "st-brick.pam");
+  const std::string header = "P7\nWIDTH 2\nHEIGHT 1\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+  EXPECT_EQ(pam, header + std::string("\xff\x00\x00\xff\x00\x00\xff\xff", 8));
+  EXPECT_FALSE(fs::exists(fs::path(exportDir) / "st-broken.pam"));
+
+  const CliRun missing = Cli({"tiles", "--gfx", f.Path("nowhere")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos);
+}
+
+TEST(LevelCli, PamNamesAndPixels) {
+  EXPECT_EQ(PamFileName("fl-abyss.bmp"), "fl-abyss.pam");
+  EXPECT_EQ(PamFileName("st-UPPER.BMP"), "st-UPPER.pam");
+  EXPECT_EQ(PamFileName("a.bmp.bmp"), "a.bmp.pam");
+  Picture p(1, 1, 0x80112233u);
+  EXPECT_EQ(PamImage(p).substr(PamImage(p).size() - 4), std::string("\x11\x22\x33\x80", 4));
+}
+
+}  // namespace
+}  // namespace quarrion

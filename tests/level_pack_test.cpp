@@ -1,0 +1,262 @@
+#include "levelfile/level_pack.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor_fixture.h"
+#include "levelfile/safe_names.h"
+#include "temp_dir.h"
+
+namespace quarrion {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::EditorFixture;
+using testing::TempDir;
+
+TEST(PackNames, FileNamesFromUserTextStayInTheirDirectory) {
+  struct Case {
+    const char* author;
+    const char* mapName;
+    const char* base;
+  } cases[] = {
+      {"Ann", "Demo", "Ann_Demo"},
+      {"", "", "_vyk_0000"},
+      {"Ann", "Demo.LUA", "Ann_Demo.LUA"},
+      {"..", "x", "_.._x"},
+      {".hidden", "", "_.hidden_0000"},
+      {"a/b", "..\\..\\evil", "a_b_.._.._evil"},
+      {"Ann", "../../etc/passwd", "Ann_.._.._etc_passwd"},
+      {"Ann", "say \"hi\"", "Ann_say _hi_"},
+      {"Ann", "tab\there\nnew", "Ann_tab_here_new"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LevelBaseName(c.author, c.mapName), c.base) << c.author << "|" << c.mapName;
+
+  EXPECT_EQ(SafeFileBaseName(""), "_");
+  EXPECT_EQ(SafeFileBaseName("."), "_.");
+  EXPECT_EQ(SafeFileBaseName(".."), "_..");
+  EXPECT_EQ(SafeFileBaseName("a.b"), "a.b");
+
+  EXPECT_EQ(LevelFileName("Ann_Demo"), "Ann_Demo.lua");
+  EXPECT_EQ(LevelFileName("Ann_Demo.LUA"), "Ann_Demo.LUA");
+  EXPECT_EQ(LevelFileName("Ann_Demo.Lua"), "Ann_Demo.Lua");
+  EXPECT_EQ(LevelFileName("lua"), "lua.lua");
+}
+
+TEST(PackNames, PackIndexAndPackNameFromTheTypedName) {
+  struct Case {
+    const char* typed;
+    const char* indexFile;
+    const char* pack;
+  } cases[] = {
+      {"MyPack", "index_mypack.txt", "mypack"},
+      {"Index_Foo.TXT", "index_foo.txt", "foo"},
+      {"index_bar.txt", "index_bar.txt", "bar"},
+      {"foo.txt.bak", "index_foo.txt.bak", "foo"},
+      {"/some/where/MyPack", "index_mypack.txt", "mypack"},
+      {"..\\..\\Up", "index_up.txt", "up"},
+      {"a\"b", "index_a_b.txt", "a_b"},
+      {"", "index_.txt", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PackIndexFileName(c.typed), c.indexFile) << c.typed;
+    EXPECT_EQ(PackName(PackIndexFileName(c.typed)), c.pack) << c.typed;
+  }
+  EXPECT_EQ(PackRegistrationText("index_mypack.txt", "mypack"),
+            "\r\nvexlor.AddLevelPack( \"levels/index_mypack.txt\", \"mypack\")\r\n");
+}
+
+TEST(PackEntries, ReadsFieldsByKeyAndNeverBorrowsFromOtherText) {
+  struct Case {
+    const char* line;
+    PackEntry entry;
+  } cases[] = {
+      {"{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"999, no one\"}",
+       {"Ann_Demo", "Demo", "Ann", "999, no one"}},
+      // Keys in any order, and missing keys give empty fields.
+      {"{par_time=\"12\" file=\"x\"}", {"x", "", "", "12"}},
+      // A value holding key text: only a key outside quotes counts.
+      {"{file=\"Ann_x author=y\" name=\"x author=y\" author=\"Ann\" par_time=\"1\"}",
+       {"Ann_x author=y", "x author=y", "Ann", "1"}},
+      // No closing quote: the value runs to the end of the line.
+      {"{file=\"open", {"open", "", "", ""}},
+      // Unquoted values end at a blank or "}".
+      {"{file=abc name=def}", {"abc", "def", "", ""}},
+      // An odd quote inside a value (an old file): later keys are still found.
+      {"{file=\"a\" name=\"x\"y\" author=\"Ann\" par_time=\"9\"}", {"a", "x", "Ann", "9"}},
+      // "filename=" is not the "name=" key, "profile=" not the "file=" key.
+      {"{file=\"f\" filename=\"g\"}", {"f", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    auto entry = ReadPackEntry(c.line);
+    ASSERT_TRUE(entry) << c.line;
+    EXPECT_EQ(*entry, c.entry) << c.line;
+  }
+  EXPECT_FALSE(ReadPackEntry(""));
+  EXPECT_FALSE(ReadPackEntry("-- my pack, profile=\"x\""));
+  EXPECT_FALSE(ReadPackEntry("{name=\"no file key\"}"));
+
+  const std::string longName(5000, 'n');
+  auto entry = ReadPackEntry("{file=\"f\" name=\"" + longName + "\" author=\"A\" par_time=\"1\"}");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->name, longName);
+  EXPECT_EQ(entry->author, "A");
+}
+
+TEST(PackEntries, WrittenValuesCannotBreakTheLine) {
+  EXPECT_EQ(FormatPackEntry(SavedLevelEntry("Ann", "Demo")),
+            "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"999, no one\"}\r\n");
+  EXPECT_EQ(FormatPackEntry(SavedLevelEntry("", "")),
+            "{file=\"_vyk_0000\" name=\"\" author=\"_vyk\" par_time=\"999, no one\"}\r\n");
+  const PackEntry odd = SavedLevelEntry("A\"n\\n", "say \"hi\"\r\nnext");
+  const std::string line = FormatPackEntry(odd);
+  EXPECT_EQ(line, "{file=\"A_n_n_say _hi___next\" name=\"say 'hi'  next\" author=\"A'n\\n\" par_time=\"999, no one\"}\r\n");
+  // What was written reads back as written.
+  auto back = ReadPackEntry(std::string_view(line).substr(0, line.size() - 2));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "say 'hi'  next");
+  EXPECT_EQ(back->author, "A'n\\n");
+}
+
+TEST(PackRewrite, ReplacesTheLevelsEntryAndKeepsEverythingElse) {
+  const std::string old =
+      "-- levels of the cave pack\r\n"
+      "{file=\"ann_demo\" name=\"Old\" author=\"Ann\" par_time=\"12\"}\r\n"
+      "\r\n"
+      "{file=\"Bob_Maze\" name=\"Maze\"}\n"
+      "{file=\"Cy_Hill\" name=\"Hill\" author=\"Cy\" par_time=\"30, Cy\"}";
+  const std::string expected =
+      "-- levels of the cave pack\r\n"
+      "\r\n"
+      "{file=\"Bob_Maze\" name=\"Maze\" author=\"\" par_time=\"\"}\r\n"
+      "{file=\"Cy_Hill\" name=\"Hill\" author=\"Cy\" par_time=\"30, Cy\"}\r\n"
+      "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"999, no one\"}\r\n";
+  const PackEntry saved = SavedLevelEntry("Ann", "Demo");
+  const std::string once = RewritePackIndex(old, saved);
+  EXPECT_EQ(once, expected);
+  // Saving again keeps one entry, still last.
+  EXPECT_EQ(RewritePackIndex(once, saved), expected);
+  EXPECT_EQ(RewritePackIndex("", saved), FormatPackEntry(saved));
+}
+
+// Runs the save in a scratch directory and puts the working directory back.
+struct PackSave : ::testing::Test {
+  PackSave() : saved(fs::current_path()) {}
+  ~PackSave() override { fs::current_path(saved); }
+
+  void Save(std::optional<fs::path> answer) {
+    f.desktop.fileAnswers.push_back(std::move(answer));
+    SaveToLevelPack(f.editor);
+  }
+  std::vector<std::string> Log() const { return f.editor.log.lines().items(); }
+
+  fs::path saved;
+  TempDir dir;
+  EditorFixture f;
+};
+
+TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
+  f.editor.map.settings.author = "Ann";
+  f.editor.map.settings.mapName = "Demo";
+  dir.Write("index.lua", "vexlor.AddLevelPack( \"levels/index_old.txt\", \"old\")");
+  Save(dir / "MyPack");
+
+  EXPECT_EQ(f.desktop.dialogs, std::vector<std::string>{"save Vexlor Map-Packs index_*.txt"});
+  EXPECT_EQ(Log(), (std::vector<std::string>{"registering new level pack ...", "level pack <index_mypack.txt> registered.",
+                                            "creating level pack ...", "<index_mypack.txt> updated."}));
+  EXPECT_EQ(TempDir::Read(dir / "index_mypack.txt"),
+            "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"999, no one\"}\r\n");
+  EXPECT_EQ(TempDir::Read(dir / "index.lua"),
+            "vexlor.AddLevelPack( \"levels/index_old.txt\", \"old\")"
+            "\r\nvexlor.AddLevelPack( \"levels/index_mypack.txt\", \"mypack\")\r\n");
+  EXPECT_TRUE(fs::exists(dir / "Ann_Demo.lua"));
+  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(dir.path()));
+  EXPECT_TRUE(f.editor.deferredPicture);
+  EXPECT_TRUE(f.desktop.messages.empty());
+  // Nothing but the three files: no scratch file is left behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++files;
+  EXPECT_EQ(files, 3);
+}
+
+TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {
+  f.editor.map.settings.author = "Ann";
+  f.editor.map.settings.mapName = "Demo";
+  dir.Write("index.lua", "x");
+  dir.Write("index_cave.txt", "{file=\"ANN_DEMO\" name=\"Old\" author=\"Ann\" par_time=\"3\"}\r\n"
+                              "{file=\"Bob_Maze\" name=\"Maze\" author=\"Bob\" par_time=\"5\"}\r\n");
+  Save(dir / "index_cave.txt");
+  Save(dir / "Cave");
+
+  EXPECT_EQ(Log(), (std::vector<std::string>{"opening existing level pack ...", "<index_cave.txt> updated.",
+                                            "opening existing level pack ...", "<index_cave.txt> updated."}));
+  EXPECT_EQ(TempDir::Read(dir / "index_cave.txt"),
+            "{file=\"Bob_Maze\" name=\"Maze\" author=\"Bob\" par_time=\"5\"}\r\n"
+            "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"999, no one\"}\r\n");
+  EXPECT_EQ(TempDir::Read(dir / "index.lua"), "x");
+}
+
+TEST_F(PackSave, LevelsDirectoryIsWhereTheDialogStartsAndCancelDoesNothing) {
+  struct CwdDesktop : testing::RecordingDesktop {
+    std::optional<fs::path> AskSaveFile(std::string_view, std::string_view) override {
+      seen = fs::current_path();
+      return std::nullopt;
+    }
+    fs::path seen;
+  } desktop;
+  Editor editor(desktop);
+  fs::create_directory(dir / "levels");
+  editor.settings.levelsDirectory = (dir / "levels").string();
+  SaveToLevelPack(editor);
+  EXPECT_EQ(fs::canonical(desktop.seen), fs::canonical(dir / "levels"));
+  EXPECT_TRUE(editor.log.lines().empty());
+  EXPECT_TRUE(fs::is_empty(dir / "levels"));
+  EXPECT_FALSE(editor.deferredPicture);
+}
+
+TEST_F(PackSave, HostileNamesWriteOnlyInsideThePackDirectory) {
+  fs::create_directory(dir / "pack");
+  f.editor.map.settings.author = "..";
+  f.editor.map.settings.mapName = "../../escape";
+  Save(dir / "pack" / "../pack/Cave");
+  EXPECT_TRUE(fs::exists(dir / "pack" / "_.._.._.._escape.lua"));
+  EXPECT_TRUE(fs::exists(dir / "pack" / "index_cave.txt"));
+  EXPECT_EQ(TempDir::Read(dir / "pack" / "index_cave.txt"),
+            "{file=\"_.._.._.._escape\" name=\"../../escape\" author=\"..\" par_time=\"999, no one\"}\r\n");
+  EXPECT_FALSE(fs::exists(dir / "escape.lua"));
+}
+
+TEST_F(PackSave, FailuresKeepTheOldFilesAndSaySo) {
+  // A pack index that cannot be read is never replaced.
+  fs::create_directory(dir / "index_dir.txt");
+  Save(dir / "index_dir.txt");
+  EXPECT_EQ(Log().back(), "could not read index_dir.txt: is a directory");
+  EXPECT_EQ(f.desktop.messages, std::vector<std::string>{Log().back()});
+
+  // index.lua cannot be appended to: no registration, no stray pack index,
+  // no level file; the next save registers the pack afresh.
+  fs::create_directory(dir / "index.lua");
+  Save(dir / "Fresh");
+  EXPECT_EQ(Log().back(), "could not write index.lua: Is a directory");
+  EXPECT_FALSE(fs::exists(dir / "index_fresh.txt"));
+  EXPECT_FALSE(fs::exists(dir / "_vyk_0000.lua"));
+  EXPECT_FALSE(f.editor.deferredPicture);
+  EXPECT_EQ(f.desktop.messages.size(), 2u);
+
+  // A pack index whose replacement cannot be written stays as it was. The
+  // scratch file's longer name is what fails here, which works as root too.
+  const std::string longTyped(240, 'p');
+  const std::string longIndex = "index_" + longTyped + ".txt";
+  dir.Write(longIndex, "keep me\r\n");
+  f.editor.log.Clear();
+  Save(dir / longTyped);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"opening existing level pack ...",
+                                            "could not write " + longIndex + ": File name too long"}));
+  EXPECT_EQ(TempDir::Read(dir / longIndex), "keep me\r\n");
+  EXPECT_FALSE(f.editor.deferredPicture);
+}
+
+}  // namespace
+}  // namespace quarrion
