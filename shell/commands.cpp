@@ -3,6 +3,8 @@
 #include <string>
 
 #include "graphics/current_item.h"
+#include "levelfile/level_pack.h"
+#include "levelfile/level_reader.h"
 #include "model/placement.h"
 #include "shell/editor.h"
 #include "shell/viewport.h"
@@ -95,9 +97,9 @@ bool DispatchCommand(Editor& editor, int number) {
     case kExit:
     case kExitButton: Exit(editor); return true;
     case kOpenLevel:
-    case kOpenLevelTwin: return true;
+    case kOpenLevelTwin: OpenLevelCommand(editor); return true;
     case kSaveToPack:
-    case kSaveToPackTwin: return true;
+    case kSaveToPackTwin: SaveToLevelPack(editor); return true;
     case kResetMap:
     case kResetMapTwin: ResetMap(editor); return true;
     case kAllFloors:

@@ -177,6 +177,18 @@ TEST(Commands, DoubleClickOnlyInTheGroupList) {
   EXPECT_EQ(f.editor.current.text, "ac-blackball");
 }
 
+TEST(Commands, OpenAndSaveAskForTheirFiles) {
+  EditorFixture f;
+  f.Place("st-brick", 1, 1);
+  // Cancelled dialogs: nothing is read, written or changed.
+  for (int number : {command::kOpenLevel, command::kOpenLevelTwin, command::kSaveToPack, command::kSaveToPackTwin})
+    EXPECT_TRUE(DispatchCommand(f.editor, number));
+  EXPECT_EQ(f.desktop.dialogs,
+            (std::vector<std::string>{"open Vexlor Maps *.lua", "open Vexlor Maps *.lua",
+                                      "save Vexlor Map-Packs index_*.txt", "save Vexlor Map-Packs index_*.txt"}));
+  EXPECT_EQ(f.At(ObjectKind::Stones, 1, 1).objectName, "st-brick");
+}
+
 TEST(Commands, UnknownNumbersAndLaterCommandsChangeNothing) {
   EditorFixture f;
   f.Place("st-brick", 1, 1);
