@@ -1,0 +1,57 @@
+#pragma once
+// Makes Qt widgets from a dialog template (resources/dialog_template.h): one
+// widget per control, placed in pixels by the template's base units, found
+// afterwards by control number. Radio buttons of one group go into one
+// exclusive button group. The builder connects nothing: the window that owns
+// the dialog binds the controls to the core.
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "resources/dialog_template.h"
+
+namespace quarrion {
+
+QRect PixelRect(const DialogTemplate& dialog, const DialogRect& dlu);
+
+// A push button whose text wraps onto more lines, for long labels on small
+// buttons ("Toggle Rubberband Mode"). text() is the whole text.
+class WrappingButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+struct BuiltDialog {
+  QWidget* client = nullptr;  // the widget the controls were made in
+  std::map<int, QWidget*> controls;
+  std::map<std::string, QButtonGroup*> groups;
+
+  QWidget* widget(int number) const {
+    const auto it = controls.find(number);
+    return it == controls.end() ? nullptr : it->second;
+  }
+  // The control of that number as the widget class it was made as, or null.
+  template <class T>
+  T* control(int number) const {
+    return qobject_cast<T*>(widget(number));
+  }
+};
+
+// Makes the template's controls as children of client, gives client the
+// template's size in pixels and the dialog font. Controls without a place are
+// made hidden. Numbered controls are named "c" + number for tests and style.
+BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client);
+
+// The compiled-in template of that name. A missing or broken template is a
+// fault of the build, not of the user: it is reported on stderr and an empty
+// template is used, so the window still opens.
+DialogTemplate RequireTemplate(const char* name);
+
+}  // namespace quarrion

@@ -1,0 +1,107 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "graphics/palette_layout.h"
+#include "graphics/palette_window.h"
+#include "gui_support.h"
+#include "shell/log_window.h"
+#include "shell/map_view.h"
+#include "shell/mini_map_window.h"
+#include "shell/wait_window.h"
+
+namespace quarrion::testing {
+namespace {
+
+using StartupTest = GuiTest;
+
+TEST_F(StartupTest, FirstShowRunsStartUpAndTheWindowsShowItsState) {
+  EXPECT_TRUE(editor->startupPending);
+  Start();
+  EXPECT_FALSE(editor->startupPending);
+  EXPECT_EQ(window->windowTitle(), "Quarrion 1.0");
+
+  // Mode "Actors", the actor images in the palette, the first of them current.
+  EXPECT_EQ(Control<QLabel>(10094)->text(), "Actors");
+  ASSERT_GT(editor->palette.entries.count(), 0);
+  for (const auto& entry : editor->palette.entries.items()) EXPECT_TRUE(entry.starts_with("ac-")) << entry;
+  EXPECT_EQ(Control<QLabel>(10028)->text().toStdString(), editor->palette.entries.at(0));
+  EXPECT_NE(editor->current.imageIndex, -1);
+
+  // 20 x 13 with the radio button "1x1" checked and the view unable to move.
+  EXPECT_EQ(editor->map.levelw, 20);
+  EXPECT_EQ(editor->map.levelh, 13);
+  EXPECT_TRUE(Control<QPushButton>(10001)->isChecked());
+  EXPECT_EQ(Control<QScrollBar>(10181)->maximum(), 0);
+  EXPECT_EQ(Control<QScrollBar>(10181)->pageStep(), 20);
+  EXPECT_EQ(Control<QScrollBar>(10182)->maximum(), 0);
+  EXPECT_EQ(Control<QScrollBar>(10182)->pageStep(), 13);
+
+  EXPECT_EQ(Control<QLineEdit>(10090)->text(), "Map 001");
+  EXPECT_EQ(Control<QLineEdit>(10013)->text(), "_VYK");
+  EXPECT_EQ(Control<QListWidget>(10019)->count(), 28);
+  EXPECT_EQ(Control<QListWidget>(10019)->item(14)->text(), "Explosivea");
+
+  // The tool windows: mini map and palette shown, log and wait window hidden.
+  EXPECT_TRUE(window->miniMap()->isVisible());
+  EXPECT_EQ(window->miniMap()->size(), QSize(80, 52));
+  EXPECT_TRUE(window->paletteWindow()->isVisible());
+  const PaletteGrid grid = CurrentPaletteGrid(*editor);
+  EXPECT_EQ(window->paletteWindow()->size(), QSize(PaletteClientWidth(grid), PaletteClientHeight(grid)));
+  EXPECT_FALSE(window->logWindow()->isVisible());
+  EXPECT_FALSE(window->waitWindow()->isVisible());
+  EXPECT_EQ(window->logWindow()->windowTitle(), "Log");
+  EXPECT_EQ(window->miniMap()->windowTitle(), "Mini Map");
+  EXPECT_FALSE(window->logWindow()->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+  // No menu item is checked yet.
+  for (int command : {5016, 5017, 5018, 5019, 5020, 5021, 5022}) EXPECT_FALSE(Menu(command)->isChecked()) << command;
+}
+
+TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
+  Start();
+  // The map view: exactly 640 x 416 at 8 plus a border of one pixel.
+  EXPECT_EQ(window->mapView()->geometry(), QRect(9, 9, 640, 416));
+  EXPECT_EQ(window->preview()->geometry(), QRect(23 * 32 + 9, 9, 32, 32));
+  // The client area is the template's 537 x 304 dialog units at 6 x 14 base units.
+  EXPECT_EQ(window->client()->size(), QSize(806, 532));
+  // Scroll bars just outside the view, below and to the right.
+  EXPECT_EQ(Control<QScrollBar>(10181)->geometry(), QRect(11, 429, 643, 14));
+  EXPECT_EQ(Control<QScrollBar>(10182)->geometry().left(), 654);
+  EXPECT_FALSE(window->controls().widget(10053)->isVisible());
+  EXPECT_FALSE(window->controls().widget(10058)->isVisible());
+  // The palette window starts at 538, 80 dialog units (6 x 13) from the client origin.
+  const QPoint origin = window->client()->mapToGlobal(QPoint(0, 0));
+  EXPECT_EQ(window->paletteWindow()->pos(), origin + QPoint(807, 130));
+  EXPECT_EQ(window->miniMap()->pos(), QPoint(200, 182));
+  // Shortcuts are shown in the menu.
+  EXPECT_EQ(Menu(5003)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(Menu(5006)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(Menu(5001)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+TEST_F(StartupTest, ExitClosesTheProgramAndItsToolWindows) {
+  Start();
+  Trigger(5022);  // the log shown too
+  ASSERT_TRUE(window->logWindow()->isVisible());
+  QTest::mouseClick(Control<QPushButton>(10043), Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(editor->quitRequested);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(window->miniMap()->isVisible());
+  EXPECT_FALSE(window->paletteWindow()->isVisible());
+  EXPECT_FALSE(window->logWindow()->isVisible());
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowEndsTheToolWindowsToo) {
+  Start();
+  window->close();
+  Settle();
+  EXPECT_FALSE(window->miniMap()->isVisible());
+  EXPECT_FALSE(window->paletteWindow()->isVisible());
+}
+
+}  // namespace
+}  // namespace quarrion::testing

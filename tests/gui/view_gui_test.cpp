@@ -1,0 +1,133 @@
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "gui_support.h"
+#include "shell/map_view.h"
+#include "shell/mini_map_window.h"
+
+namespace quarrion::testing {
+namespace {
+
+class ViewTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Start();
+  }
+  QScrollBar* Horizontal() const { return Control<QScrollBar>(10181); }
+  QScrollBar* Vertical() const { return Control<QScrollBar>(10182); }
+  void Press(int button) {
+    QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
+    Settle();
+  }
+  void Wheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPointF at(100, 100);
+    QWheelEvent event(at, window->mapView()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->mapView(), &event);
+    Settle();
+  }
+  void MiniMapMouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, window->miniMap()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window->miniMap(), &event);
+    Settle();
+  }
+  std::pair<int, int> View() const { return {editor->viewX, editor->viewY}; }
+};
+
+TEST_F(ViewTest, OneScreenLevelCannotScroll) {
+  Horizontal()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  Vertical()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  Wheel(-120);
+  Wheel(-120, Qt::ControlModifier);
+  MiniMapMouse(QEvent::MouseButtonPress, QPoint(79, 51), Qt::LeftButton);
+  EXPECT_EQ(View(), std::make_pair(0, 0));
+  EXPECT_EQ(Horizontal()->value(), 0);
+}
+
+TEST_F(ViewTest, ScrollBarsPageAndLineStepsStayInTheLevel) {
+  Press(10009);  // 3x3: 58 x 37
+  ASSERT_EQ(editor->map.levelw, 58);
+  EXPECT_EQ(Horizontal()->maximum(), 38);
+  EXPECT_EQ(Vertical()->maximum(), 24);
+  EXPECT_EQ(window->miniMap()->size(), QSize(232, 148));
+
+  Horizontal()->setSliderPosition(30);  // a thumb drag
+  Settle();
+  EXPECT_EQ(View().first, 30);
+  Horizontal()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  Settle();
+  EXPECT_EQ(View().first, 38);  // not 50
+  EXPECT_EQ(Horizontal()->value(), 38);
+  Horizontal()->triggerAction(QAbstractSlider::SliderPageStepSub);
+  Settle();
+  EXPECT_EQ(View().first, 18);
+
+  // The wheel moves the view; the arrow then starts from where the wheel left it.
+  for (int i = 0; i < 5; ++i) Wheel(-120);
+  EXPECT_EQ(View().second, 5);
+  EXPECT_EQ(Vertical()->value(), 5);  // the thumb follows
+  Vertical()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  Settle();
+  EXPECT_EQ(View().second, 6);
+
+  // Ctrl turns the wheel sideways; one message is one cell whatever its size.
+  Wheel(720, Qt::ControlModifier);
+  EXPECT_EQ(View(), std::make_pair(17, 6));
+  Wheel(360);
+  EXPECT_EQ(View(), std::make_pair(17, 5));
+
+  // The view shows the scrolled cells.
+  ClickView(CellPoint(0, 0));
+  EXPECT_FALSE(Cell(ObjectKind::Actors, 17, 5).empty());
+}
+
+TEST_F(ViewTest, MapSizeFromTheMenuResetsTheViewButNotTheRadioButtons) {
+  Press(10009);
+  Horizontal()->setSliderPosition(10);
+  Vertical()->setSliderPosition(5);
+  Settle();
+  ASSERT_EQ(View(), std::make_pair(10, 5));
+  Trigger(5011);  // "2x2"
+  EXPECT_EQ(View(), std::make_pair(0, 0));
+  EXPECT_EQ(editor->map.levelw, 39);
+  EXPECT_EQ(editor->map.levelh, 25);
+  EXPECT_EQ(window->miniMap()->size(), QSize(156, 100));
+  EXPECT_TRUE(Control<QPushButton>(10009)->isChecked());
+  EXPECT_FALSE(Control<QPushButton>(10005)->isChecked());
+  EXPECT_EQ(Horizontal()->value(), 0);
+  EXPECT_EQ(Horizontal()->maximum(), 19);
+  // The buttons move the check; exactly one is checked.
+  Press(10004);
+  int checked = 0;
+  for (int b = 10001; b <= 10009; ++b) checked += Control<QPushButton>(b)->isChecked();
+  EXPECT_EQ(checked, 1);
+  EXPECT_TRUE(Control<QPushButton>(10004)->isChecked());
+  EXPECT_EQ(editor->map.levelw, 39);
+  EXPECT_EQ(editor->map.levelh, 13);
+}
+
+TEST_F(ViewTest, MiniMapClickAndDragMoveTheView) {
+  Press(10009);
+  MiniMapMouse(QEvent::MouseButtonPress, QPoint(231, 147), Qt::LeftButton);
+  EXPECT_EQ(View(), std::make_pair(38, 24));
+  EXPECT_EQ(Horizontal()->value(), 38);
+  MiniMapMouse(QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton);
+  EXPECT_EQ(View(), std::make_pair(0, 0));
+  // A drag follows the pointer; a move without the button does nothing.
+  MiniMapMouse(QEvent::MouseMove, QPoint(100, 50), Qt::LeftButton);
+  EXPECT_EQ(View(), std::make_pair(15, 6));
+  MiniMapMouse(QEvent::MouseButtonRelease, QPoint(100, 50), Qt::NoButton);
+  MiniMapMouse(QEvent::MouseMove, QPoint(200, 120), Qt::NoButton);
+  EXPECT_EQ(View(), std::make_pair(15, 6));
+  // The mini map draws the view's outline where the view now is.
+  window->miniMap()->repaint();
+  const Picture& mini = window->miniMap()->raster();
+  ASSERT_EQ(mini.width, 232);
+  EXPECT_EQ(mini.at(60, 24) & 0xFFFFFFu, 0u);  // top-left corner of the outline at 4 * (15, 6)
+}
+
+}  // namespace
+}  // namespace quarrion::testing
