@@ -148,6 +148,10 @@ TEST(PointerClick, PaintsTheCellUnderThePointerAndNothingOutside) {
   EXPECT_TRUE(f.desktop.calls.empty());
   EXPECT_TRUE(f.At(ObjectKind::Stones, 3, 2).empty());  // view cell (0, 0) was not painted
 
+  SetCurrentItem(f.editor, "it-key");
+  LeftClick(f.editor, geometry, 32, 63, false, true);  // Shift picks from view cell (1, 1) again
+  EXPECT_EQ(f.editor.current.text, "st-brick");
+
   LeftClick(f.editor, geometry, 63, 32, true, false);  // Ctrl erases the same cell
   EXPECT_TRUE(f.At(ObjectKind::Stones, 4, 3).empty());
 
