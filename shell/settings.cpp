@@ -58,13 +58,17 @@ std::optional<std::string> ReadPath(LineReader& reader, bool& atEnd) {
 }  // namespace
 
 Settings ReadSettings(const std::filesystem::path& path) {
-  Settings settings;
   // Read-only: the editor never writes this file, so a read-only copy is as good as any.
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return settings;
+  if (!file) return Settings{};
+  return ReadSettingsFrom(file.get());
+}
 
+Settings ReadSettingsFrom(std::FILE* file) {
+  Settings settings;
+  std::rewind(file);
   {
-    LineReader reader(file.get(), kSettingsLineLimit);
+    LineReader reader(file, kSettingsLineLimit);
     if (SeekSection(reader, "[PATHS]")) {
       bool atEnd = false;
       if (auto levels = ReadPath(reader, atEnd)) settings.levelsDirectory = *levels;
@@ -73,8 +77,8 @@ Settings ReadSettings(const std::filesystem::path& path) {
     }
   }
 
-  std::rewind(file.get());
-  LineReader reader(file.get(), kSettingsLineLimit);
+  std::rewind(file);
+  LineReader reader(file, kSettingsLineLimit);
   if (SeekSection(reader, "[OPTIONS]")) {
     while (auto line = reader.Next()) {
       if (IsSkipped(*line)) continue;

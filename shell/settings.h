@@ -18,6 +18,9 @@ struct Settings {
 
 // Reads the file; a missing or unreadable file gives the defaults.
 Settings ReadSettings(const std::filesystem::path& path);
+// Reads settings from an open, seekable file, from its start (the options are
+// searched again from the top); the file stays open.
+Settings ReadSettingsFrom(std::FILE* file);
 
 // Reads text files line by line. A line ends at LF; the LF and one CR before it
 // are removed. With a limit, a longer line comes back in pieces of that many

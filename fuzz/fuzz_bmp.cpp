@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes to the BMP reader. A picture that comes back must be
+// as large as it says; anything else the sanitizers catch.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "graphics/bmp_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Pictures up to the reader's limit are legal however short the file (the
+  // missing pixels are zero), but one of 256 MiB per input would make the run
+  // crawl. The limit itself is covered by the reader's tests; here the header
+  // is looked at first and such inputs are passed over.
+  if (size >= 26) {
+    auto i32 = [&](std::size_t at) {
+      return static_cast<std::int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
+                                       static_cast<std::uint32_t>(data[at + 3]) << 24);
+    };
+    const std::int64_t w = std::llabs(i32(18)), h = std::llabs(i32(22));
+    if (w * h > (std::int64_t{1} << 20)) return -1;
+  }
+  auto picture = quarrion::DecodeBmp(std::span<const std::uint8_t>(data, size));
+  if (picture && picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height) std::abort();
+  return 0;
+}
