@@ -2,9 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "graphics/cell_rendering.h"
+#include "shell/deferred_picture.h"
 #include "shell/editor.h"
 #include "shell/pointer.h"
 #include "shell/qt_images.h"
@@ -27,6 +29,12 @@ void MapView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage image = OpaqueView(raster_);
   painter.drawImage(event->rect(), image, event->rect());
+  // A level file was just written: this paint is the one that serves its
+  // picture request. The tool windows come back after the paint, not inside it.
+  if (editor_.deferredPicture)
+    QTimer::singleShot(0, this, [this] {
+      if (ServeDeferredPicture(editor_)) changed_();
+    });
 }
 
 namespace {
