@@ -1,0 +1,148 @@
+// A full paint of the 20 x 13 view with four layers in every cell: the core's
+// own raster (PaintView) beside QPainter drawing the same tiles, as
+// premultiplied ARGB images with their magenta made transparent, into a
+// QImage. Both start from the same level and the same pictures; the QPainter
+// side gets its tiles converted once, outside the timing, as a Qt editor
+// would keep them.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/cell_rendering.h"
+#include "graphics/image_table.h"
+#include "model/placement.h"
+#include "shell/editor.h"
+#include "shell/viewport.h"
+
+namespace quarrion {
+namespace {
+
+class QuietDesktop : public Desktop {
+ public:
+  void InvalidateMapView() override {}
+  void InvalidateCell(int, int) override {}
+  void InvalidatePreview() override {}
+  void InvalidatePalette() override {}
+  void InvalidateMiniMap() override {}
+  void RefreshControls() override {}
+  void ShowToolWindow(ToolWindow, bool) override {}
+  void ShowMessage(std::string_view) override {}
+  std::optional<std::filesystem::path> AskOpenFile(std::string_view, std::string_view) override { return {}; }
+  std::optional<std::filesystem::path> AskSaveFile(std::string_view, std::string_view) override { return {}; }
+};
+
+// A tile of the layer's own look with magenta where the floor shows through.
+std::unique_ptr<Picture> MadeTile(ObjectKind kind, int seed) {
+  auto p = std::make_unique<Picture>(32, 32, Rgb(40 + seed * 9, 90, 160 - seed * 5));
+  if (kind == ObjectKind::Floors) return p;
+  const int r = kind == ObjectKind::Stones ? 15 : kind == ObjectKind::Items ? 9 : 6;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if ((x - 16) * (x - 16) + (y - 16) * (y - 16) > r * r) p->at(x, y) = kMagenta;
+  return p;
+}
+
+struct Scene {
+  QuietDesktop desktop;
+  Editor editor{desktop};
+  std::map<int, QImage> qtTiles;  // by image index
+
+  Scene() {
+    const std::filesystem::path gfx = QUARRION_BENCH_GFX;
+    if (std::filesystem::is_directory(gfx)) editor.images.Load(gfx);
+    // Four layers, a handful of images each; made when the tile set lacks them.
+    std::array<std::vector<int>, kKindCount> byKind;
+    for (int i = 0; i < editor.images.count(); ++i) {
+      const std::string& name = editor.images.imageNames().at(i);
+      const auto kind = KindFromPrefix(name);
+      // st-oxyd draws an overlay on top, which the QPainter side would not.
+      if (kind && name != "st-oxyd" && byKind[static_cast<int>(*kind)].size() < 8 &&
+          editor.images.pictureOfImage(i))
+        byKind[static_cast<int>(*kind)].push_back(i);
+    }
+    for (ObjectKind kind : kAllKinds)
+      for (int n = static_cast<int>(byKind[static_cast<int>(kind)].size()); n < 4; ++n)
+        byKind[static_cast<int>(kind)].push_back(editor.images.AddImage(
+            std::string(NamePrefix(kind)) + "bench" + std::to_string(n), MadeTile(kind, n)));
+    ResetMap(editor);
+    for (int r = 0; r < kViewRows; ++r)
+      for (int c = 0; c < kViewColumns; ++c)
+        for (ObjectKind kind : kAllKinds) {
+          const auto& images = byKind[static_cast<int>(kind)];
+          PlaceObject(editor, CellIndex(c, r), images[static_cast<std::size_t>(c * 7 + r * 3) % images.size()]);
+        }
+    // The QPainter side's tiles: magenta becomes transparent, premultiplied.
+    for (ObjectKind kind : kAllKinds)
+      for (int index : byKind[static_cast<int>(kind)]) {
+        const Picture* p = editor.images.pictureOfImage(index);
+        QImage image(p->width, p->height, QImage::Format_ARGB32);
+        for (int y = 0; y < p->height; ++y)
+          for (int x = 0; x < p->width; ++x) {
+            const Pixel px = p->at(x, y);
+            image.setPixel(x, y, (px & 0xFFFFFFu) == (kMagenta & 0xFFFFFFu) ? 0u : (px | 0xFF000000u));
+          }
+        qtTiles[index] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      }
+  }
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void BM_FullViewPaint_CoreRaster(benchmark::State& state) {
+  Scene& scene = TheScene();
+  Picture view;
+  for (auto _ : state) {
+    PaintView(scene.editor, view);
+    benchmark::DoNotOptimize(view.pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
+}
+BENCHMARK(BM_FullViewPaint_CoreRaster);
+
+void BM_FullViewPaint_QPainter(benchmark::State& state) {
+  Scene& scene = TheScene();
+  QImage view(kViewColumns * 32, kViewRows * 32, QImage::Format_ARGB32_Premultiplied);
+  const LevelMap& map = scene.editor.map;
+  for (auto _ : state) {
+    QPainter painter(&view);
+    for (int c = 0; c < kViewColumns; ++c)
+      for (int r = 0; r < kViewRows; ++r) {
+        const int cell = CellIndex(scene.editor.viewX + c, scene.editor.viewY + r);
+        for (ObjectKind kind : kAllKinds) {
+          const CellObject& o = map.cell(kind, cell);
+          if (!o.picture) continue;
+          painter.drawImage(c * 32, r * 32, scene.qtTiles.at(o.imageIndex));
+        }
+      }
+    painter.end();
+    benchmark::DoNotOptimize(view.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
+}
+BENCHMARK(BM_FullViewPaint_QPainter);
+
+}  // namespace
+}  // namespace quarrion
+
+int main(int argc, char** argv) {
+  // QPainter on a QImage needs no screen, only the application object.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
