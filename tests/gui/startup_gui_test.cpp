@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "shell/log_window.h"
 #include "shell/map_view.h"
 #include "shell/mini_map_window.h"
+#include "shell/qt_font.h"
 #include "shell/wait_window.h"
 
 namespace quarrion::testing {
@@ -60,6 +62,30 @@ TEST_F(StartupTest, FirstShowRunsStartUpAndTheWindowsShowItsState) {
   for (int command : {5016, 5017, 5018, 5019, 5020, 5021, 5022}) EXPECT_FALSE(Menu(command)->isChecked()) << command;
 }
 
+// Counts the show events of a widget.
+class ShowCounter : public QObject {
+ public:
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shown;
+    return false;
+  }
+};
+
+TEST_F(StartupTest, TheWaitWindowIsShownWhileTheTilesLoad) {
+  ShowCounter counter;
+  window->waitWindow()->installEventFilter(&counter);
+  Start();
+  EXPECT_EQ(counter.shown, 1);
+  EXPECT_FALSE(window->waitWindow()->isVisible());
+  const auto labels = window->waitWindow()->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front()->text(), "Loading Graphics ... stand by.");
+  EXPECT_TRUE(window->waitWindow()->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
 TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
   Start();
   // The map view: exactly 640 x 416 at 8 plus a border of one pixel.
@@ -76,6 +102,11 @@ TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
   const QPoint origin = window->client()->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(window->paletteWindow()->pos(), origin + QPoint(807, 130));
   EXPECT_EQ(window->miniMap()->pos(), QPoint(200, 182));
+  // The one font of every window, where Debian's DejaVu fonts are installed.
+  if (QFile::exists("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf")) {
+    EXPECT_TRUE(DialogFontIsDejaVu());
+    EXPECT_EQ(window->client()->font().pixelSize(), 11);
+  }
   // Shortcuts are shown in the menu.
   EXPECT_EQ(Menu(5003)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
   EXPECT_EQ(Menu(5006)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));

@@ -168,6 +168,19 @@ TEST_F(ToolsTest, LogWindowHideClearAndMenuAgree) {
   EXPECT_EQ(list->item(0)->text(), "again");
 }
 
+TEST_F(ToolsTest, RubberBandModeHidesThePaletteAndPlacesNothing) {
+  Press(10012);
+  EXPECT_EQ(Control<QLabel>(10094)->text(), "Rubberband");
+  EXPECT_TRUE(Menu(5020)->isChecked());
+  EXPECT_FALSE(window->paletteWindow()->isVisible());
+  ClickView(CellPoint(2, 2));
+  EXPECT_TRUE(Cell(ObjectKind::Actors, 2, 2).empty());
+  Trigger(5020);
+  EXPECT_EQ(Control<QLabel>(10094)->text(), "Actors");
+  EXPECT_FALSE(Menu(5020)->isChecked());
+  EXPECT_TRUE(window->paletteWindow()->isVisible());
+}
+
 TEST_F(ToolsTest, LevelSettingsAreBoundBothWays) {
   auto* name = Control<QLineEdit>(10090);
   name->selectAll();
