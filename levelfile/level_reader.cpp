@@ -153,15 +153,17 @@ void ReadSizeLine(Context& context, std::string_view stripped) {
 void ReadLine(Context& context) {
   Editor& editor = context.editor;
   const std::string_view line = context.text;
-  if (StartsWith(line, "-- NAME")) return ReadHeaderText(context, editor.map.settings.mapName, "map name: ");
-  if (StartsWith(line, "-- AUTHOR")) return ReadHeaderText(context, editor.map.settings.author, "author: ");
+  const bool dash = !line.empty() && line[0] == '-';  // spares the object lines three tests
+  if (dash && StartsWith(line, "-- NAME")) return ReadHeaderText(context, editor.map.settings.mapName, "map name: ");
+  if (dash && StartsWith(line, "-- AUTHOR")) return ReadHeaderText(context, editor.map.settings.author, "author: ");
   if (Contains(line, "AddRubberBand")) return ReadBand(context);
-  if (StartsWith(line, "--")) return context.Note("comment");
+  if (dash && StartsWith(line, "--")) return context.Note("comment");
   if (line.size() < 4) {
     if (line.find_first_not_of(" \t\r") != std::string_view::npos) context.Note("shorter than 4 characters");
     return;
   }
-  const std::string stripped = StripBlanksOutsideQuotes(line);
+  StripBlanksOutsideQuotes(line, context.stripped);
+  const std::string_view stripped = context.stripped;
   if (StartsWith(stripped, "vexlor.")) return ReadVexlorLine(context, stripped);
   if (StartsWith(stripped, "oxyd_shuffle()")) {
     editor.map.settings.shuffleOxyds = true;
@@ -178,7 +180,7 @@ void ReadLine(Context& context) {
 
 void ReadLines(Editor& editor, std::string_view text, const ReaderNotes& notes) {
   reader::LineSource lines(text);
-  Context context{editor, notes, 0, {}};
+  Context context{editor, notes, 0, {}, {}, {}};
   while (const auto line = lines.Next()) {
     context.line = lines.lineNumber();
     context.text = *line;

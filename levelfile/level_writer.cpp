@@ -1,6 +1,7 @@
 #include "levelfile/level_writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "graphics/object_names.h"
@@ -70,13 +71,22 @@ constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(\"", true
                                        {ObjectKind::Stones, "set_stone(\"", false},
                                        {ObjectKind::Items, "set_item(\"", false}};
 
-void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind) {
-  bool any = false;
+// Which attributes of a record are set, one bit each in table order.
+std::uint32_t AttributeMask(const CellObject& cell) {
+  std::uint32_t mask = 0;
+  for (int a = 0; a < kAttributeCount; ++a)
+    if (!cell.attributes[static_cast<std::size_t>(a)].empty()) mask |= 1u << a;
+  return mask;
+}
+
+void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask) {
+  if (mask == 0) return;
+  bool first = true;
   for (int a = 0; a < kAttributeCount; ++a) {
+    if ((mask & (1u << a)) == 0) continue;
     const std::string_view value = cell.attributes[static_cast<std::size_t>(a)].view();
-    if (value.empty()) continue;
-    out += any ? ", " : ", {";
-    any = true;
+    out += first ? ", {" : ", ";
+    first = false;
     out += kAttributeNames[static_cast<std::size_t>(a)];
     out += '=';
     // Items aim at the middle of the target cell unless the value says otherwise.
@@ -90,8 +100,13 @@ void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind)
       AppendLuaString(out, value);
     }
   }
-  if (any) out += '}';
+  out += '}';
 }
+
+struct CellSummary {
+  int imageIndex;
+  std::uint32_t attributes;
+};
 
 void AppendObjects(std::string& out, const Editor& editor) {
   const LevelMap& map = editor.map;
@@ -102,22 +117,39 @@ void AppendObjects(std::string& out, const Editor& editor) {
   // The size may hold any value a file gave it; only the grid is ever visited.
   const int width = std::clamp(map.levelw, 0, kGridSize);
   const int height = std::clamp(map.levelh, 0, kGridSize);
+  // The file goes column by column, the records lie row by row: one pass in
+  // the records' order notes what each holds, so the column order touches
+  // only the records that have something to write.
+  std::vector<CellSummary> summary(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (const LayerFormat& layer : kLayerOrder) {
     const std::vector<CellObject>& cells = map.layer(layer.kind);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
+        if (x + 4 < width) {
+          // Records are a kilobyte each and mostly cold: ask for the next but one ahead.
+          const char* next = reinterpret_cast<const char*>(&cells[static_cast<std::size_t>(CellIndex(x + 4, y))]);
+          for (std::size_t offset = 0; offset < sizeof(CellObject); offset += 64) __builtin_prefetch(next + offset);
+        }
+        const bool shown = cell.imageIndex >= 0 && cell.imageIndex < editor.images.count();
+        summary[static_cast<std::size_t>(x * height + y)] = {shown ? cell.imageIndex : -1,
+                                                               shown ? AttributeMask(cell) : 0u};
+      }
+    }
     for (int x = 0; x < width; ++x) {
       for (int y = 0; y < height; ++y) {
-        const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
-        if (cell.imageIndex < 0 || cell.imageIndex >= editor.images.count()) continue;
+        const CellSummary& s = summary[static_cast<std::size_t>(x * height + y)];
+        if (s.imageIndex < 0) continue;
         out += layer.call;
         // Level names are already in Lua form (the mirrors' "\\" is two characters).
-        out += levelNames[static_cast<std::size_t>(cell.imageIndex)];
+        out += levelNames[static_cast<std::size_t>(s.imageIndex)];
         out += "\", ";
         AppendTwoDigits(out, x);
         if (layer.centred) out += ".5";
         out += ", ";
         AppendTwoDigits(out, y);
         if (layer.centred) out += ".5";
-        AppendAttributes(out, cell, layer.kind);
+        AppendAttributes(out, cells[static_cast<std::size_t>(CellIndex(x, y))], layer.kind, s.attributes);
         out += ')';
         out += kEol;
       }
@@ -138,7 +170,7 @@ std::string FormatLevel(const Editor& editor) {
   std::string out;
   const auto cells = static_cast<std::size_t>(std::clamp(editor.map.levelw, 0, kGridSize)) *
                      static_cast<std::size_t>(std::clamp(editor.map.levelh, 0, kGridSize));
-  out.reserve(4096 + 40 * cells);
+  out.reserve(4096 + 4 * 48 * cells);
   AppendHeader(out, editor);
   AppendObjects(out, editor);
   if (editor.map.settings.shuffleOxyds) {

@@ -1,6 +1,7 @@
 #include "levelfile/lua_text.h"
 
 #include <array>
+#include <cstring>
 
 namespace quarrion {
 
@@ -17,28 +18,35 @@ bool IsNameCharacter(char c) {
 
 }  // namespace
 
+namespace {
+
+bool NeedsEscape(unsigned char c) { return c < 32 || c == 127 || c == '"' || c == '\\'; }
+
+}  // namespace
+
 void AppendLuaString(std::string& out, std::string_view text) {
   out.push_back('"');
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+  std::size_t run = 0;  // start of the characters that go in as they are
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!NeedsEscape(c)) continue;
+    out.append(text.data() + run, i - run);
+    run = i + 1;
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default:
-        if (c < 32 || c == 127) {
-          // Always three digits, so a digit that follows cannot join the escape.
-          out.push_back('\\');
-          out.push_back(static_cast<char>('0' + c / 100));
-          out.push_back(static_cast<char>('0' + c / 10 % 10));
-          out.push_back(static_cast<char>('0' + c % 10));
-        } else {
-          out.push_back(ch);
-        }
+      default: {
+        // Always three digits, so a digit that follows cannot join the escape.
+        const char escape[4] = {'\\', static_cast<char>('0' + c / 100), static_cast<char>('0' + c / 10 % 10),
+                                static_cast<char>('0' + c % 10)};
+        out.append(escape, 4);
+      }
     }
   }
+  out.append(text.data() + run, text.size() - run);
   out.push_back('"');
 }
 
@@ -74,7 +82,11 @@ void AppendNumber(std::string& out, int value) {
 }
 
 void AppendTwoDigits(std::string& out, int value) {
-  if (value >= 0 && value < 10) out.push_back('0');
+  if (value >= 0 && value < 100) {
+    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    out.append(digits, 2);
+    return;
+  }
   AppendNumber(out, value);
 }
 
@@ -153,20 +165,28 @@ std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from) 
   return FindOutsideQuotes(text, ch, ch, from);
 }
 
-std::string StripBlanksOutsideQuotes(std::string_view line) {
-  std::string out;
-  out.reserve(line.size());
+void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
+  out.resize(line.size());
+  char* o = out.data();
   std::size_t i = 0;
   while (i < line.size()) {
-    if (line[i] == '"') {
+    const char c = line[i];
+    if (c == '"') {
       const std::size_t end = SkipQuoted(line, i);
-      out.append(line.substr(i, end - i));
+      std::memcpy(o, line.data() + i, end - i);
+      o += end - i;
       i = end;
     } else {
-      if (line[i] != ' ') out.push_back(line[i]);
+      if (c != ' ') *o++ = c;
       ++i;
     }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
+std::string StripBlanksOutsideQuotes(std::string_view line) {
+  std::string out;
+  StripBlanksOutsideQuotes(line, out);
   return out;
 }
 

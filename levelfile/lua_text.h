@@ -46,7 +46,9 @@ std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from =
 // The same for the first of two characters.
 std::size_t FindOutsideQuotes(std::string_view text, char a, char b, std::size_t from);
 
-// The line with every blank (character 32, not tabs) outside double quotes removed.
+// The line with every blank (character 32, not tabs) outside double quotes
+// removed; the second form reuses the room of out.
 std::string StripBlanksOutsideQuotes(std::string_view line);
+void StripBlanksOutsideQuotes(std::string_view line, std::string& out);
 
 }  // namespace quarrion

@@ -90,7 +90,7 @@ void ReadObjectLine(Context& context, std::string_view line) {
   if (line[open + 1] != '"') context.Note("object name not in quotes");
   const std::size_t nameEnd = line.find('"', nameStart);
   if (nameEnd == std::string_view::npos) return context.Note("object line without coordinates");
-  std::string name(line.substr(nameStart, nameEnd - nameStart));
+  const std::string_view name = line.substr(nameStart, nameEnd - nameStart);
   const std::size_t xStart = std::min(nameEnd + 2, line.size());
   const int x = ReadInteger(line.substr(xStart));
   const std::size_t comma = line.find(',', xStart);
@@ -101,11 +101,16 @@ void ReadObjectLine(Context& context, std::string_view line) {
   const auto kind = KindOfCommand(command);
   if (!kind) return context.Note("\"" + std::string(command) + "\" places no object");
   const int cell = CellIndex(x, y);
-  const int image = FindImage(editor.images, name);
+  auto known = context.images.find(name);
+  if (known == context.images.end()) {
+    std::string normalised(name);
+    known = context.images.emplace(std::string(name), FindImage(editor.images, normalised)).first;
+  }
+  const int image = known->second;
   if (image >= 0) {
     PlaceObject(editor, cell, image);
   } else {
-    context.Note("no picture for \"" + name + "\"; nothing placed");
+    context.Note("no picture for \"" + std::string(name) + "\"; nothing placed");
   }
   // The table goes to the layer the command names, whatever the object is.
   const std::size_t brace = FindOutsideQuotes(line, '{', nameEnd + 1);

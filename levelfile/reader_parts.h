@@ -2,9 +2,11 @@
 // What the pieces of the level reader share: the lines of the text, the
 // notes hook, and the readers of object lines and function blocks.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "levelfile/level_reader.h"
 #include "model/fixed_text.h"
@@ -25,11 +27,21 @@ class LineSource {
   int lineNumber_ = 0;
 };
 
+// Lets the image cache be searched with a string_view.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Context {
   Editor& editor;
   const ReaderNotes& notes;
   int line = 0;
   std::string_view text;  // the line being read
+  std::string stripped;   // room for the stripped line, reused from line to line
+  // Find image for each object name met so far: the image table does not
+  // change while a file is read, and a level names few kinds of object.
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> images;
 
   void Note(std::string why) const {
     if (notes) notes(ReaderNote{line, std::string(text), std::move(why)});
