@@ -10,6 +10,7 @@
 #include "shell/main_window.h"
 #include "shell/map_view.h"
 #include "shell/mini_map_window.h"
+#include "shell/viewport.h"
 #include "shell/wait_window.h"
 
 namespace quarrion {
@@ -19,7 +20,7 @@ void QtDesktop::InvalidateMapView() {
 }
 
 void QtDesktop::InvalidateCell(int viewColumn, int viewRow) {
-  if (window_) window_->mapView()->update(viewColumn * 32, viewRow * 32, 32, 32);
+  if (window_) window_->mapView()->update(viewColumn * kCellPixels, viewRow * kCellPixels, kCellPixels, kCellPixels);
 }
 
 void QtDesktop::InvalidatePreview() {
