@@ -122,10 +122,14 @@ std::string FormatBandLine(std::string_view text, std::string_view forceText) {
     return line;
   }
   // Not a band the editor made (a line read from someone else's file): cut it
-  // where the force goes, as the editor always has.
+  // where the force goes, as the editor always has, but only when the cut
+  // line still reads back as this band with its force in the same place;
+  // otherwise each save would cut it shorter until it is no band at all.
   const std::size_t comma = ForceCommaOf(text);
   if (comma == std::string_view::npos) return std::string(text);
-  return std::string(text.substr(0, comma + 1)) + TwoDigits(force) + ")";
+  std::string cut = std::string(text.substr(0, comma + 1)) + TwoDigits(force) + ")";
+  if (!Contains(cut, "AddRubberBand") || ForceCommaOf(cut) != comma) return std::string(text);
+  return cut;
 }
 
 std::optional<BandLineRead> ReadBandLine(std::string_view line) {

@@ -34,8 +34,9 @@ std::string ComposeBandText(const BandEnds& ends, int force);
 // The line the level file carries for a band (without the line end). A band
 // text the editor made is written anew from its ends with the names as Lua
 // literals; any other text keeps everything up to its second comma (third
-// with "GetStone(") and gets the force there; a text with fewer commas is
-// written unchanged.
+// with "GetStone(") and gets the force there, unless that cut would read back
+// as something else; such a text, and one with fewer commas, is written
+// unchanged.
 std::string FormatBandLine(std::string_view text, std::string_view forceText);
 
 // A band line of a level file read with its literals undone.

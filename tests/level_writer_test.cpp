@@ -144,13 +144,18 @@ TEST(FormatLevel, BandsAreWrittenLastFirstWithTheirForceAfterTheLastComma) {
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"q\"u,o\\\"), vexlor.GetNamedObject(\"x,y\"), 10)", "123");
   f.AddBand("-- AddRubberBand by hand", "10");
   f.AddBand("AddRubberBand(ball, wall, 1)", "7");
+  // Cut at its third comma this would lose "GetStone(" and read back with its
+  // force after the second: it is kept whole instead.
+  const std::string unstable = "x(\"a\", \"b\", \"AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(07";
+  f.AddBand(unstable, "3");
   const auto lines = LinesFrom(FormatLevel(f.editor), "oxyd_shuffle()");
-  ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[1], "AddRubberBand(ball, wall,07)");
-  EXPECT_EQ(lines[2], "-- AddRubberBand by hand");
-  EXPECT_EQ(lines[3], "AddRubberBand(vexlor.GetNamedObject(\"q\\\"u,o\\\\\"), vexlor.GetNamedObject(\"x,y\"),123)");
-  EXPECT_EQ(lines[4], "AddRubberBand(vexlor.GetNamedObject(\"C\"), vexlor.GetStone(05,03),00)");
-  EXPECT_EQ(lines[5], "AddRubberBand(vexlor.GetNamedObject(\"A\"), vexlor.GetNamedObject(\"B\"),05)");
+  ASSERT_GE(lines.size(), 7u);
+  EXPECT_EQ(lines[1], unstable);
+  EXPECT_EQ(lines[2], "AddRubberBand(ball, wall,07)");
+  EXPECT_EQ(lines[3], "-- AddRubberBand by hand");
+  EXPECT_EQ(lines[4], "AddRubberBand(vexlor.GetNamedObject(\"q\\\"u,o\\\\\"), vexlor.GetNamedObject(\"x,y\"),123)");
+  EXPECT_EQ(lines[5], "AddRubberBand(vexlor.GetNamedObject(\"C\"), vexlor.GetStone(05,03),00)");
+  EXPECT_EQ(lines[6], "AddRubberBand(vexlor.GetNamedObject(\"A\"), vexlor.GetNamedObject(\"B\"),05)");
 }
 
 TEST(FormatLevel, FunctionBlocks) {
