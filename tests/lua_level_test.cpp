@@ -200,6 +200,16 @@ TEST(LuaLevel, TheGameBuildsTheLevelThatWasWritten) {
   }
 }
 
+TEST(LuaLevel, WhatTheReaderMadeOfOddFilesIsWrittenAsValidLua) {
+  for (const char* name : {"hand_written", "quoted_values", "worked_example"}) {
+    LevelFixtureEditor f;
+    ReadLevelText(f.editor, testing::ReadFileText(testing::LevelFixture(std::string(name) + ".lua")));
+    const std::string text = FormatLevel(f.editor);
+    LuaLevelRun lua;
+    EXPECT_EQ(lua.Compile(text), "") << name << "\n" << text;
+  }
+}
+
 TEST(LuaLevel, FilesWithoutTheWidenedFlagTableFailAtFunction16) {
   // What the widened table mends: with 15 entries function 16 has no counter.
   LevelFixtureEditor f;

@@ -100,15 +100,24 @@ std::string LuaLevelRun::Protected(int arguments) {
   return message;
 }
 
-std::string LuaLevelRun::Run(std::string_view levelText) {
+std::string LuaLevelRun::Load(std::string_view levelText) {
   std::string text(levelText);
   for (std::size_t at = text.find("%flag"); at != std::string::npos; at = text.find("%flag", at)) text.erase(at, 1);
-  if (luaL_loadbufferx(L_, text.data(), text.size(), "=level", "t") != LUA_OK) {
-    std::string message = lua_tostring(L_, -1);
-    lua_pop(L_, 1);
-    return message;
-  }
-  return Protected(0);
+  if (luaL_loadbufferx(L_, text.data(), text.size(), "=level", "t") == LUA_OK) return {};
+  std::string message = lua_tostring(L_, -1);
+  lua_pop(L_, 1);
+  return message.empty() ? "error" : message;
+}
+
+std::string LuaLevelRun::Run(std::string_view levelText) {
+  std::string error = Load(levelText);
+  return error.empty() ? Protected(0) : error;
+}
+
+std::string LuaLevelRun::Compile(std::string_view levelText) {
+  std::string error = Load(levelText);
+  if (error.empty()) lua_pop(L_, 1);
+  return error;
 }
 
 std::string LuaLevelRun::Call(const std::string& name) {

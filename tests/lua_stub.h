@@ -26,6 +26,8 @@ class LuaLevelRun {
   // Runs a level file; the empty text on success, else Lua's message. Lua 5
   // has no upvalue syntax: "%flag" is read as "flag", which means the same.
   std::string Run(std::string_view levelText);
+  // Only compiles it: the empty text when it is valid Lua.
+  std::string Compile(std::string_view levelText);
   // Calls a global function without arguments; the empty text on success.
   std::string Call(const std::string& name);
   // The calls recorded since the last time, in order.
@@ -34,6 +36,7 @@ class LuaLevelRun {
   std::string ConserveLevel();
 
  private:
+  std::string Load(std::string_view levelText);  // leaves the chunk on the stack when it compiles
   std::string Protected(int arguments);
   lua_State* L_;
 };
