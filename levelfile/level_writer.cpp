@@ -127,7 +127,7 @@ void AppendObjects(std::string& out, const Editor& editor) {
       for (int x = 0; x < width; ++x) {
         const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
         if (x + 4 < width) {
-          // Records are a kilobyte each and mostly cold: ask for the next but one ahead.
+          // Records are a kilobyte each and mostly cold: ask for one a few ahead.
           const char* next = reinterpret_cast<const char*>(&cells[static_cast<std::size_t>(CellIndex(x + 4, y))]);
           for (std::size_t offset = 0; offset < sizeof(CellObject); offset += 64) __builtin_prefetch(next + offset);
         }
