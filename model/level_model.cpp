@@ -36,16 +36,21 @@ void LevelMap::Reset(int floorImage, const Picture* floorPicture, std::string_vi
   functions.FreeAll();
   referrers.clear();
   const CellObject empty;
-  for (auto kind : kAllKinds) {
-    for (auto& record : layers_[static_cast<std::size_t>(kind)]) {
-      record = empty;
-      if (kind == ObjectKind::Floors) {
-        record.imageIndex = floorImage;
-        record.picture = floorImage < 0 ? nullptr : floorPicture;
-        record.objectName = floorName;
-      }
-    }
+  CellObject floor;
+  floor.imageIndex = floorImage;
+  floor.picture = floorImage < 0 ? nullptr : floorPicture;
+  floor.objectName = floorName;
+  const bool sameFloor = floorLaid_ && floorImage_ == floor.imageIndex && floorPicture_ == floor.picture &&
+                         floorName_ == floor.objectName;
+  for (std::size_t index = 0; index < touched_.size(); ++index) {
+    if (sameFloor && !touched_[index]) continue;
+    for (auto kind : kAllKinds) layers_[static_cast<std::size_t>(kind)][index] = kind == ObjectKind::Floors ? floor : empty;
+    touched_[index] = 0;
   }
+  floorLaid_ = true;
+  floorImage_ = floor.imageIndex;
+  floorPicture_ = floor.picture;
+  floorName_ = floor.objectName;
   bands.clear();
 }
 

@@ -100,7 +100,13 @@ class LevelMap {
   LevelMap(const LevelMap&) = delete;
   LevelMap& operator=(const LevelMap&) = delete;
 
-  CellObject& cell(ObjectKind kind, int index) { return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)]; }
+  // A record handed out for change is remembered, so Reset restores only the
+  // cells that may have changed. Take the reference for the change at hand;
+  // ask again after a Reset rather than writing through an old one.
+  CellObject& cell(ObjectKind kind, int index) {
+    touched_[static_cast<std::size_t>(index)] = 1;
+    return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)];
+  }
   const CellObject& cell(ObjectKind kind, int index) const {
     return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)];
   }
@@ -120,6 +126,15 @@ class LevelMap {
 
  private:
   std::array<std::vector<CellObject>, kKindCount> layers_;
+  // Cells (all four layers) handed out for change since the last Reset. The
+  // records are a kilobyte each: restoring all 40,000 was most of the time a
+  // level load took.
+  std::vector<std::uint8_t> touched_ = std::vector<std::uint8_t>(kCellCount, 1);
+  // The floor the last Reset laid; another floor means every floor record changes.
+  bool floorLaid_ = false;
+  int floorImage_ = -1;
+  const Picture* floorPicture_ = nullptr;
+  Text32 floorName_;
 };
 
 }  // namespace quarrion
