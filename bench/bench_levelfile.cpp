@@ -1,0 +1,340 @@
+// The level file: our reader against Lua 5.4 running the same file with a
+// recording stub of the game's functions, our writer against one fwrite of
+// the same bytes, and a save into a pack index of 1,000 entries.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+#include "graphics/picture.h"
+#include "levelfile/level_pack.h"
+#include "levelfile/level_reader.h"
+#include "levelfile/level_writer.h"
+#include "model/placement.h"
+#include "shell/desktop.h"
+#include "shell/editor.h"
+
+namespace quarrion {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class BenchDesktop : public Desktop {
+ public:
+  void InvalidateMapView() override {}
+  void InvalidateCell(int, int) override {}
+  void InvalidatePreview() override {}
+  void InvalidatePalette() override {}
+  void InvalidateMiniMap() override {}
+  void RefreshControls() override {}
+  void ShowToolWindow(ToolWindow, bool) override {}
+  void ShowMessage(std::string_view) override {}
+  std::optional<fs::path> AskOpenFile(std::string_view, std::string_view) override { return answer; }
+  std::optional<fs::path> AskSaveFile(std::string_view, std::string_view) override { return answer; }
+  std::optional<fs::path> answer;
+};
+
+struct BenchEditor {
+  BenchEditor() : editor(desktop) {
+    for (const char* name : {"fl-normal", "fl-water", "fl-wood", "st-brick", "st-oxyd", "st-switch", "it-key",
+                             "it-coin", "it-vortex-open", "ac-blackball", "ac-whiteball", "ac-rotor"})
+      editor.images.AddImage(name, std::make_unique<Picture>(32, 32, Rgb(10, 20, 30)));
+    ResetMap(editor);
+  }
+  BenchDesktop desktop;
+  Editor editor;
+};
+
+// 58 x 37 with all four layers full and attributes on every tenth cell, two
+// bands and two functions.
+void FillLargeLevel(Editor& e) {
+  e.map.levelw = 58;
+  e.map.levelh = 37;
+  e.map.settings.mapName = "Bench Level";
+  e.map.settings.author = "Quarrion";
+  const char* layers[4][3] = {{"fl-normal", "fl-water", "fl-wood"},
+                              {"st-brick", "st-oxyd", "st-switch"},
+                              {"it-key", "it-coin", "it-vortex-open"},
+                              {"ac-blackball", "ac-whiteball", "ac-rotor"}};
+  int visited = 0;
+  for (int layer = 0; layer < 4; ++layer)
+    for (int y = 0; y < 37; ++y)
+      for (int x = 0; x < 58; ++x) {
+        const int image = e.images.imageNames().find(layers[layer][(x + y) % 3]);
+        PlaceObject(e, CellIndex(x, y), image);
+        if (++visited % 10 != 0) continue;
+        CellObject& c = e.map.cell(static_cast<ObjectKind>(layer), CellIndex(x, y));
+        c.attribute(kAttrName) = "obj" + std::to_string(visited);
+        c.attribute(kAttrTarget) = "door, \"main\"";
+        c.attribute(kAttrAction) = "callback";
+        c.attribute(kAttrTargetx) = std::to_string(x);
+      }
+  e.map.bands.texts.append("AddRubberBand(vexlor.GetNamedObject(\"obj10\"), vexlor.GetStone(05,03), 10)");
+  e.map.bands.labels.append("Rubber 01");
+  e.map.bands.forces.append("10");
+  e.map.bands.texts.append("AddRubberBand(vexlor.GetNamedObject(\"obj20\"), vexlor.GetNamedObject(\"obj30\"), 10)");
+  e.map.bands.labels.append("Rubber 02");
+  e.map.bands.forces.append("12");
+  for (const char* name : {"doors", "lights"}) {
+    LevelFunction& f = e.map.functions.Create(e.log);
+    f.name = name;
+    f.setsUsed = 2;
+    f.command[EntryIndex(0, 0)] = "vexlor.SendMessage";
+    f.target[EntryIndex(0, 0)] = "obj10";
+    f.param1[EntryIndex(0, 0)] = "openclose";
+    f.command[EntryIndex(0, 1)] = "kill_stone";
+    f.param1[EntryIndex(0, 1)] = "7";
+    f.param2[EntryIndex(0, 1)] = "4";
+  }
+}
+
+const std::string& LargeLevelText() {
+  static const std::string text = [] {
+    BenchEditor b;
+    FillLargeLevel(b.editor);
+    return FormatLevel(b.editor);
+  }();
+  return text;
+}
+
+// --- Lua 5.4 with a stub of the game's functions that records what the level does.
+
+struct Recorded {
+  std::string call, name;
+  double x = 0, y = 0;
+  std::vector<std::pair<std::string, std::string>> attributes;
+};
+std::vector<Recorded>* g_recording = nullptr;
+
+int RecordObject(lua_State* L) {
+  Recorded r;
+  r.call = lua_tostring(L, lua_upvalueindex(1));
+  r.name = luaL_checkstring(L, 1);
+  r.x = luaL_checknumber(L, 2);
+  r.y = luaL_checknumber(L, 3);
+  if (lua_istable(L, 4)) {
+    lua_pushnil(L);
+    while (lua_next(L, 4) != 0) {
+      // Copies, not tostring in place: lua_next needs the key as it was.
+      lua_pushvalue(L, -2);
+      r.attributes.emplace_back(lua_tostring(L, -1), lua_tostring(L, -2));
+      lua_pop(L, 2);
+    }
+  }
+  g_recording->push_back(std::move(r));
+  return 0;
+}
+
+int RecordCall(lua_State* L) {
+  Recorded r;
+  r.call = lua_tostring(L, lua_upvalueindex(1));
+  g_recording->push_back(std::move(r));
+  return 0;
+}
+
+int NamedObject(lua_State* L) {
+  lua_pushvalue(L, 1);
+  return 1;
+}
+
+int StoneAt(lua_State* L) {
+  lua_pushnumber(L, luaL_checknumber(L, 1) + 100 * luaL_checknumber(L, 2));
+  return 1;
+}
+
+void Register(lua_State* L, const char* name, lua_CFunction f) {
+  lua_pushstring(L, name);
+  lua_pushcclosure(L, f, 1);
+  lua_setglobal(L, name);
+}
+
+void RegisterField(lua_State* L, const char* name, lua_CFunction f) {
+  lua_pushstring(L, name);
+  lua_pushcclosure(L, f, 1);
+  lua_setfield(L, -2, name);
+}
+
+lua_State* NewGameState() {
+  lua_State* L = luaL_newstate();
+  luaL_openlibs(L);
+  for (const char* name : {"set_floor", "set_stone", "set_item", "set_actor"}) Register(L, name, RecordObject);
+  for (const char* name : {"create_world", "oxyd_shuffle", "AddRubberBand", "kill_stone"}) Register(L, name, RecordCall);
+  lua_newtable(L);
+  RegisterField(L, "GetNamedObject", NamedObject);
+  RegisterField(L, "GetStone", StoneAt);
+  RegisterField(L, "SendMessage", RecordCall);
+  RegisterField(L, "AddConstantForce", RecordCall);
+  lua_setglobal(L, "vexlor");
+  lua_pushboolean(L, 1);
+  lua_setglobal(L, "TRUE");
+  lua_pushboolean(L, 0);
+  lua_setglobal(L, "FALSE");
+  return L;
+}
+
+// Lua 5 has no upvalue syntax; "flag" there means what "%flag" means in Lua 4.
+std::string AsLua5(std::string text) {
+  for (std::size_t at = 0; (at = text.find("%flag", at)) != std::string::npos;) text.erase(at, 1);
+  return text;
+}
+
+// Runs the file once; the state is made once outside, as the game keeps its own.
+bool RunInLua(lua_State* L, const std::string& lua5Text, std::vector<Recorded>& recording) {
+  recording.clear();
+  g_recording = &recording;
+  const bool ok = luaL_loadbuffer(L, lua5Text.data(), lua5Text.size(), "level") == LUA_OK &&
+                  lua_pcall(L, 0, 0, 0) == LUA_OK;
+  if (!ok) lua_pop(L, 1);
+  return ok;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_LevelReaderVsLua(benchmark::State& state) {
+  const std::string& text = LargeLevelText();
+  const std::string lua5 = AsLua5(text);
+  BenchEditor b;
+  lua_State* L = NewGameState();
+  std::vector<Recorded> recording;
+  if (!RunInLua(L, lua5, recording) || recording.size() < 58 * 37 * 4) {
+    state.SkipWithError("Lua did not run the level file");
+    lua_close(L);
+    return;
+  }
+  Clock::duration ours{}, lua{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(ReadLevelText(b.editor, text));
+    auto t1 = Clock::now();
+    benchmark::DoNotOptimize(RunInLua(L, lua5, recording));
+    auto t2 = Clock::now();
+    ours += t1 - t0;
+    lua += t2 - t1;
+  }
+  lua_close(L);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ours_ms"] = 1e3 * Seconds(ours) / n;
+  state.counters["lua_ms"] = 1e3 * Seconds(lua) / n;
+  state.counters["ratio"] = Seconds(ours) / Seconds(lua);  // goal: at most 0.5
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel("ours / Lua 5.4, goal <= 0.5");
+}
+BENCHMARK(BM_LevelReaderVsLua)->Unit(benchmark::kMillisecond);
+
+bool WriteOnce(const fs::path& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+struct ScratchDir {
+  ScratchDir() {
+    std::random_device rd;
+    path = fs::temp_directory_path() / ("quarrion-bench-" + std::to_string(rd()));
+    fs::create_directories(path);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+void BM_LevelWriterVsFwrite(benchmark::State& state) {
+  BenchEditor b;
+  FillLargeLevel(b.editor);
+  ScratchDir dir;
+  const fs::path ourFile = dir.path / "ours.lua";
+  const fs::path peerFile = dir.path / "peer.lua";
+  const std::string bytes = FormatLevel(b.editor);
+  Clock::duration ours{}, peer{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    const std::string text = FormatLevel(b.editor);
+    const bool a = WriteOnce(ourFile, text);
+    auto t1 = Clock::now();
+    const bool c = WriteOnce(peerFile, bytes);
+    auto t2 = Clock::now();
+    if (!a || !c) {
+      state.SkipWithError("could not write the scratch files");
+      return;
+    }
+    ours += t1 - t0;
+    peer += t2 - t1;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ours_ms"] = 1e3 * Seconds(ours) / n;
+  state.counters["fwrite_ms"] = 1e3 * Seconds(peer) / n;
+  state.counters["ratio"] = Seconds(ours) / Seconds(peer);  // goal: at most 3
+  state.SetLabel("FormatLevel + write / one fwrite, goal <= 3");
+}
+BENCHMARK(BM_LevelWriterVsFwrite)->Unit(benchmark::kMillisecond);
+
+// The editor's own save: the same text through the safe write (temporary
+// file, fsync, rename), for scale beside the plain fwrite above.
+void BM_WriteLevelFileSafely(benchmark::State& state) {
+  BenchEditor b;
+  FillLargeLevel(b.editor);
+  ScratchDir dir;
+  for (auto _ : state)
+    if (!WriteLevelFile(b.editor, dir.path / "level.lua")) state.SkipWithError("could not write the level");
+}
+BENCHMARK(BM_WriteLevelFileSafely)->Unit(benchmark::kMillisecond);
+
+std::string ThousandEntries() {
+  std::string text;
+  for (int i = 0; i < 1000; ++i)
+    text += "{file=\"Author_Level " + std::to_string(i) + "\" name=\"Level " + std::to_string(i) +
+            "\" author=\"Author\" par_time=\"" + std::to_string(30 + i % 90) + ", someone\"}\r\n";
+  return text;
+}
+
+void BM_PackIndexRewrite1000(benchmark::State& state) {
+  const std::string old = ThousandEntries();
+  const PackEntry saved = SavedLevelEntry("Author", "Level 500");
+  for (auto _ : state) benchmark::DoNotOptimize(RewritePackIndex(old, saved));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * old.size()));
+}
+BENCHMARK(BM_PackIndexRewrite1000)->Unit(benchmark::kMicrosecond);
+
+// The whole "Save LUA to map pack" into a pack of 1,000 entries: read the
+// index, rewrite it safely, write the level file (a 20 x 13 level) safely.
+void BM_SaveToLevelPack1000(benchmark::State& state) {
+  ScratchDir dir;
+  const fs::path before = fs::current_path();
+  const std::string old = ThousandEntries();
+  BenchEditor b;
+  b.editor.map.settings.author = "Author";
+  b.editor.map.settings.mapName = "Level 500";
+  b.desktop.answer = dir.path / "index_bench.txt";
+  for (auto _ : state) {
+    state.PauseTiming();
+    WriteOnce(dir.path / "index_bench.txt", old);
+    b.editor.log.Clear();
+    state.ResumeTiming();
+    SaveToLevelPack(b.editor);
+  }
+  std::error_code ec;
+  fs::current_path(before, ec);
+  if (b.editor.log.lines().at(b.editor.log.lines().count() - 1) != "<index_bench.txt> updated.")
+    state.SkipWithError("the save did not go through");
+}
+BENCHMARK(BM_SaveToLevelPack1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quarrion

@@ -1,0 +1,98 @@
+// The level reader on any bytes, over an editor with a small image table.
+// Whatever it read must also write. For one input in eight (chosen by its
+// bytes, so a run repeats) the written file must read back to a level that
+// writes the same again, two round trips apart since the band list comes back
+// reversed from each read. Not for every input: the round trips read full
+// writer output (a floor line for every cell) three times, which makes an
+// input about six times slower; one in eight keeps the fixed-count run near
+// a minute.
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "graphics/picture.h"
+#include "levelfile/level_reader.h"
+#include "levelfile/level_writer.h"
+#include "model/placement.h"
+#include "shell/desktop.h"
+#include "shell/editor.h"
+
+namespace {
+
+using namespace quarrion;
+
+class QuietDesktop : public Desktop {
+ public:
+  void InvalidateMapView() override {}
+  void InvalidateCell(int, int) override {}
+  void InvalidatePreview() override {}
+  void InvalidatePalette() override {}
+  void InvalidateMiniMap() override {}
+  void RefreshControls() override {}
+  void ShowToolWindow(ToolWindow, bool) override {}
+  void ShowMessage(std::string_view) override {}
+  std::optional<std::filesystem::path> AskOpenFile(std::string_view, std::string_view) override { return {}; }
+  std::optional<std::filesystem::path> AskSaveFile(std::string_view, std::string_view) override { return {}; }
+};
+
+Editor& FuzzEditor() {
+  static QuietDesktop desktop;
+  static Editor editor(desktop);
+  static const bool ready = [] {
+    for (const char* name : {"fl-normal", "fl-water", "st-brick", "st-oxyd", "st-door-h", "st-mirror-p_04", "it-key",
+                             "it-vortex-open", "ac-blackball", "ac-whiteball"})
+      editor.images.AddImage(name, std::make_unique<Picture>(2, 2, Rgb(1, 2, 3)));
+    editor.images.AddOverlay("_blue", std::make_unique<Picture>(2, 2, Rgb(0, 0, 255)));
+    return true;
+  }();
+  (void)ready;
+  return editor;
+}
+
+// Each input starts from the same level settings, so a crash reproduces
+// from its input alone.
+int Read(Editor& e, std::string_view text) {
+  e.map.levelw = 20;
+  e.map.levelh = 13;
+  e.map.settings = LevelSettings{};
+  e.log.Clear();
+  return ReadLevelText(e, text, [](const ReaderNote& note) {
+    // A note names a line (or 0, the whole file) and always says why.
+    if (note.line < 0 || note.why.empty()) std::abort();
+  });
+}
+
+// What a read leaves allocated goes again before the input ends: libFuzzer
+// runs an input a second time, looking for leaks, whenever its allocations
+// and frees do not balance.
+void Tidy(Editor& e) {
+  e.map.functions.FreeAll();
+  e.map.referrers.clear();
+  e.map.bands.clear();
+  e.log.Clear();
+}
+
+bool RoundTripsStay(Editor& e, const std::string& written) {
+  Read(e, written);
+  const std::string second = FormatLevel(e);
+  Read(e, second);
+  Read(e, FormatLevel(e));
+  return FormatLevel(e) == second;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Editor& e = FuzzEditor();
+  Read(e, std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string first = FormatLevel(e);
+  std::uint32_t hash = 2166136261u;
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  if (hash % 8 == 0 && !RoundTripsStay(e, first)) std::abort();
+  Tidy(e);
+  return 0;
+}
