@@ -262,9 +262,13 @@ void RebuildBandLinks(Editor& editor, int highlight) {
   LevelMap& map = editor.map;
   const int width = std::clamp(map.levelw, 0, kGridSize);
   const int height = std::clamp(map.levelh, 0, kGridSize);
+  const LevelMap& readOnly = map;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Stones}) {
+        // Only records that hold a link are taken for change; most cells have no band.
+        const CellObject& now = readOnly.cell(kind, CellIndex(x, y));
+        if (now.bandFrom == kNoLink && now.bandTo == kNoLink) continue;
         CellObject& record = map.cell(kind, CellIndex(x, y));
         record.bandFrom = kNoLink;
         record.bandTo = kNoLink;
