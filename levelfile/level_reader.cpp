@@ -204,6 +204,8 @@ void StartReading(Editor& editor) {
   editor.map.settings.shuffleOxyds = false;
 }
 
+constexpr std::size_t kMaxLevelFileBytes = std::size_t{64} << 20;
+
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -220,6 +222,12 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std
     const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
     contents.append(buffer, n);
     if (n < sizeof buffer) break;
+    // The largest level the editor writes is well under a megabyte; a file
+    // that goes on and on (a device, say) is not a level.
+    if (contents.size() > kMaxLevelFileBytes) {
+      error = "larger than " + std::to_string(kMaxLevelFileBytes >> 20) + " MiB";
+      return false;
+    }
   }
   if (std::ferror(file.get())) {
     error = std::strerror(errno);

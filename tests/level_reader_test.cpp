@@ -172,6 +172,7 @@ TEST(ReadLevelFile, AFileThatCannotBeOpenedLeavesAResetMap) {
   testing::TempDir dir;
   EXPECT_EQ(ReadLevelFile(f.editor, dir / "missing.lua", [&](const ReaderNote& n) { notes.push_back(n); }), 0);
   EXPECT_EQ(ReadLevelFile(f.editor, dir.path()), 0);  // a directory reads as nothing
+  if (std::filesystem::exists("/dev/zero")) EXPECT_EQ(ReadLevelFile(f.editor, "/dev/zero"), 0);  // nor does an endless file
   EXPECT_TRUE(f.editor.log.lines().empty());
   EXPECT_FALSE(f.editor.map.settings.shuffleOxyds);
   EXPECT_EQ(f.editor.map.functions.count(), 0);
