@@ -30,7 +30,7 @@ std::string_view::size_type FindKey(std::string_view line, std::string_view key,
       continue;
     }
     if (quotesMatter && inQuotes) continue;
-    if (line.compare(i, key.size(), key) == 0 && (i == 0 || !IsKeyChar(line[i - 1]))) return i;
+    if (line[i] == key[0] && (i == 0 || !IsKeyChar(line[i - 1])) && line.compare(i, key.size(), key) == 0) return i;
   }
   return std::string_view::npos;
 }
@@ -56,18 +56,19 @@ void Report(Editor& editor, const std::string& line) {
   editor.desktop.ShowMessage(line);
 }
 
-bool ChangeDirectory(Editor& editor, const fs::path& directory) {
+std::optional<std::string> ChangeDirectory(const fs::path& directory) {
   std::error_code ec;
   fs::current_path(directory, ec);
-  if (!ec) return true;
-  editor.log.Append("could not change to " + directory.string() + ": " + ec.message());
-  return false;
+  if (!ec) return std::nullopt;
+  return "could not change to " + directory.string() + ": " + ec.message();
 }
 
 bool ReadWholeFile(const fs::path& path, std::string& text, std::string& why) {
+  // Only a plain file: opening a pipe of that name would wait for a writer.
   std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    why = "is a directory";
+  const auto type = fs::status(path, ec).type();
+  if (type != fs::file_type::regular) {
+    why = type == fs::file_type::directory ? "is a directory" : "not a plain file";
     return false;
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -112,19 +113,47 @@ std::optional<PackEntry> ReadPackEntry(std::string_view line) {
   return entry;
 }
 
-std::string PackFieldText(std::string_view value) {
-  std::string text(value);
-  for (char& c : text) {
+namespace {
+
+// A double quote would end the field, a line break the entry.
+void AppendFieldText(std::string& out, std::string_view value) {
+  for (char c : value) {
     const auto u = static_cast<unsigned char>(c);
-    if (c == '"') c = '\'';
-    else if (u < 0x20 || u == 0x7f) c = ' ';
+    out += c == '"' ? '\'' : (u < 0x20 || u == 0x7f) ? ' ' : c;
   }
+}
+
+void AppendField(std::string& out, std::string_view key, std::string_view value) {
+  out += key;
+  out += "=\"";
+  AppendFieldText(out, value);
+  out += '"';
+}
+
+void AppendPackEntry(std::string& out, const PackEntry& entry) {
+  out += '{';
+  AppendField(out, "file", entry.file);
+  out += ' ';
+  AppendField(out, "name", entry.name);
+  out += ' ';
+  AppendField(out, "author", entry.author);
+  out += ' ';
+  AppendField(out, "par_time", entry.parTime);
+  out += "}\r\n";
+}
+
+}  // namespace
+
+std::string PackFieldText(std::string_view value) {
+  std::string text;
+  AppendFieldText(text, value);
   return text;
 }
 
 std::string FormatPackEntry(const PackEntry& entry) {
-  return "{file=\"" + PackFieldText(entry.file) + "\" name=\"" + PackFieldText(entry.name) + "\" author=\"" +
-         PackFieldText(entry.author) + "\" par_time=\"" + PackFieldText(entry.parTime) + "\"}\r\n";
+  std::string out;
+  AppendPackEntry(out, entry);
+  return out;
 }
 
 PackEntry SavedLevelEntry(std::string_view author, std::string_view mapName) {
@@ -146,10 +175,10 @@ std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved) {
       out.append(line);
       out.append("\r\n");
     } else if (!EqualsIgnoringCase(PackFieldText(entry->file), saved.file)) {
-      out += FormatPackEntry(*entry);
+      AppendPackEntry(out, *entry);
     }
   }
-  out += FormatPackEntry(saved);
+  AppendPackEntry(out, saved);
   return out;
 }
 
@@ -162,7 +191,9 @@ void SaveToLevelPack(Editor& editor) {
   const LevelSettings& settings = editor.map.settings;
   const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
 
-  if (!editor.settings.levelsDirectory.empty()) ChangeDirectory(editor, editor.settings.levelsDirectory);
+  // A levels directory that is gone only costs the dialog its starting place.
+  if (!editor.settings.levelsDirectory.empty())
+    if (auto failure = ChangeDirectory(editor.settings.levelsDirectory)) editor.log.Append(*failure);
   const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt");
   if (!chosen) return;
 
@@ -171,7 +202,10 @@ void SaveToLevelPack(Editor& editor) {
   std::error_code ec;
   fs::path directory = fs::absolute(*chosen, ec).parent_path();
   if (ec || directory.empty()) directory = fs::current_path(ec);
-  if (!ChangeDirectory(editor, directory)) return;
+  if (auto failure = ChangeDirectory(directory)) {
+    Report(editor, *failure);
+    return;
+  }
 
   const std::string indexName = PackIndexFileName(chosen->filename().string());
   const fs::path indexPath = directory / indexName;

@@ -1,6 +1,7 @@
 #include "levelfile/level_pack.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -229,11 +230,25 @@ TEST_F(PackSave, HostileNamesWriteOnlyInsideThePackDirectory) {
 }
 
 TEST_F(PackSave, FailuresKeepTheOldFilesAndSaySo) {
+  // The chosen directory is gone: nothing is written anywhere.
+  Save(dir / "gone" / "Cave");
+  EXPECT_EQ(Log(), std::vector<std::string>{"could not change to " + (dir / "gone").string() +
+                                            ": No such file or directory"});
+  EXPECT_EQ(f.desktop.messages, Log());
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  f.editor.log.Clear();
+  f.desktop.messages.clear();
+
   // A pack index that cannot be read is never replaced.
   fs::create_directory(dir / "index_dir.txt");
   Save(dir / "index_dir.txt");
   EXPECT_EQ(Log().back(), "could not read index_dir.txt: is a directory");
   EXPECT_EQ(f.desktop.messages, std::vector<std::string>{Log().back()});
+  // A pipe of that name is not opened at all (it would wait for a writer).
+  ASSERT_EQ(::mkfifo((dir / "index_pipe.txt").c_str(), 0600), 0);
+  Save(dir / "index_pipe.txt");
+  EXPECT_EQ(Log().back(), "could not read index_pipe.txt: not a plain file");
+  f.desktop.messages.pop_back();
 
   // index.lua cannot be appended to: no registration, no stray pack index,
   // no level file; the next save registers the pack afresh.
