@@ -103,6 +103,8 @@ void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind,
   out += '}';
 }
 
+constexpr int kPrefetchAhead = 4;
+
 struct CellSummary {
   int imageIndex;
   std::uint32_t attributes;
@@ -126,9 +128,10 @@ void AppendObjects(std::string& out, const Editor& editor) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
-        if (x + 4 < width) {
+        if (x + kPrefetchAhead < width) {
           // Records are a kilobyte each and mostly cold: ask for one a few ahead.
-          const char* next = reinterpret_cast<const char*>(&cells[static_cast<std::size_t>(CellIndex(x + 4, y))]);
+          const char* next =
+              reinterpret_cast<const char*>(&cells[static_cast<std::size_t>(CellIndex(x + kPrefetchAhead, y))]);
           for (std::size_t offset = 0; offset < sizeof(CellObject); offset += 64) __builtin_prefetch(next + offset);
         }
         const bool shown = cell.imageIndex >= 0 && cell.imageIndex < editor.images.count();
