@@ -72,19 +72,12 @@ constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(\"", true
                                        {ObjectKind::Items, "set_item(\"", false}};
 
 // Which attributes of a record are set, one bit each in table order.
-std::uint32_t AttributeMask(const CellObject& cell) {
-  std::uint32_t mask = 0;
-  for (int a = 0; a < kAttributeCount; ++a)
-    if (!cell.attributes[static_cast<std::size_t>(a)].empty()) mask |= 1u << a;
-  return mask;
-}
-
 void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask) {
   if (mask == 0) return;
   bool first = true;
   for (int a = 0; a < kAttributeCount; ++a) {
     if ((mask & (1u << a)) == 0) continue;
-    const std::string_view value = cell.attributes[static_cast<std::size_t>(a)].view();
+    const std::string_view value = cell.attribute(a).view();
     out += first ? ", {" : ", ";
     first = false;
     out += kAttributeNames[static_cast<std::size_t>(a)];
@@ -102,8 +95,6 @@ void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind,
   }
   out += '}';
 }
-
-constexpr int kPrefetchAhead = 4;
 
 struct CellSummary {
   int imageIndex;
@@ -128,15 +119,9 @@ void AppendObjects(std::string& out, const Editor& editor) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
-        if (x + kPrefetchAhead < width) {
-          // Records are a kilobyte each and mostly cold: ask for one a few ahead.
-          const char* next =
-              reinterpret_cast<const char*>(&cells[static_cast<std::size_t>(CellIndex(x + kPrefetchAhead, y))]);
-          for (std::size_t offset = 0; offset < sizeof(CellObject); offset += 64) __builtin_prefetch(next + offset);
-        }
         const bool shown = cell.imageIndex >= 0 && cell.imageIndex < editor.images.count();
         summary[static_cast<std::size_t>(x * height + y)] = {shown ? cell.imageIndex : -1,
-                                                               shown ? AttributeMask(cell) : 0u};
+                                                               shown ? cell.attributeMask() : 0u};
       }
     }
     for (int x = 0; x < width; ++x) {

@@ -28,8 +28,9 @@ void StoreAttribute(Context& context, CellObject& record, const std::string& key
     context.Note("\"" + key + "\" is no attribute; ignored");
     return;
   }
-  Text32& field = record.attributes[static_cast<std::size_t>(index)];
+  Text32 field;
   StoreCut(context, field, value, "value of \"" + key + "\"");
+  record.SetAttribute(index, field);
   if (index == kAttrName) context.editor.map.referrers.append(field.view());
 }
 

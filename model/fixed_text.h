@@ -12,10 +12,12 @@ namespace quarrion {
 
 template <std::size_t Capacity>
 class FixedText {
+  static_assert(Capacity < 128, "the spare count lives in one byte");
+
  public:
   static constexpr std::size_t kCapacity = Capacity;
 
-  FixedText() { data_.fill('\0'); }
+  FixedText() { assign({}); }
   FixedText(std::string_view text) { assign(text); }  // NOLINT: implicit on purpose
 
   FixedText& operator=(std::string_view text) {
@@ -25,25 +27,30 @@ class FixedText {
 
   void assign(std::string_view text) {
     data_.fill('\0');
-    size_ = text.size() < Capacity ? text.size() : Capacity;
-    if (size_ > 0) std::memcpy(data_.data(), text.data(), size_);
+    const std::size_t size = text.size() < Capacity ? text.size() : Capacity;
+    if (size > 0) std::memcpy(data_.data(), text.data(), size);
+    // The last byte holds how many characters are left free. A full text
+    // leaves none, so that byte is also its terminator: the field stays
+    // exactly Capacity + 1 bytes, which keeps cell records small.
+    data_[Capacity] = static_cast<char>(Capacity - size);
   }
   void clear() { assign({}); }
 
-  std::string_view view() const { return {data_.data(), size_}; }
+  std::size_t size() const { return Capacity - static_cast<unsigned char>(data_[Capacity]); }
+  std::string_view view() const { return {data_.data(), size()}; }
   std::string str() const { return std::string(view()); }
   const char* c_str() const { return data_.data(); }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
+  bool empty() const { return size() == 0; }
   operator std::string_view() const { return view(); }  // NOLINT
 
-  friend bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
+  friend bool operator==(const FixedText& a, const FixedText& b) { return a.data_ == b.data_; }
   friend bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
 
  private:
   std::array<char, Capacity + 1> data_;
-  std::size_t size_ = 0;
 };
+
+static_assert(sizeof(FixedText<31>) == 32);
 
 // The 32-character field of records: 31 characters and the terminator.
 using Text32 = FixedText<31>;

@@ -53,9 +53,27 @@ enum Attribute : int {
 
 constexpr int kNoLink = -1;
 
+struct CellObject;
+
+// One attribute of a record, for writing: assigning or clearing it keeps the
+// record's note of which attributes are set up to date.
+class AttributeRef {
+ public:
+  AttributeRef(CellObject& record, int attribute) : record_(record), attribute_(attribute) {}
+  AttributeRef& operator=(std::string_view value);
+  void clear() { *this = std::string_view(); }
+  std::string_view view() const;
+  bool empty() const { return view().empty(); }
+  operator std::string_view() const { return view(); }  // NOLINT
+  friend bool operator==(const AttributeRef& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  CellObject& record_;
+  int attribute_;
+};
+
 struct CellObject {
   Text32 objectName;
-  std::array<Text32, kAttributeCount> attributes;
   int imageIndex = -1;
   int bandFrom = kNoLink;
   int bandTo = kNoLink;
@@ -63,10 +81,35 @@ struct CellObject {
   std::array<std::int32_t, 9> reserved{};
 
   bool empty() const { return imageIndex == -1; }
-  Text32& attribute(Attribute a) { return attributes[static_cast<std::size_t>(a)]; }
-  const Text32& attribute(Attribute a) const { return attributes[static_cast<std::size_t>(a)]; }
+
+  const Text32& attribute(int a) const { return attributes_[static_cast<std::size_t>(a)]; }
+  AttributeRef attribute(int a) { return AttributeRef(*this, a); }
+  void SetAttribute(int a, std::string_view value) {
+    Text32& field = attributes_[static_cast<std::size_t>(a)];
+    field = value;
+    if (field.empty())
+      attributeMask_ &= ~(1u << a);
+    else
+      attributeMask_ |= 1u << a;
+  }
+  const std::array<Text32, kAttributeCount>& attributes() const { return attributes_; }
+  // Bit n is set when attribute n is not empty. Writing a level reads this one
+  // word, not all 23 texts of every record.
+  std::uint32_t attributeMask() const { return attributeMask_; }
+
   friend bool operator==(const CellObject&, const CellObject&) = default;
+
+ private:
+  // The mask sits beside the fields every pass over the grid reads; the texts follow.
+  std::uint32_t attributeMask_ = 0;
+  std::array<Text32, kAttributeCount> attributes_;
 };
+
+inline AttributeRef& AttributeRef::operator=(std::string_view value) {
+  record_.SetAttribute(attribute_, value);
+  return *this;
+}
+inline std::string_view AttributeRef::view() const { return static_cast<const CellObject&>(record_).attribute(attribute_).view(); }
 
 // Settings of the level that the main window shows as fields and check boxes.
 struct LevelSettings {

@@ -111,9 +111,9 @@ inline std::string DumpLevel(const Editor& e) {
         const CellObject& c = m.cell(kind, CellIndex(x, y));
         std::string attributes;
         for (int a = 0; a < kAttributeCount; ++a)
-          if (!c.attributes[static_cast<std::size_t>(a)].empty())
+          if (!c.attribute(a).empty())
             attributes += " " + std::string(kAttributeNames[static_cast<std::size_t>(a)]) + "=" +
-                          LuaString(c.attributes[static_cast<std::size_t>(a)].view());
+                          LuaString(c.attribute(a).view());
         const bool plain = kind == ObjectKind::Floors && c.imageIndex == plainFloor;
         if ((c.empty() || plain) && attributes.empty() && c.bandFrom == kNoLink && c.bandTo == kNoLink) continue;
         out << DisplayName(kind) << " " << x << "," << y << " "

@@ -55,7 +55,8 @@ TEST(ResetMap, EmptiesTheLevelButKeepsSizeAndSettings) {
       ASSERT_EQ(r.picture, nullptr);
       ASSERT_EQ(r.bandFrom, kNoLink);
       ASSERT_EQ(r.bandTo, kNoLink);
-      for (const auto& a : r.attributes) ASSERT_TRUE(a.empty());
+      for (const auto& a : r.attributes()) ASSERT_TRUE(a.empty());
+      ASSERT_EQ(r.attributeMask(), 0u);
     }
   }
   EXPECT_EQ(e.map.functions.count(), 0);
@@ -115,6 +116,24 @@ TEST(CountSetsUsed, CountsLeadingNonEmptySets) {
     for (int set : c.setsWithCommands) f.command[EntryIndex(7, set)] = "set_stone";
     EXPECT_EQ(CountSetsUsed(f), c.expected);
   }
+}
+
+}  // namespace
+}  // namespace quarrion
+
+namespace quarrion {
+namespace {
+
+TEST(CellObject, KeepsTrackOfWhichAttributesAreSet) {
+  CellObject c;
+  c.attribute(kAttrTargety) = "3";
+  c.attribute(kAttrName) = std::string(40, 'n');
+  EXPECT_EQ(c.attributeMask(), (1u << kAttrTargety) | (1u << kAttrName));
+  EXPECT_EQ(c.attribute(kAttrName).size(), 31u);
+  c.attribute(kAttrTargety).clear();
+  c.attribute(kAttrName) = "";
+  EXPECT_EQ(c.attributeMask(), 0u);
+  EXPECT_EQ(c, CellObject{});
 }
 
 }  // namespace

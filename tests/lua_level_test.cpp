@@ -62,7 +62,7 @@ std::vector<LuaRecord> ExpectedBuild(const Editor& e, const std::vector<BandEnds
         const std::string half = kind == ObjectKind::Actors ? ".5" : "";
         LuaRecord r = {call, name, std::to_string(x) + half, std::to_string(y) + half};
         for (int a = 0; a < kAttributeCount; ++a) {
-          std::string value(c.attributes[static_cast<std::size_t>(a)].view());
+          std::string value(c.attribute(a).view());
           if (value.empty()) continue;
           if (kind == ObjectKind::Items && (a == kAttrTargetx || a == kAttrTargety) &&
               value.find('.') == std::string::npos)
