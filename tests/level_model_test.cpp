@@ -129,7 +129,7 @@ TEST(CellObject, KeepsTrackOfWhichAttributesAreSet) {
   c.attribute(kAttrTargety) = "3";
   c.attribute(kAttrName) = std::string(40, 'n');
   EXPECT_EQ(c.attributeMask(), (1u << kAttrTargety) | (1u << kAttrName));
-  EXPECT_EQ(c.attribute(kAttrName).size(), 31u);
+  EXPECT_EQ(c.attribute(kAttrName).view().size(), 31u);
   c.attribute(kAttrTargety).clear();
   c.attribute(kAttrName) = "";
   EXPECT_EQ(c.attributeMask(), 0u);
