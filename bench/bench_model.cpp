@@ -51,11 +51,13 @@ void ReportFrameShare(benchmark::State& state, double seconds) {
   state.counters["of_frame"] = benchmark::Counter(seconds / kFrameSeconds / static_cast<double>(state.iterations()));
 }
 
-template <typename Operation>
-void TimeOperation(benchmark::State& state, Operation operation) {
+// Times the operation alone; prepare (untimed) runs before each call.
+template <typename Operation, typename Prepare = void (*)(Editor&)>
+void TimeOperation(benchmark::State& state, Operation operation, Prepare prepare = [](Editor&) {}) {
   Bench b;
   double seconds = 0;
   for (auto _ : state) {
+    prepare(b.editor);
     const auto t0 = std::chrono::steady_clock::now();
     operation(b.editor);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -64,8 +66,10 @@ void TimeOperation(benchmark::State& state, Operation operation) {
   ReportFrameShare(state, seconds);
 }
 
+// A reset after every cell was painted: the whole grid is restored, as after a
+// level that used all of it.
 void BM_ResetMap(benchmark::State& state) {
-  TimeOperation(state, [](Editor& e) { ResetMap(e); });
+  TimeOperation(state, [](Editor& e) { ResetMap(e); }, [](Editor& e) { CheckerWith(e, "st-brick", "fl-wood"); });
 }
 BENCHMARK(BM_ResetMap)->Unit(benchmark::kMillisecond);
 
