@@ -21,24 +21,12 @@
 #include "graphics/image_table.h"
 #include "model/placement.h"
 #include "shell/editor.h"
+#include "shell/quiet_desktop.h"
 #include "shell/viewport.h"
 
 namespace quarrion {
 namespace {
 
-class QuietDesktop : public Desktop {
- public:
-  void InvalidateMapView() override {}
-  void InvalidateCell(int, int) override {}
-  void InvalidatePreview() override {}
-  void InvalidatePalette() override {}
-  void InvalidateMiniMap() override {}
-  void RefreshControls() override {}
-  void ShowToolWindow(ToolWindow, bool) override {}
-  void ShowMessage(std::string_view) override {}
-  std::optional<std::filesystem::path> AskOpenFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::filesystem::path> AskSaveFile(std::string_view, std::string_view) override { return {}; }
-};
 
 // A tile of the layer's own look with magenta where the floor shows through.
 std::unique_ptr<Picture> MadeTile(ObjectKind kind, int seed) {

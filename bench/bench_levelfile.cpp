@@ -26,6 +26,7 @@ extern "C" {
 #include "model/placement.h"
 #include "shell/desktop.h"
 #include "shell/editor.h"
+#include "shell/quiet_desktop.h"
 
 namespace quarrion {
 namespace {
@@ -33,20 +34,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class BenchDesktop : public Desktop {
- public:
-  void InvalidateMapView() override {}
-  void InvalidateCell(int, int) override {}
-  void InvalidatePreview() override {}
-  void InvalidatePalette() override {}
-  void InvalidateMiniMap() override {}
-  void RefreshControls() override {}
-  void ShowToolWindow(ToolWindow, bool) override {}
-  void ShowMessage(std::string_view) override {}
-  std::optional<fs::path> AskOpenFile(std::string_view, std::string_view) override { return answer; }
-  std::optional<fs::path> AskSaveFile(std::string_view, std::string_view) override { return answer; }
-  std::optional<fs::path> answer;
-};
 
 struct BenchEditor {
   BenchEditor() : editor(desktop) {
@@ -55,7 +42,7 @@ struct BenchEditor {
       editor.images.AddImage(name, std::make_unique<Picture>(32, 32, Rgb(10, 20, 30)));
     ResetMap(editor);
   }
-  BenchDesktop desktop;
+  QuietDesktop desktop;
   Editor editor;
 };
 
@@ -321,7 +308,7 @@ void BM_SaveToLevelPack1000(benchmark::State& state) {
   BenchEditor b;
   b.editor.map.settings.author = "Author";
   b.editor.map.settings.mapName = "Level 500";
-  b.desktop.answer = dir.path / "index_bench.txt";
+  b.desktop.fileAnswer = dir.path / "index_bench.txt";
   for (auto _ : state) {
     state.PauseTiming();
     WriteOnce(dir.path / "index_bench.txt", old);

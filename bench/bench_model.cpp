@@ -13,25 +13,13 @@
 #include "model/placement.h"
 #include "shell/desktop.h"
 #include "shell/editor.h"
+#include "shell/quiet_desktop.h"
 
 namespace quarrion {
 namespace {
 
 constexpr double kFrameSeconds = 0.016;
 
-class QuietDesktop : public Desktop {
- public:
-  void InvalidateMapView() override {}
-  void InvalidateCell(int, int) override {}
-  void InvalidatePreview() override {}
-  void InvalidatePalette() override {}
-  void InvalidateMiniMap() override {}
-  void RefreshControls() override {}
-  void ShowToolWindow(ToolWindow, bool) override {}
-  void ShowMessage(std::string_view) override {}
-  std::optional<std::filesystem::path> AskOpenFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::filesystem::path> AskSaveFile(std::string_view, std::string_view) override { return {}; }
-};
 
 // An editor with a handful of floors and stones, two variants of one floor
 // (so placing it draws from the variant generator) and a reset map.

@@ -20,24 +20,12 @@
 #include "model/placement.h"
 #include "shell/desktop.h"
 #include "shell/editor.h"
+#include "shell/quiet_desktop.h"
 
 namespace {
 
 using namespace quarrion;
 
-class QuietDesktop : public Desktop {
- public:
-  void InvalidateMapView() override {}
-  void InvalidateCell(int, int) override {}
-  void InvalidatePreview() override {}
-  void InvalidatePalette() override {}
-  void InvalidateMiniMap() override {}
-  void RefreshControls() override {}
-  void ShowToolWindow(ToolWindow, bool) override {}
-  void ShowMessage(std::string_view) override {}
-  std::optional<std::filesystem::path> AskOpenFile(std::string_view, std::string_view) override { return {}; }
-  std::optional<std::filesystem::path> AskSaveFile(std::string_view, std::string_view) override { return {}; }
-};
 
 Editor& FuzzEditor() {
   static QuietDesktop desktop;

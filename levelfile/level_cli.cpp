@@ -16,6 +16,7 @@
 #include "model/text_util.h"
 #include "shell/desktop.h"
 #include "shell/editor.h"
+#include "shell/quiet_desktop.h"
 
 namespace quarrion {
 
@@ -55,20 +56,6 @@ constexpr std::string_view kHelp =
     "\n"
     "exit status: 0 done, 1 a file could not be read or written, 2 bad usage.\n";
 
-// A desktop for a program without windows: nothing to draw, no dialogs.
-class QuietDesktop : public Desktop {
- public:
-  void InvalidateMapView() override {}
-  void InvalidateCell(int, int) override {}
-  void InvalidatePreview() override {}
-  void InvalidatePalette() override {}
-  void InvalidateMiniMap() override {}
-  void RefreshControls() override {}
-  void ShowToolWindow(ToolWindow, bool) override {}
-  void ShowMessage(std::string_view) override {}
-  std::optional<fs::path> AskOpenFile(std::string_view, std::string_view) override { return std::nullopt; }
-  std::optional<fs::path> AskSaveFile(std::string_view, std::string_view) override { return std::nullopt; }
-};
 
 struct Options {
   std::string command;
