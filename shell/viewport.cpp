@@ -91,14 +91,7 @@ void Wheel(Editor& editor, int delta, bool ctrl) {
     x += step;
   else
     y += step;
-  x = std::clamp(x, 0, HorizontalLimit(editor));
-  y = std::clamp(y, 0, VerticalLimit(editor));
-  if (x == editor.viewX && y == editor.viewY) return;
-  editor.viewX = x;
-  editor.viewY = y;
-  editor.desktop.InvalidateMapView();
-  editor.desktop.InvalidateMiniMap();
-  editor.desktop.RefreshControls();
+  SetViewOffsets(editor, x, y);
 }
 
 ScrollBarState HorizontalScrollBarState(const Editor& editor) {
