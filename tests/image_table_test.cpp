@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bmp_builder.h"
 #include "temp_dir.h"
 
 namespace quarrion {
@@ -12,30 +13,14 @@ namespace {
 
 using testing::TempDir;
 
-void Put32(std::string& s, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // A 2 x 2, 24-bit BMP filled with one colour.
 std::string SmallBmp(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-  std::string s(54 + 16, '\0');
-  s[0] = 'B';
-  s[1] = 'M';
-  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
-  Put32(s, 10, 54);
-  Put32(s, 14, 40);
-  Put32(s, 18, 2);
-  Put32(s, 22, 2);
-  s[26] = 1;
-  s[28] = 24;
-  for (int row = 0; row < 2; ++row)
-    for (int x = 0; x < 2; ++x) {
-      const std::size_t at = 54 + row * 8 + x * 3;
-      s[at] = static_cast<char>(b);
-      s[at + 1] = static_cast<char>(g);
-      s[at + 2] = static_cast<char>(r);
-    }
-  return s;
+  testing::BmpFields f;
+  f.width = 2;
+  f.height = 2;
+  for (int row = 0; row < 2; ++row) f.pixels.insert(f.pixels.end(), {b, g, r, b, g, r, 0, 0});
+  const auto bytes = testing::MakeBmp(f);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 TEST(ImageTable, FilesEachPictureByItsName) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphics/picture.h"
+#include "bmp_builder.h"
 #include "temp_dir.h"
 
 namespace quarrion {
@@ -16,25 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDir;
 
-void Put32(std::string& s, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
 // A 2 x 1, 24-bit BMP: a red and a blue pixel.
 std::string TinyBmp() {
-  std::string s(54 + 8, '\0');
-  s[0] = 'B';
-  s[1] = 'M';
-  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
-  Put32(s, 10, 54);
-  Put32(s, 14, 40);
-  Put32(s, 18, 2);
-  Put32(s, 22, 1);
-  s[26] = 1;
-  s[28] = 24;
-  const char pixels[] = {0, 0, static_cast<char>(255), static_cast<char>(255), 0, 0};  // BGR BGR
-  s.replace(54, 6, pixels, 6);
-  return s;
+  testing::BmpFields f;
+  f.width = 2;
+  f.pixels = {0, 0, 255, 255, 0, 0, 0, 0};  // BGR BGR, padded to four bytes
+  const auto bytes = testing::MakeBmp(f);
+  return std::string(bytes.begin(), bytes.end());
 }
 
 struct CliRun {
