@@ -12,7 +12,7 @@ root=$(pwd)
 build=${QUARRION_BUILD_DIR:-$root/build}
 runs=${1:-5}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARRION_GUI=ON >/dev/null
 cmake --build "$build" --target quarrion quarrion_startup_probe quarrion_gfx >/dev/null
 
 work=$(mktemp -d)

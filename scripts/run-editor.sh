@@ -24,7 +24,7 @@ esac
 # Debian packages for building and running, installed only when missing.
 bash scripts/install-deps.sh
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARRION_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARRION_GUI=ON >/dev/null
 # The tile set is made by the build (tools/), into $build/gfx.
 cmake --build "$build" --target quarrion quarrion_gfx
 

@@ -14,6 +14,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build-sanitize -j "$jobs"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARRION_GUI=ON -DQUARRION_BENCH=ON -DQUARRION_SANITIZE=OFF -DQUARRION_FUZZ=OFF
 cmake --build build -j "$jobs"
 cd build && ctest --output-on-failure -j "$jobs"
