@@ -21,7 +21,9 @@ TEST(Artwork, EveryIconAndCursorAtEverySize) {
         if (px >> 24 == 0) ++clear;
       }
       EXPECT_GT(opaque, size * size / 10);  // something is drawn
-      if (resource != kAppIcon) EXPECT_GT(clear, size * size / 4);  // and the map shows around it
+      if (resource != kAppIcon) {
+        EXPECT_GT(clear, size * size / 4);  // and the map shows around it
+      }
       const HotSpot hot = ArtworkHotSpot(resource, size);
       EXPECT_TRUE(p.contains(hot.x, hot.y));
       EXPECT_EQ(DrawArtwork(resource, size), p);  // the same pixels every time
