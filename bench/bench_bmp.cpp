@@ -19,8 +19,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "graphics/bmp_reader.h"
-#include "graphics/image_table.h"
+#include "tiles/bmp_reader.h"
+#include "tiles/image_table.h"
 #include "tests/bmp_builder.h"
 
 #pragma GCC diagnostic push

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "graphics/cell_rendering.h"
-#include "graphics/image_table.h"
-#include "model/placement.h"
-#include "shell/editor.h"
-#include "shell/quiet_desktop.h"
-#include "shell/viewport.h"
+#include "editing/cell_rendering.h"
+#include "tiles/image_table.h"
+#include "editing/placement.h"
+#include "editing/editor.h"
+#include "editing/quiet_desktop.h"
+#include "editing/viewport.h"
 
 namespace quarrion {
 namespace {

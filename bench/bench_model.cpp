@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "graphics/image_table.h"
+#include "tiles/image_table.h"
 #include "model/level_model.h"
-#include "model/placement.h"
-#include "shell/desktop.h"
-#include "shell/editor.h"
-#include "shell/quiet_desktop.h"
+#include "editing/placement.h"
+#include "editing/desktop.h"
+#include "editing/editor.h"
+#include "editing/quiet_desktop.h"
 
 namespace quarrion {
 namespace {

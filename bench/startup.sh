@@ -41,7 +41,7 @@ median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print
 
 # The program itself, left running for three seconds after its first frame,
 # then ended; time -v still reports its peak.
-peak=$("${wrap[@]}" /usr/bin/time -v timeout -s TERM 3 "$build/shell/quarrion" 2>&1 >/dev/null |
+peak=$("${wrap[@]}" /usr/bin/time -v timeout -s TERM 3 "$build/ui/quarrion" 2>&1 >/dev/null |
   sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' || true)
 probe_peak=$("${wrap[@]}" /usr/bin/time -v "$build/bench/quarrion_startup_probe" 2>&1 >/dev/null |
   sed -n 's/^[[:space:]]*Maximum resident set size (kbytes): \([0-9]*\)$/\1/p' || true)

@@ -9,10 +9,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "shell/editor.h"
-#include "shell/main_window.h"
-#include "shell/map_view.h"
-#include "shell/qt_desktop.h"
+#include "editing/editor.h"
+#include "ui/main_window.h"
+#include "ui/map_view.h"
+#include "ui/qt_desktop.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "graphics/bmp_reader.h"
+#include "tiles/bmp_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Pictures up to the reader's limit are legal however short the file (the

@@ -14,13 +14,13 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/picture.h"
+#include "tiles/picture.h"
 #include "levelfile/level_reader.h"
 #include "levelfile/level_writer.h"
-#include "model/placement.h"
-#include "shell/desktop.h"
-#include "shell/editor.h"
-#include "shell/quiet_desktop.h"
+#include "editing/placement.h"
+#include "editing/desktop.h"
+#include "editing/editor.h"
+#include "editing/quiet_desktop.h"
 
 namespace {
 

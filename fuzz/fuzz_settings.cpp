@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "shell/settings.h"
+#include "editing/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;  // fmemopen refuses an empty buffer

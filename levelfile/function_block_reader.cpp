@@ -5,7 +5,7 @@
 #include "levelfile/lua_text.h"
 #include "levelfile/reader_parts.h"
 #include "model/text_util.h"
-#include "shell/editor.h"
+#include "editing/editor.h"
 
 namespace quarrion::reader {
 

@@ -9,7 +9,7 @@
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
 #include "levelfile/safe_names.h"
-#include "shell/editor.h"
+#include "editing/editor.h"
 
 namespace quarrion {
 

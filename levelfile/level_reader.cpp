@@ -10,10 +10,10 @@
 #include "levelfile/band_text.h"
 #include "levelfile/lua_text.h"
 #include "levelfile/reader_parts.h"
-#include "model/placement.h"
+#include "editing/placement.h"
 #include "model/text_util.h"
-#include "shell/editor.h"
-#include "shell/viewport.h"
+#include "editing/editor.h"
+#include "editing/viewport.h"
 
 namespace quarrion {
 

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/object_names.h"
+#include "tiles/object_names.h"
 #include "levelfile/band_text.h"
 #include "levelfile/function_block_writer.h"
 #include "levelfile/lua_text.h"
 #include "levelfile/safe_file.h"
 #include "model/text_util.h"
-#include "shell/editor.h"
+#include "editing/editor.h"
 
 namespace quarrion {
 

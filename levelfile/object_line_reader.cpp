@@ -3,12 +3,12 @@
 
 #include <optional>
 
-#include "graphics/object_names.h"
+#include "tiles/object_names.h"
 #include "levelfile/lua_text.h"
 #include "levelfile/reader_parts.h"
-#include "model/placement.h"
+#include "editing/placement.h"
 #include "model/text_util.h"
-#include "shell/editor.h"
+#include "editing/editor.h"
 
 namespace quarrion::reader {
 

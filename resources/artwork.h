@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "graphics/picture.h"
+#include "tiles/picture.h"
 
 namespace quarrion {
 

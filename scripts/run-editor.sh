@@ -40,4 +40,4 @@ fi
 
 [ "$prepare_only" -eq 1 ] && exit 0
 cd "$run"
-exec "$build/shell/quarrion"
+exec "$build/ui/quarrion"

@@ -68,5 +68,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24 -dpi 96" bash -c 
   import -window root png:- | convert png:- -trim +repage -bordercolor black -border 12 "$3"
   kill "$editor"
   wait "$editor" 2>/dev/null || true
-' _ "$run" "$build/shell/quarrion" "$out"
+' _ "$run" "$build/ui/quarrion" "$out"
 echo "wrote $out"

@@ -1,4 +1,4 @@
-#include "graphics/bmp_reader.h"
+#include "tiles/bmp_reader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/bmp_reader.h"
+#include "tiles/bmp_reader.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -1,9 +1,9 @@
-#include "graphics/catalogue.h"
+#include "tiles/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "graphics/current_item.h"
+#include "editing/current_item.h"
 
 namespace quarrion {
 namespace {

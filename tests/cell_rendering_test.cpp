@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "graphics/cell_rendering.h"
-#include "graphics/current_item.h"
-#include "shell/view_geometry.h"
+#include "editing/cell_rendering.h"
+#include "editing/current_item.h"
+#include "editing/view_geometry.h"
 
 namespace quarrion {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "graphics/current_item.h"
-#include "shell/commands.h"
+#include "editing/current_item.h"
+#include "editing/commands.h"
 
 namespace quarrion {
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/deferred_picture.h"
+#include "editing/deferred_picture.h"
 
 #include <gtest/gtest.h>
 
 #include "recording_desktop.h"
-#include "shell/editor.h"
+#include "editing/editor.h"
 
 namespace quarrion {
 namespace {

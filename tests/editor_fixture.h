@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "graphics/image_table.h"
-#include "graphics/picture.h"
-#include "model/placement.h"
+#include "tiles/image_table.h"
+#include "tiles/picture.h"
+#include "editing/placement.h"
 #include "recording_desktop.h"
-#include "shell/editor.h"
+#include "editing/editor.h"
 
 namespace quarrion::testing {
 

@@ -1,4 +1,4 @@
-#include "graphics/image_table.h"
+#include "tiles/image_table.h"
 
 #include <gtest/gtest.h>
 

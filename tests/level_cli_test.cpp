@@ -1,4 +1,4 @@
-#include "levelfile/level_cli.h"
+#include "companion/level_cli.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/picture.h"
+#include "tiles/picture.h"
 #include "bmp_builder.h"
 #include "temp_dir.h"
 

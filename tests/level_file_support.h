@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "editor_fixture.h"
-#include "graphics/object_names.h"
+#include "tiles/object_names.h"
 #include "levelfile/level_reader.h"
 #include "levelfile/lua_text.h"
-#include "model/placement.h"
+#include "editing/placement.h"
 
 namespace quarrion::testing {
 

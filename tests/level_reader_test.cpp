@@ -4,7 +4,7 @@
 
 #include "levelfile/level_writer.h"
 #include "level_file_support.h"
-#include "shell/viewport.h"
+#include "editing/viewport.h"
 #include "temp_dir.h"
 
 namespace quarrion {

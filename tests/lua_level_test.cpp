@@ -6,13 +6,13 @@
 
 #include <functional>
 
-#include "graphics/object_names.h"
+#include "tiles/object_names.h"
 #include "level_file_support.h"
 #include "levelfile/level_reader.h"
 #include "levelfile/level_writer.h"
 #include "lua_stub.h"
 #include "model/text_util.h"
-#include "shell/viewport.h"
+#include "editing/viewport.h"
 
 namespace quarrion {
 namespace {

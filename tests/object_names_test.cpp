@@ -1,8 +1,8 @@
-#include "graphics/object_names.h"
+#include "tiles/object_names.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/image_table.h"
+#include "tiles/image_table.h"
 
 namespace quarrion {
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "graphics/catalogue.h"
-#include "graphics/current_item.h"
-#include "graphics/palette_layout.h"
+#include "tiles/catalogue.h"
+#include "editing/current_item.h"
+#include "editing/palette_layout.h"
 
 namespace quarrion {
 namespace {

@@ -1,11 +1,11 @@
-#include "model/placement.h"
+#include "editing/placement.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "editor_fixture.h"
-#include "graphics/current_item.h"
+#include "editing/current_item.h"
 
 namespace quarrion {
 namespace {

@@ -1,4 +1,4 @@
-#include "graphics/raster.h"
+#include "tiles/raster.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/desktop.h"
+#include "editing/desktop.h"
 
 namespace quarrion::testing {
 

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "editing/settings.h"
 
 #include <gtest/gtest.h>
 

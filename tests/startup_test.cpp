@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "recording_desktop.h"
-#include "shell/editor.h"
-#include "shell/pointer.h"
-#include "shell/startup.h"
+#include "editing/editor.h"
+#include "editing/pointer.h"
+#include "editing/startup.h"
 #include "temp_dir.h"
 
 namespace quarrion {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/bmp_reader.h"
-#include "graphics/catalogue.h"
-#include "graphics/image_table.h"
-#include "graphics/object_names.h"
+#include "tiles/bmp_reader.h"
+#include "tiles/catalogue.h"
+#include "tiles/image_table.h"
+#include "tiles/object_names.h"
 #include "model/text_util.h"
 #include "temp_dir.h"
 #include "tools/bmp_writer.h"

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "graphics/current_item.h"
-#include "shell/pointer.h"
-#include "shell/view_geometry.h"
+#include "editing/current_item.h"
+#include "editing/pointer.h"
+#include "editing/view_geometry.h"
 
 namespace quarrion {
 namespace {

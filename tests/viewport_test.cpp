@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
-#include "graphics/raster.h"
-#include "shell/commands.h"
-#include "shell/mini_map.h"
-#include "shell/viewport.h"
+#include "tiles/raster.h"
+#include "editing/commands.h"
+#include "editing/mini_map.h"
+#include "editing/viewport.h"
 
 namespace quarrion {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/picture.h"
+#include "tiles/picture.h"
 
 namespace quarrion::tiles {
 

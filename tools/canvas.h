@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "graphics/picture.h"
+#include "tiles/picture.h"
 
 namespace quarrion::tiles {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "graphics/picture.h"
+#include "tiles/picture.h"
 #include "tools/bmp_writer.h"
 
 namespace quarrion::tiles {

@@ -5,7 +5,7 @@
 #include <set>
 #include <system_error>
 
-#include "graphics/catalogue.h"
+#include "tiles/catalogue.h"
 #include "levelfile/safe_file.h"
 #include "tools/bmp_writer.h"
 #include "tools/tile_painter.h"

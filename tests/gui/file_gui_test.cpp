@@ -4,9 +4,9 @@
 #include <QMessageBox>
 
 #include "gui_support.h"
-#include "shell/map_view.h"
-#include "shell/mini_map_window.h"
-#include "graphics/palette_window.h"
+#include "ui/map_view.h"
+#include "ui/mini_map_window.h"
+#include "ui/palette_window.h"
 
 namespace quarrion::testing {
 namespace {

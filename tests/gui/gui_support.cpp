@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QMouseEvent>
 
-#include "graphics/palette_layout.h"
-#include "graphics/palette_window.h"
-#include "shell/map_view.h"
+#include "editing/palette_layout.h"
+#include "ui/palette_window.h"
+#include "ui/map_view.h"
 
 namespace quarrion::testing {
 

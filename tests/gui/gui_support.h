@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "../temp_dir.h"
-#include "shell/editor.h"
-#include "shell/main_window.h"
-#include "shell/qt_desktop.h"
+#include "editing/editor.h"
+#include "ui/main_window.h"
+#include "ui/qt_desktop.h"
 
 namespace quarrion::testing {
 

@@ -1,9 +1,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "graphics/palette_window.h"
+#include "ui/palette_window.h"
 #include "gui_support.h"
-#include "shell/map_view.h"
+#include "ui/map_view.h"
 
 namespace quarrion::testing {
 namespace {

@@ -5,14 +5,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "graphics/palette_layout.h"
-#include "graphics/palette_window.h"
+#include "editing/palette_layout.h"
+#include "ui/palette_window.h"
 #include "gui_support.h"
-#include "shell/log_window.h"
-#include "shell/map_view.h"
-#include "shell/mini_map_window.h"
-#include "shell/qt_font.h"
-#include "shell/wait_window.h"
+#include "ui/log_window.h"
+#include "ui/map_view.h"
+#include "ui/mini_map_window.h"
+#include "ui/qt_font.h"
+#include "ui/wait_window.h"
 
 namespace quarrion::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "graphics/palette_window.h"
+#include "ui/palette_window.h"
 #include "gui_support.h"
-#include "shell/log_window.h"
+#include "ui/log_window.h"
 
 namespace quarrion::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <QWheelEvent>
 
 #include "gui_support.h"
-#include "shell/map_view.h"
-#include "shell/mini_map_window.h"
+#include "ui/map_view.h"
+#include "ui/mini_map_window.h"
 
 namespace quarrion::testing {
 namespace {

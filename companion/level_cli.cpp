@@ -1,0 +1,373 @@
+#include "companion/level_cli.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <system_error>
+
+#include "tiles/image_table.h"
+#include "tiles/picture.h"
+#include "levelfile/level_reader.h"
+#include "levelfile/level_writer.h"
+#include "levelfile/safe_file.h"
+#include "model/text_util.h"
+#include "editing/desktop.h"
+#include "editing/editor.h"
+#include "editing/quiet_desktop.h"
+
+namespace quarrion {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: quarrion-level check FILE... [--gfx DIR]\n"
+    "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
+    "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
+    "       quarrion-level --help\n";
+
+constexpr std::string_view kHelp =
+    "\n"
+    "commands:\n"
+    "  check      read each level file with the editor's reader and print its\n"
+    "             size, name, author, objects per layer, bands and functions,\n"
+    "             and every line the reader passed over or could use only in\n"
+    "             part, with its line number and why. Exit status 0 when every\n"
+    "             file could be read, 1 otherwise.\n"
+    "  normalize  read a level file and write it back in the editor's own form\n"
+    "             (what the editor would save), to standard output or to OUT.\n"
+    "  tiles      list every file of the tile directory in load order with what\n"
+    "             the editor made of it and whether its picture loaded.\n"
+    "\n"
+    "options:\n"
+    "  --gfx DIR     the tile directory (default: gfx in the working directory).\n"
+    "                The reader places only objects that have a picture there.\n"
+    "  -o OUT        normalize: write OUT instead of standard output; the old\n"
+    "                OUT is replaced only once the new one is complete.\n"
+    "  --export DIR  tiles: write every loaded picture into DIR (made when\n"
+    "                missing) as a PAM file (P7, RGB_ALPHA) named after its\n"
+    "                tile, with .pam in place of .bmp.\n"
+    "  -h, --help    show this text.\n"
+    "  --            every argument after it is a file, even one beginning with -.\n"
+    "\n"
+    "exit status: 0 done, 1 a file could not be read or written, 2 bad usage.\n";
+
+
+struct Options {
+  std::string command;
+  std::vector<std::string> files;
+  fs::path gfx = "gfx";
+  std::optional<fs::path> out;
+  std::optional<fs::path> exportDir;
+  bool help = false;
+};
+
+// Parses the arguments; on bad usage returns nothing after telling err why.
+std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
+  Options o;
+  auto bad = [&](const std::string& why) {
+    err << "quarrion-level: " << why << "\n" << kUsage << "(quarrion-level --help explains every option)\n";
+    return std::nullopt;
+  };
+  bool filesOnly = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!filesOnly && (a == "-h" || a == "--help")) {
+      o.help = true;
+    } else if (!filesOnly && a == "--") {
+      filesOnly = true;
+    } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export")) {
+      if (i + 1 >= args.size()) return bad("option " + a + " needs a directory or file name after it");
+      const std::string& v = args[++i];
+      if (a == "--gfx") o.gfx = v;
+      else if (a == "-o") o.out = fs::path(v);
+      else o.exportDir = fs::path(v);
+    } else if (!filesOnly && a.size() > 1 && a[0] == '-') {
+      return bad("unknown option " + a);
+    } else if (o.command.empty()) {
+      o.command = a;
+    } else {
+      o.files.push_back(a);
+    }
+  }
+  if (o.help) return o;
+  if (o.command.empty()) return bad("no command given");
+  if (o.command != "check" && o.command != "normalize" && o.command != "tiles") return bad("unknown command " + o.command);
+  if (o.out && o.command != "normalize") return bad("-o belongs to normalize");
+  if (o.exportDir && o.command != "tiles") return bad("--export belongs to tiles");
+  if (o.command == "check" && o.files.empty()) return bad("check needs at least one level file");
+  if (o.command == "normalize" && o.files.size() != 1) return bad("normalize takes exactly one level file");
+  if (o.command == "tiles" && !o.files.empty()) return bad("tiles takes no files");
+  return o;
+}
+
+// Why a level file cannot be read, or nothing when it can be opened.
+std::optional<std::string> CannotOpen(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return "is a directory";
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::string(std::strerror(errno));
+  std::fclose(file);
+  return std::nullopt;
+}
+
+// A line of a level file as the report shows it: control characters as "?",
+// and cut, since a hostile line can be megabytes long.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kShown = 120;
+  std::string s(text.substr(0, kShown));
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  if (text.size() > kShown) s += "...";
+  return s;
+}
+
+struct LoadedTiles {
+  std::vector<TileLoadEntry> entries;
+  bool listed = false;
+  std::string why;
+};
+
+LoadedTiles LoadTiles(Editor& editor, const fs::path& gfx) {
+  LoadedTiles t;
+  std::error_code ec;
+  if (!fs::is_directory(gfx, ec)) {
+    t.why = ec ? ec.message() : "not a directory";
+    return t;
+  }
+  editor.gfxDirectory = gfx;
+  t.entries = editor.images.Load(gfx);
+  t.listed = true;
+  return t;
+}
+
+// A fresh start for every file: the reader resets the objects itself but
+// keeps the size and settings of the level before where a file sets none.
+void FreshLevel(Editor& editor) {
+  editor.map.levelw = 20;
+  editor.map.levelh = 13;
+  editor.map.settings = LevelSettings{};
+}
+
+void ReportLevel(const Editor& editor, std::ostream& out) {
+  const LevelMap& map = editor.map;
+  out << "  size: " << map.levelw << " x " << map.levelh << "\n";
+  out << "  name: " << Shown(map.settings.mapName) << "\n";
+  out << "  author: " << Shown(map.settings.author) << "\n";
+  out << "  objects:";
+  std::string outside;
+  for (ObjectKind kind : {ObjectKind::Floors, ObjectKind::Stones, ObjectKind::Items, ObjectKind::Actors}) {
+    int inside = 0, beyond = 0;
+    for (int y = 0; y < kGridSize; ++y)
+      for (int x = 0; x < kGridSize; ++x) {
+        if (map.cell(kind, CellIndex(x, y)).empty()) continue;
+        (x < map.levelw && y < map.levelh ? inside : beyond) += 1;
+      }
+    out << (kind == ObjectKind::Floors ? " " : ", ") << ToLowerAscii(DisplayName(kind)) << " " << inside;
+    // Reset floors fill the whole grid, so only the other layers say what lies outside.
+    if (kind != ObjectKind::Floors && beyond > 0)
+      outside += (outside.empty() ? "" : ", ") + ToLowerAscii(DisplayName(kind)) + " " + std::to_string(beyond);
+  }
+  out << "\n";
+  if (!outside.empty()) out << "  outside the level size (not saved): " << outside << "\n";
+  out << "  bands: " << map.bands.count() << "\n";
+  for (int b = 0; b < map.bands.count(); ++b)
+    out << "    " << map.bands.labels.at(b) << ": " << Shown(map.bands.texts.at(b)) << " force "
+        << map.bands.forces.at(b) << "\n";
+  out << "  functions: " << map.functions.count() << "\n";
+  for (int i = 0; i < map.functions.count(); ++i) {
+    const LevelFunction& f = map.functions.at(i);
+    int commands = 0;
+    for (const auto& c : f.command) commands += c.empty() ? 0 : 1;
+    out << "    " << f.number << " " << (f.name.empty() ? std::string_view("(no name)") : f.name.view()) << ": " << f.setsUsed << (f.setsUsed == 1 ? " set, " : " sets, ")
+        << commands << (commands == 1 ? " command" : " commands") << "\n";
+  }
+}
+
+int Check(const Options& o, std::ostream& out, std::ostream& err) {
+  QuietDesktop desktop;
+  Editor editor(desktop);
+  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  if (!tiles.listed)
+    err << "quarrion-level: warning: tile directory " << o.gfx << ": " << tiles.why
+        << "; objects without a picture are not placed\n";
+  int status = 0;
+  for (const std::string& file : o.files) {
+    if (auto why = CannotOpen(file)) {
+      err << "quarrion-level: " << file << ": " << *why << "\n";
+      status = 1;
+      continue;
+    }
+    FreshLevel(editor);
+    std::vector<ReaderNote> notes;
+    if (!ReadLevelFile(editor, file, [&](const ReaderNote& n) { notes.push_back(n); })) {
+      err << "quarrion-level: " << file << ": could not be read\n";
+      status = 1;
+      continue;
+    }
+    out << file << "\n";
+    ReportLevel(editor, out);
+    out << "  lines passed over or used in part: " << notes.size() << "\n";
+    for (const ReaderNote& n : notes) out << "    line " << n.line << ": " << n.why << ": " << Shown(n.text) << "\n";
+  }
+  return status;
+}
+
+int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
+  QuietDesktop desktop;
+  Editor editor(desktop);
+  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  // Without pictures the reader places no objects, and the file written back
+  // would have lost them all.
+  if (!tiles.listed) {
+    err << "quarrion-level: tile directory " << o.gfx << ": " << tiles.why
+        << "; without it every object would be dropped (give it with --gfx DIR)\n";
+    return 1;
+  }
+  const std::string& file = o.files.front();
+  if (auto why = CannotOpen(file)) {
+    err << "quarrion-level: " << file << ": " << *why << "\n";
+    return 1;
+  }
+  FreshLevel(editor);
+  const int read = ReadLevelFile(editor, file, [&](const ReaderNote& n) {
+    err << file << ":" << n.line << ": " << n.why << ": " << Shown(n.text) << "\n";
+  });
+  if (!read) {
+    err << "quarrion-level: " << file << ": could not be read\n";
+    return 1;
+  }
+  const std::string text = FormatLevel(editor);
+  if (!o.out) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) {
+      err << "quarrion-level: could not write standard output\n";
+      return 1;
+    }
+    return 0;
+  }
+  std::string error;
+  if (!WriteFileSafely(*o.out, text, error)) {
+    err << "quarrion-level: could not write " << o.out->string() << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+std::string Describe(const ImageTable& images, const TileLoadEntry& e) {
+  switch (e.role) {
+    case TileLoadEntry::Role::ObjectImage:
+      return "object image " + std::to_string(e.index) + " " + e.name;
+    case TileLoadEntry::Role::Overlay:
+      return "overlay " + std::to_string(e.index) + " " + e.name;
+    case TileLoadEntry::Role::Variant: {
+      std::string s = "variant " + std::to_string(e.index) + " " + e.name;
+      const auto hash = e.name.find('#');
+      if (hash == std::string::npos) return s + ", belongs to no object (no \"#\")";
+      const std::string owner = e.name.substr(0, hash);
+      // Variants belong to their object by exact letter case.
+      const auto& names = images.imageNames().items();
+      for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == owner) return s + ", of " + owner + " (image " + std::to_string(i) + ")";
+      return s + ", of " + owner + " (no such object image)";
+    }
+    case TileLoadEntry::Role::Skipped:
+      break;
+  }
+  return "skipped: " + e.why;
+}
+
+const Picture* PictureOf(const ImageTable& images, const TileLoadEntry& e) {
+  switch (e.role) {
+    case TileLoadEntry::Role::ObjectImage: return images.pictureOfImage(e.index);
+    case TileLoadEntry::Role::Overlay: return images.pictureOfOverlay(e.index);
+    case TileLoadEntry::Role::Variant: return images.pictureOfVariant(e.index);
+    case TileLoadEntry::Role::Skipped: break;
+  }
+  return nullptr;
+}
+
+int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
+  QuietDesktop desktop;
+  Editor editor(desktop);
+  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  if (!tiles.listed) {
+    err << "quarrion-level: tile directory " << o.gfx << ": " << tiles.why << "\n";
+    return 1;
+  }
+  if (o.exportDir) {
+    std::error_code ec;
+    fs::create_directories(*o.exportDir, ec);
+    if (ec) {
+      err << "quarrion-level: could not make " << o.exportDir->string() << ": " << ec.message() << "\n";
+      return 1;
+    }
+  }
+  int status = 0, loaded = 0, exported = 0;
+  for (const TileLoadEntry& e : tiles.entries) {
+    out << e.fileName << ": " << Describe(editor.images, e);
+    if (e.role != TileLoadEntry::Role::Skipped) {
+      if (e.loaded) out << "; picture loaded";
+      else out << "; no picture: " << (e.why.empty() ? "not loaded" : e.why);
+    }
+    out << "\n";
+    const Picture* picture = e.loaded ? PictureOf(editor.images, e) : nullptr;
+    if (!picture) continue;
+    ++loaded;
+    if (!o.exportDir) continue;
+    std::string error;
+    const fs::path target = *o.exportDir / PamFileName(e.fileName);
+    if (WriteFileSafely(target, PamImage(*picture), error)) {
+      ++exported;
+    } else {
+      err << "quarrion-level: could not write " << target.string() << ": " << error << "\n";
+      status = 1;
+    }
+  }
+  out << tiles.entries.size() << " files, " << editor.images.count() << " object images, "
+      << editor.images.overlayNames().count() << " overlays, " << editor.images.variantNames().count()
+      << " variants, " << loaded << " pictures loaded";
+  if (o.exportDir) out << ", " << exported << " exported";
+  out << "\n";
+  return status;
+}
+
+}  // namespace
+
+std::string PamImage(const Picture& picture) {
+  std::string s = "P7\nWIDTH " + std::to_string(picture.width) + "\nHEIGHT " + std::to_string(picture.height) +
+                  "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+  s.reserve(s.size() + picture.pixels.size() * 4);
+  for (Pixel p : picture.pixels) {
+    s += static_cast<char>((p >> 16) & 0xFF);
+    s += static_cast<char>((p >> 8) & 0xFF);
+    s += static_cast<char>(p & 0xFF);
+    s += static_cast<char>((p >> 24) & 0xFF);
+  }
+  return s;
+}
+
+std::string PamFileName(std::string_view tileFileName) {
+  std::string name(tileFileName);
+  if (name.size() >= 4 && ToLowerAscii(name.substr(name.size() - 4)) == ".bmp") name.resize(name.size() - 4);
+  return name + ".pam";
+}
+
+int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const auto options = Parse(args, err);
+  if (!options) return 2;
+  if (options->help) {
+    out << kUsage << kHelp;
+    return 0;
+  }
+  if (options->command == "check") return Check(*options, out, err);
+  if (options->command == "normalize") return Normalize(*options, out, err);
+  return Tiles(*options, out, err);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,129 @@
+#include "editing/cell_rendering.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "tiles/image_table.h"
+#include "tiles/object_names.h"
+#include "tiles/raster.h"
+#include "model/level_model.h"
+#include "model/text_util.h"
+#include "editing/editor.h"
+#include "editing/viewport.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr int kTile = kCellPixels;
+
+// Four pixels at a time, in the compiler's portable vector type (GCC and
+// Clang lower it to SSE2, NEON or plain words, whatever the target has).
+using PixelLanes = Pixel __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+
+// Copies the 32 x 32 block at the top left of the tile to (x, y), leaving out
+// magenta. This runs up to four times for each of 260 cells per paint, so the
+// common case, a whole tile inside the target, takes a row of 32 pixels as
+// eight vector selects without clipping; everything else goes through the
+// clipping copy.
+void DrawTile(Picture& target, int x, int y, const Picture& tile) {
+  if (tile.width < kTile || tile.height < kTile || x < 0 || y < 0 || x > target.width - kTile ||
+      y > target.height - kTile) {
+    KeyedCopy(target, x, y, tile, 0, 0, kTile, kTile, kMagenta);
+    return;
+  }
+  const PixelLanes key = {kMagenta, kMagenta, kMagenta, kMagenta};
+  const PixelLanes colourBits = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
+  const Pixel* in = tile.pixels.data();
+  Pixel* out = target.pixels.data() + static_cast<std::size_t>(y) * target.width + x;
+  const std::size_t inStride = static_cast<std::size_t>(tile.width);
+  const std::size_t outStride = static_cast<std::size_t>(target.width);
+  for (int row = 0; row < kTile; ++row, in += inStride, out += outStride) {
+    for (int i = 0; i < kTile; i += kLanes) {
+      PixelLanes src, dst;
+      std::memcpy(&src, in + i, sizeof src);
+      std::memcpy(&dst, out + i, sizeof dst);
+      // All ones in the lanes whose colour is the key: keep the target there.
+      const PixelLanes keep = reinterpret_cast<PixelLanes>(((src ^ key) & colourBits) == 0);
+      const PixelLanes result = (dst & keep) | (src & ~keep);
+      std::memcpy(out + i, &result, sizeof result);
+    }
+  }
+}
+
+// The picture a found name stands for: an overlay for a name beginning with
+// "_", else the object image. Null when the slot holds no picture.
+const Picture* PictureOfFound(const ImageTable& images, std::string_view name, int index) {
+  if (!name.empty() && name.front() == '_') return images.pictureOfOverlay(index);
+  return images.pictureOfImage(index);
+}
+
+}  // namespace
+
+bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, std::string_view name) {
+  std::string normalised(name);
+  const int index = FindImage(images, normalised);
+  if (index < 0) return false;
+  if (const Picture* picture = PictureOfFound(images, normalised, index)) DrawTile(target, x, y, *picture);
+  return true;
+}
+
+bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex) {
+  if (cellIndex < 0 || cellIndex >= kCellCount) return false;
+  const LevelMap& map = editor.map;
+  if (map.cell(ObjectKind::Floors, cellIndex).picture == nullptr) {
+    FillRect(target, x, y, kTile, kTile, kEmptyFloorColour);
+    DottedOutline(target, x, y, kTile, kTile, kGridColour);
+  }
+  bool drawn = false;
+  for (ObjectKind kind : kAllKinds) {
+    if (const Picture* picture = map.cell(kind, cellIndex).picture) {
+      DrawTile(target, x, y, *picture);
+      drawn = true;
+    }
+  }
+  const CellObject& stone = map.cell(ObjectKind::Stones, cellIndex);
+  if (stone.objectName == std::string_view("st-oxyd")) {
+    // The stone's colour picks the overlay by its position in the overlay
+    // list; a colour that names no entry (also a negative one) draws none.
+    const int colour = ReadInteger(stone.attribute(kAttrColor).view());
+    const TextList& overlays = editor.images.overlayNames();
+    if (overlays.contains(colour)) DrawPictureByName(editor.images, target, x, y, overlays.at(colour));
+  }
+  if (editor.gridShown) DottedOutline(target, x, y, kTile, kTile, kGridColour);
+  return drawn;
+}
+
+void PaintView(const Editor& editor, Picture& view) {
+  if (view.width != kViewColumns * kTile || view.height != kViewRows * kTile)
+    view = Picture(kViewColumns * kTile, kViewRows * kTile);
+  for (int c = 0; c < kViewColumns; ++c) {
+    for (int r = 0; r < kViewRows; ++r) {
+      const int gx = editor.viewX + c;
+      const int gy = editor.viewY + r;
+      // The offsets are clamped into the level, so this holds; a cell
+      // outside the grid is drawn as an empty floor rather than read.
+      if (InGrid(gx, gy)) {
+        DrawCell(editor, view, c * kTile, r * kTile, CellIndex(gx, gy));
+      } else {
+        FillRect(view, c * kTile, r * kTile, kTile, kTile, kEmptyFloorColour);
+        DottedOutline(view, c * kTile, r * kTile, kTile, kTile, kGridColour);
+      }
+    }
+  }
+}
+
+void PaintPreview(const Editor& editor, Picture& preview, Pixel background) {
+  if (preview.width != kTile || preview.height != kTile)
+    preview = Picture(kTile, kTile, background);
+  else
+    std::fill(preview.pixels.begin(), preview.pixels.end(), background);
+  // Through the level name and back: the same picture, found as any name is.
+  std::string levelName;
+  if (LevelNameOfImage(editor.images, editor.current.imageIndex, levelName))
+    DrawPictureByName(editor.images, preview, 0, 0, levelName);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,44 @@
+#pragma once
+// Drawing of map cells, the current item preview and single pictures by name
+// into the core's rasters. The shell shows those rasters unchanged.
+//
+// Every picture is 32 x 32 pixels with magenta RGB(255, 0, 255) as the
+// transparent colour, so stones, items and actors show the floor beneath them.
+// Nothing is cached between paints: a paint reads the level as it is.
+
+#include <string_view>
+
+#include "tiles/picture.h"
+
+namespace quarrion {
+
+struct Editor;
+class ImageTable;
+
+constexpr Pixel kEmptyFloorColour = Rgb(64, 64, 64);  // a cell without a floor picture
+constexpr Pixel kGridColour = Rgb(0, 0, 0);           // dotted: empty-floor outline and grid lines
+
+// Draws the picture of the name with its top-left pixel at (x, y) of target.
+// The name is normalised first (a level-file spelling finds its image); a name
+// beginning with "_" is an overlay. Returns false, drawing nothing, when the
+// name names no image; true when it does (also when that image has no picture).
+bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, std::string_view name);
+
+// Draws one map cell (grid cell index 0..9999) with its top-left pixel at
+// (x, y): the dark grey square with a dotted outline when there is no floor
+// picture, the layers floors, stones, items, actors, the oxyd overlay chosen by
+// an "st-oxyd" stone's color attribute, and the grid outline when the grid is
+// shown. Returns whether any layer had a picture. A cell index outside the
+// grid draws nothing and returns false.
+bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex);
+
+// Paints the whole 20 x 13 view into view, which becomes 640 x 416: view cell
+// (c, r) shows grid cell (viewX + c, viewY + r) at pixel (32 c, 32 r). The
+// view always draws its full 20 x 13 cells, whatever the map size.
+void PaintView(const Editor& editor, Picture& view);
+
+// Paints the current item preview into preview, which becomes 32 x 32: the
+// background, then the current image when the current image index names one.
+void PaintPreview(const Editor& editor, Picture& preview, Pixel background);
+
+}  // namespace quarrion

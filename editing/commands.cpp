@@ -1,0 +1,146 @@
+#include "editing/commands.h"
+
+#include <string>
+
+#include "editing/current_item.h"
+#include "levelfile/level_pack.h"
+#include "levelfile/level_reader.h"
+#include "editing/placement.h"
+#include "editing/editor.h"
+#include "editing/viewport.h"
+
+namespace quarrion {
+
+namespace {
+
+// A layer button or its menu item: the menu item alone is checked, the palette
+// lists that layer's images and the kind follows, whatever the first image is.
+void ShowLayer(Editor& editor, int menuItem, std::string_view prefix, ObjectKind kind) {
+  editor.checkedLayerMenu = menuItem;
+  FilterPaletteByPrefix(editor, prefix);
+  editor.current.kind = kind;
+  editor.desktop.RefreshControls();
+}
+
+void ToggleRubberBandMode(Editor& editor) {
+  if (editor.rubberBandMode) {
+    editor.desktop.ShowToolWindow(ToolWindow::RubberBand, false);
+    editor.desktop.ShowToolWindow(ToolWindow::Palette, true);
+    editor.rubberBandMode = false;
+  } else {
+    editor.desktop.ShowToolWindow(ToolWindow::Palette, false);
+    editor.desktop.ShowToolWindow(ToolWindow::RubberBand, true);
+    editor.rubberBandMode = true;
+  }
+  editor.desktop.InvalidateMapView();
+  editor.desktop.RefreshControls();  // the menu check and the mode display
+}
+
+void ToggleLogWindow(Editor& editor) {
+  editor.logShown = !editor.logShown;
+  editor.desktop.ShowToolWindow(ToolWindow::Log, editor.logShown);
+  editor.desktop.InvalidateMapView();
+  editor.desktop.RefreshControls();  // the menu check of "Log Window" is logShown
+}
+
+void ToggleGrid(Editor& editor) {
+  editor.gridShown = !editor.gridShown;
+  editor.desktop.InvalidateMapView();
+}
+
+void ToggleExpertMode(Editor& editor) {
+  editor.expertMode = !editor.expertMode;
+  editor.caption = editor.expertMode ? kExpertCaption : kCaption;
+  editor.desktop.RefreshControls();
+}
+
+// The entry of the palette list that a notification of the list means: the
+// first selected one, else the first entry.
+int PaletteCurrentEntry(const Editor& editor) {
+  const auto selected = editor.palette.SelectedPositions(1);
+  return selected.empty() ? 0 : selected.front();
+}
+
+void PaletteNotification(Editor& editor) {
+  const std::string text = editor.palette.entries.at(PaletteCurrentEntry(editor));
+  if (auto kind = KindFromPrefix(text)) editor.current.kind = *kind;
+  SetCurrentItem(editor, text);
+}
+
+// The variant names carry "#" and a variant number after the image name; the
+// preview follows the current item, so setting it is all there is to do.
+void VariantNotification(Editor& editor) {
+  if (!editor.images.variantNames().contains(editor.variantSelection)) return;
+  std::string text = editor.images.variantNames().at(editor.variantSelection);
+  if (const auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
+  SetCurrentItem(editor, text);
+}
+
+void Exit(Editor& editor) {
+  editor.quitRequested = true;
+  editor.desktop.RefreshControls();
+}
+
+}  // namespace
+
+bool DispatchCommand(Editor& editor, int number) {
+  using namespace command;
+  if (number >= kMapSize1x1 && number <= kMapSize3x3) {
+    MapSizeCommand(editor, number - kMapSize1x1, false);
+    return true;
+  }
+  if (number >= kMapSizeButton1x1 && number <= kMapSizeButton3x3) {
+    MapSizeCommand(editor, number - kMapSizeButton1x1, true);
+    return true;
+  }
+  switch (number) {
+    case kExit:
+    case kExitButton: Exit(editor); return true;
+    case kOpenLevel:
+    case kOpenLevelTwin: OpenLevelCommand(editor); return true;
+    case kSaveToPack:
+    case kSaveToPackTwin: SaveToLevelPack(editor); return true;
+    case kResetMap:
+    case kResetMapTwin: ResetMap(editor); return true;
+    case kAllFloors:
+    case kFloorsButton: ShowLayer(editor, kAllFloors, "fl-", ObjectKind::Floors); return true;
+    case kAllStones:
+    case kStonesButton: ShowLayer(editor, kAllStones, "st-", ObjectKind::Stones); return true;
+    case kAllItems:
+    case kItemsButton: ShowLayer(editor, kAllItems, "it-", ObjectKind::Items); return true;
+    case kAllActors:
+    case kActorsButton: ShowLayer(editor, kAllActors, "ac-", ObjectKind::Actors); return true;
+    case kRubberband:
+    case kRubberbandButton: ToggleRubberBandMode(editor); return true;
+    case kLogWindow:
+    case kLogWindowTwin: ToggleLogWindow(editor); return true;
+    case kShowGrid: ToggleGrid(editor); return true;
+    case kNewFromTemplate:
+    case kSaveAsTemplate: return true;  // the templates come later
+    case kBorderButton: BorderWith(editor, editor.current.text); return true;
+    case kFloorButton: FloorWith(editor, editor.current.text); return true;
+    case kCheckerButton: CheckerFromPalette(editor); return true;
+    case kExpertButton: ToggleExpertMode(editor); return true;
+    case kPaletteList: PaletteNotification(editor); return true;
+    case kVariantList: VariantNotification(editor); return true;
+    default: return false;
+  }
+}
+
+void ListDoubleClick(Editor& editor, int control) {
+  if (control == command::kGroupList) ChooseGroup(editor);
+}
+
+bool LogWindowCommand(Editor& editor, int number) {
+  switch (number) {
+    case command::kLogClearButton: editor.log.Clear(); return true;
+    case command::kLogHideButton:
+      editor.logShown = false;
+      editor.desktop.ShowToolWindow(ToolWindow::Log, false);
+      editor.desktop.RefreshControls();
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace quarrion

@@ -1,0 +1,109 @@
+#pragma once
+// The one object that owns every piece of editor state. main() makes one;
+// tests make as many as they like. Operations are free functions over it,
+// grouped by subsystem (editing/placement.h, editing/current_item.h, ...).
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tiles/image_table.h"
+#include "editing/palette_layout.h"
+#include "model/level_model.h"
+#include "model/log.h"
+#include "model/text_list.h"
+#include "editing/desktop.h"
+#include "editing/pointer.h"
+#include "editing/settings.h"
+
+namespace quarrion {
+
+// What a click on the map places, and the layer that placing, erasing and the
+// property dialogs act on.
+struct CurrentItem {
+  std::string text = "---";  // shown under "Current Item"; "---" until the first item is chosen
+  int imageIndex = -1;
+  ObjectKind kind = ObjectKind::Floors;
+};
+
+// The palette list: catalogue group members or the images of one layer, with
+// the multiple selection the palette window sets and the Checker tool reads.
+struct Palette {
+  TextList entries;
+  std::vector<bool> selected;  // parallel to entries
+
+  void Clear() {
+    entries.clear();
+    selected.clear();
+  }
+  void Append(std::string_view text) {
+    entries.append(text);
+    selected.push_back(false);
+  }
+  void Select(int position, bool on) {
+    if (entries.contains(position)) selected[static_cast<std::size_t>(position)] = on;
+  }
+  void DeselectAll() { selected.assign(selected.size(), false); }
+  // Positions of the selected entries in list order, at most the given number.
+  std::vector<int> SelectedPositions(int maximum) const;
+};
+
+struct Editor {
+  explicit Editor(Desktop& desktop);
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  Desktop& desktop;
+
+  ImageTable images;
+  LevelMap map;
+  Log log;
+  Settings settings;
+
+  // Catalogue and current item.
+  TextList groupList;
+  int groupSelection = -1;
+  Palette palette;
+  CurrentItem current;
+
+  // Tools group: the Fill switch serves exactly one fill.
+  bool fillSwitch = false;
+
+  // View offsets into the grid: the grid cell shown in view column 0 and row 0.
+  int viewX = 0;
+  int viewY = 0;
+  // The checked map-size radio button (10001..10009), 0 when none is checked.
+  int mapSizeButton = 0;
+
+  // Modes and switches of the main window.
+  bool startupPending = true;
+  bool rubberBandMode = false;
+  int bandClickState = 0;
+  bool logShown = false;
+  bool expertMode = false;
+  bool gridShown = false;  // the hidden grid switch
+  bool deferredPicture = false;
+  // The checked one of the layer menu items 5016..5019, 0 when none.
+  int checkedLayerMenu = 0;
+  // Exit was chosen: the shell closes the main window and its tool windows.
+  bool quitRequested = false;
+  // The main window's caption: "Quarrion 1.0", or "Quarrion 1.0 EXPERT" in expert mode.
+  std::string caption = "Quarrion 1.0";
+
+  // The pointer column and row display and the map view's cursor.
+  PointerState pointer;
+  // The palette window's layout of its last paint, for its mouse handlers.
+  PaletteGrid paletteGrid;
+  // The selected entry of the variant-name list, -1 when none.
+  int variantSelection = -1;
+
+  // Where the tiles are read from at start-up.
+  std::filesystem::path gfxDirectory = "gfx";
+
+  // The variant choice of placement: one generator with a fixed seed, so every
+  // run of the editor repeats the same sequence.
+  std::mt19937 random{1u};
+};
+
+}  // namespace quarrion

@@ -1,0 +1,94 @@
+#include "editing/palette_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "editing/cell_rendering.h"
+#include "editing/current_item.h"
+#include "tiles/raster.h"
+#include "editing/editor.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr int kTile = 32;
+// The grid ends 16 pixels before the right and bottom edges: 8 + 16.
+constexpr int kMargins = 24;
+
+// floor(sqrt(n)) in integers, exact for every int.
+int IntegerSquareRoot(int n) {
+  long s = static_cast<long>(std::sqrt(static_cast<double>(n)));
+  while (s * s > n) --s;
+  while ((s + 1) * (s + 1) <= n) ++s;
+  return static_cast<int>(s);
+}
+
+}  // namespace
+
+PaletteGrid PaletteGridShape(int entries) {
+  const int n = std::max(entries, 0);
+  const int s = IntegerSquareRoot(n);
+  // The squares from 4 to 225 make square grids; 1 and the squares above 225
+  // fall to the general rule, as they always have (1 entry: 2 x 1).
+  if (s * s == n && s >= 2 && s <= 15) return {n, s, s};
+  const long wide = static_cast<long>(s) * (s + 1);
+  return {n, s + 1, wide >= n ? s : s + 1};
+}
+
+int PaletteClientWidth(const PaletteGrid& grid) { return grid.columns * kTile + kMargins; }
+int PaletteClientHeight(const PaletteGrid& grid) { return grid.rows * kTile + kMargins; }
+int PaletteWindowWidth(const PaletteGrid& grid) { return PaletteClientWidth(grid) + 2 * kPaletteBorder; }
+int PaletteWindowHeight(const PaletteGrid& grid) {
+  return PaletteClientHeight(grid) + kPaletteCaptionHeight + 2 * kPaletteBorder;
+}
+
+PaletteGrid CurrentPaletteGrid(const Editor& editor) { return PaletteGridShape(editor.palette.entries.count()); }
+
+void PaintPalette(Editor& editor, Picture& out, Pixel background) {
+  const PaletteGrid grid = CurrentPaletteGrid(editor);
+  editor.paletteGrid = grid;
+  const int width = PaletteClientWidth(grid);
+  const int height = PaletteClientHeight(grid);
+  if (out.width != width || out.height != height)
+    out = Picture(width, height, background);
+  else
+    std::fill(out.pixels.begin(), out.pixels.end(), background);
+  for (int k = 0; k < grid.entries; ++k) {
+    const int column = k % grid.columns;
+    const int row = k / grid.columns;
+    const int frameX = column * kTile + kPaletteMargin;
+    const int frameY = row * kTile + kPaletteMargin;
+    // The picture sits one border width right of and below its frame.
+    DrawPictureByName(editor.images, out, frameX + kPaletteBorder, frameY + kPaletteBorder,
+                      editor.palette.entries.at(k));
+    SolidOutline(out, frameX, frameY, kTile, kTile, kPaletteFrameColour);
+  }
+}
+
+int PaletteEntryAt(const Editor& editor, int x, int y) {
+  const PaletteGrid& grid = editor.paletteGrid;
+  // Truncating toward zero: the 8-pixel margins left and above belong to the
+  // first column and row.
+  const long column = (static_cast<long>(x) - kPaletteMargin) / kTile;
+  const long row = (static_cast<long>(y) - kPaletteMargin) / kTile;
+  // Right of the last column is no entry: counting on from there would name
+  // the first entry of the next row.
+  if (column < 0 || row < 0 || column >= grid.columns || row >= grid.rows) return -1;
+  const long k = row * grid.columns + column;
+  return k < grid.entries ? static_cast<int>(k) : -1;
+}
+
+std::optional<std::string> PaletteHoverTitle(const Editor& editor, int x, int y) {
+  const int k = PaletteEntryAt(editor, x, y);
+  if (!editor.palette.entries.contains(k)) return std::nullopt;
+  return editor.palette.entries.at(k);
+}
+
+void PaletteClick(Editor& editor, int x, int y, bool controlOnly) {
+  const int k = PaletteEntryAt(editor, x, y);
+  if (!editor.palette.entries.contains(k)) return;
+  ClickPaletteEntry(editor, k, controlOnly);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,66 @@
+#pragma once
+// The pointer over the map view: the column and row display, the cursor
+// choice, the Ctrl and Shift keys' cursor feedback, and the clicks. All
+// positions go through ViewGeometry, so a point outside the 640 x 416 view is
+// over no cell: no placement, and "-" in both displays.
+
+#include <optional>
+#include <string>
+
+#include "editing/view_geometry.h"
+
+namespace quarrion {
+
+struct Editor;
+
+// Which cursor the map view shows. Arrow is the standard arrow; the others
+// are the editor's own (paint 505, erase 504, pick 503, band start 10116,
+// band end 10117).
+enum class CursorShape { Arrow, Paint, Erase, Pick, BandStart, BandEnd };
+
+// What the pointer display and the cursor show; kept in editor.pointer. The
+// shell reads it after each call below (they do not call RefreshControls, as
+// they run for every mouse move).
+struct PointerState {
+  std::string column = "-";  // control 10037: the view column 0..19, or "-"
+  std::string row = "-";     // control 10038: the view row 0..12, or "-"
+  CursorShape cursor = CursorShape::Arrow;
+  friend bool operator==(const PointerState&, const PointerState&) = default;
+};
+
+// "Rubberband" in rubber-band mode, else the current kind's display name
+// ("Floors", "Stones", "Items", "Actors"): the mode display 10094.
+std::string ModeDisplay(const Editor& editor);
+
+// The cursor for the map view with these keys held. With the cursor option
+// 0 (EE_Cursor=0) always the arrow; otherwise in rubber-band mode band start
+// or band end by the band click state, else erase with Ctrl, pick with Shift,
+// paint with neither.
+CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift);
+
+// The pointer moved to (x, y) of the geometry's coordinates. Over the view:
+// column and row numbers (view positions, not grid cells) and the cursor.
+// Outside: "-" in both, and the cursor stays as it was.
+void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift);
+
+// The keys give cursor feedback only, and only with a non-zero cursor option:
+// Ctrl down shows the erase cursor, Shift down the pick cursor, any key up
+// the paint cursor. Other keys down change nothing.
+enum class Key { Control, Shift, Other };
+void KeyDown(Editor& editor, Key key);
+void KeyUp(Editor& editor, Key key);
+
+// The grid cell index under (x, y): the view position plus the view offsets,
+// or nothing outside the view.
+std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry, int x, int y);
+
+// A left button press on the map view: in rubber-band mode the band click
+// (not built yet: nothing), else the click on the cell (paint, Ctrl erase,
+// Shift pick, Fill). Outside the view nothing happens.
+void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift);
+
+// A right button press on the map view. The property dialogs are not built
+// yet: it returns the cell a dialog would open for, or nothing outside the view.
+std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl);
+
+}  // namespace quarrion

@@ -1,0 +1,95 @@
+#include "editing/settings.h"
+
+#include <memory>
+
+#include "model/text_list.h"
+#include "model/text_util.h"
+
+namespace quarrion {
+
+std::optional<std::string> LineReader::Next() {
+  std::string line;
+  bool any = false;
+  for (;;) {
+    if (limit_ != 0 && line.size() == limit_) break;
+    const int c = std::fgetc(file_);
+    if (c == EOF) break;
+    any = true;
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      ++lineNumber_;
+      return line;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  if (!any) return std::nullopt;
+  ++lineNumber_;
+  return line;
+}
+
+namespace {
+
+constexpr std::size_t kSettingsLineLimit = 255;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool IsSkipped(const std::string& line) { return line.size() < 3 || line[0] == ';'; }
+
+// Reads to the first line equal to the header (letter case ignored); false at the end of the file.
+bool SeekSection(LineReader& reader, std::string_view header) {
+  while (auto line = reader.Next())
+    if (EqualsIgnoringCase(*line, header)) return true;
+  return false;
+}
+
+// The next value line as a path; a section header in its place gives no path.
+std::optional<std::string> ReadPath(LineReader& reader, bool& atEnd) {
+  while (auto line = reader.Next()) {
+    if (IsSkipped(*line)) continue;
+    if ((*line)[0] == '[') return std::nullopt;
+    return *line;
+  }
+  atEnd = true;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Settings ReadSettings(const std::filesystem::path& path) {
+  // Read-only: the editor never writes this file, so a read-only copy is as good as any.
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return Settings{};
+  return ReadSettingsFrom(file.get());
+}
+
+Settings ReadSettingsFrom(std::FILE* file) {
+  Settings settings;
+  std::rewind(file);
+  {
+    LineReader reader(file, kSettingsLineLimit);
+    if (SeekSection(reader, "[PATHS]")) {
+      bool atEnd = false;
+      if (auto levels = ReadPath(reader, atEnd)) settings.levelsDirectory = *levels;
+      if (!atEnd)
+        if (auto templates = ReadPath(reader, atEnd)) settings.templatesDirectory = *templates;
+    }
+  }
+
+  std::rewind(file);
+  LineReader reader(file, kSettingsLineLimit);
+  if (SeekSection(reader, "[OPTIONS]")) {
+    while (auto line = reader.Next()) {
+      if (IsSkipped(*line)) continue;
+      if ((*line)[0] == '[') break;
+      if (!Contains(*line, "EE_Cursor")) continue;
+      const auto equals = line->find('=');
+      settings.cursorOption = equals == std::string::npos ? 0 : ReadInteger(std::string_view(*line).substr(equals + 1));
+      break;
+    }
+  }
+  return settings;
+}
+
+}  // namespace quarrion

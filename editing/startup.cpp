@@ -1,0 +1,56 @@
+#include "editing/startup.h"
+
+#include <string>
+
+#include "editing/current_item.h"
+#include "editing/placement.h"
+#include "editing/editor.h"
+#include "editing/settings.h"
+#include "editing/viewport.h"
+
+namespace quarrion {
+
+namespace {
+
+// Loads the tiles behind the wait window. A file that gave no picture is
+// logged, so a designer who sees a blank palette can find out why.
+void LoadTiles(Editor& editor) {
+  editor.desktop.ShowWaitWindow(true);
+  const auto entries = editor.images.Load(editor.gfxDirectory);
+  editor.desktop.ShowWaitWindow(false);
+  for (const TileLoadEntry& entry : entries)
+    if (!entry.why.empty()) editor.log.Append("skipped tile " + entry.fileName + ": " + entry.why);
+  if (editor.images.count() == 0)
+    editor.log.Append("no tile pictures in \"" + editor.gfxDirectory.string() + "\"");
+}
+
+}  // namespace
+
+void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
+  if (!editor.startupPending) return;
+  FillGroupList(editor);
+  editor.startupPending = false;
+  LoadTiles(editor);
+  editor.settings = ReadSettings(settingsFile);
+  // The rubber-band window is made hidden here once the rubber bands exist.
+  ResetMap(editor);
+  editor.mapSizeButton = kFirstMapSizeButton;
+  editor.map.levelw = 20;
+  editor.map.levelh = 13;
+  FilterPaletteByPrefix(editor, "ac");
+  editor.current.kind = ObjectKind::Actors;
+  SetCurrentItem(editor, editor.palette.entries.at(0));
+  editor.map.settings.mapName = kDefaultMapName;
+  editor.map.settings.author = kDefaultAuthor;
+  editor.desktop.ShowToolWindow(ToolWindow::Palette, true);
+  editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
+  SetMapSize(editor, 20, 13);
+  // The whole window: the view, the preview, the tool windows and every bound control.
+  editor.desktop.InvalidateMapView();
+  editor.desktop.InvalidatePreview();
+  editor.desktop.InvalidatePalette();
+  editor.desktop.InvalidateMiniMap();
+  editor.desktop.RefreshControls();
+}
+
+}  // namespace quarrion

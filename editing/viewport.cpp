@@ -1,0 +1,105 @@
+#include "editing/viewport.h"
+
+#include <algorithm>
+
+#include "editing/editor.h"
+
+namespace quarrion {
+
+int MapSizeWidth(int sizeIndex) { return 19 * (sizeIndex / 3 + 1) + 1; }
+int MapSizeHeight(int sizeIndex) { return 12 * (sizeIndex % 3 + 1) + 1; }
+
+int MapSizeIndex(int width, int height) {
+  for (int i = 0; i < 9; ++i)
+    if (MapSizeWidth(i) == width && MapSizeHeight(i) == height) return i;
+  return -1;
+}
+
+void SetMapSize(Editor& editor, int width, int height) {
+  editor.map.levelw = width;
+  editor.map.levelh = height;
+  editor.viewX = 0;
+  editor.viewY = 0;
+  editor.desktop.InvalidateMiniMap();
+  editor.desktop.InvalidateMapView();
+  editor.desktop.RefreshControls();
+}
+
+void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton) {
+  if (sizeIndex < 0 || sizeIndex > 8) return;
+  if (fromButton) editor.mapSizeButton = kFirstMapSizeButton + sizeIndex;
+  SetMapSize(editor, MapSizeWidth(sizeIndex), MapSizeHeight(sizeIndex));
+  editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
+}
+
+int HorizontalLimit(const Editor& editor) { return std::max(0, editor.map.levelw - kViewColumns); }
+int VerticalLimit(const Editor& editor) { return std::max(0, editor.map.levelh - kViewRows); }
+
+void SetViewOffsets(Editor& editor, int x, int y) {
+  x = std::clamp(x, 0, HorizontalLimit(editor));
+  y = std::clamp(y, 0, VerticalLimit(editor));
+  if (x == editor.viewX && y == editor.viewY) return;
+  editor.viewX = x;
+  editor.viewY = y;
+  editor.desktop.InvalidateMapView();
+  editor.desktop.InvalidateMiniMap();
+  editor.desktop.RefreshControls();
+}
+
+ScrollRequest ScrollRequestFromCode(int code) {
+  if (code < 0 || code > 5) return ScrollRequest::Other;
+  return static_cast<ScrollRequest>(code);
+}
+
+namespace {
+
+// p + step without overflow for any int inputs: the thumb position of a
+// request is whatever the bar sent, and the sum is clamped afterwards anyway.
+long Step(int p, long step) { return static_cast<long>(p) + step; }
+
+}  // namespace
+
+void Scroll(Editor& editor, int scrollBar, ScrollRequest request, int thumbPosition) {
+  const bool horizontal = scrollBar == kHorizontalScrollBar;
+  if (!horizontal && scrollBar != kVerticalScrollBar) return;
+  int& offset = horizontal ? editor.viewX : editor.viewY;
+  const int page = horizontal ? kViewColumns : kViewRows;
+  const int limit = horizontal ? HorizontalLimit(editor) : VerticalLimit(editor);
+
+  long next = offset;
+  switch (request) {
+    case ScrollRequest::LineUp: next = Step(offset, -1); break;
+    case ScrollRequest::LineDown: next = Step(offset, 1); break;
+    case ScrollRequest::PageUp: next = Step(offset, -page); break;
+    case ScrollRequest::PageDown: next = Step(offset, page); break;
+    case ScrollRequest::ThumbPosition:
+    case ScrollRequest::ThumbTrack: next = thumbPosition; break;
+    case ScrollRequest::Other: break;
+  }
+  offset = static_cast<int>(std::clamp(next, 0L, static_cast<long>(limit)));
+  editor.desktop.InvalidateMapView();
+  editor.desktop.InvalidateMiniMap();
+  editor.desktop.RefreshControls();
+}
+
+void Wheel(Editor& editor, int delta, bool ctrl) {
+  if (delta == 0) return;
+  const int step = delta > 0 ? -1 : 1;
+  int x = editor.viewX;
+  int y = editor.viewY;
+  if (ctrl)
+    x += step;
+  else
+    y += step;
+  SetViewOffsets(editor, x, y);
+}
+
+ScrollBarState HorizontalScrollBarState(const Editor& editor) {
+  return {0, std::max(0, editor.map.levelw - 1), kViewColumns, editor.viewX};
+}
+
+ScrollBarState VerticalScrollBarState(const Editor& editor) {
+  return {0, std::max(0, editor.map.levelh - 1), kViewRows, editor.viewY};
+}
+
+}  // namespace quarrion

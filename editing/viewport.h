@@ -1,0 +1,79 @@
+#pragma once
+// The 20 x 13 view onto the grid: its offsets, the map size, and every way of
+// moving the view (scroll bars, wheel, mini map, map size). Pixel arithmetic
+// lives in ViewGeometry (editing/view_geometry.h).
+//
+// Every path that moves the view clamps into 0 .. limit, where the limit is
+// levelw - 20 (levelh - 13) and never below 0, so the view never shows cells
+// outside the level, also on levels narrower than the view.
+
+namespace quarrion {
+
+struct Editor;
+
+constexpr int kViewColumns = 20;
+constexpr int kViewRows = 13;
+constexpr int kCellPixels = 32;
+
+// The nine map sizes: button 10001 + i and menu command 5007 + i give
+// width 19 * n + 1 and height 12 * m + 1 for i = 3 * (n - 1) + (m - 1).
+constexpr int kFirstMapSizeButton = 10001;
+constexpr int kFirstMapSizeCommand = 5007;
+int MapSizeWidth(int sizeIndex);   // sizeIndex 0..8
+int MapSizeHeight(int sizeIndex);
+// The size index of a (width, height) pair, or -1 when it is none of the nine.
+int MapSizeIndex(int width, int height);
+
+// Sets the level size, puts the view back at (0, 0) and tells the view and the mini map.
+void SetMapSize(Editor& editor, int width, int height);
+// A map-size command (button or menu): sets the size, shows the mini map; the
+// button, not the menu, moves the radio buttons' check.
+void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton);
+
+// The largest offsets that keep the view inside the level (never below 0).
+int HorizontalLimit(const Editor& editor);
+int VerticalLimit(const Editor& editor);
+// Moves the view, clamped into the level.
+void SetViewOffsets(Editor& editor, int x, int y);
+
+// The two scroll bars of the main window, by control number.
+constexpr int kHorizontalScrollBar = 10181;  // below the view
+constexpr int kVerticalScrollBar = 10182;    // right of the view
+
+// What a scroll bar asks for; the numbers are the request codes the bars send.
+enum class ScrollRequest : int {
+  LineUp = 0,         // arrow up / left: one cell
+  LineDown = 1,       // arrow down / right
+  PageUp = 2,         // click in the trough: one view (20 or 13 cells)
+  PageDown = 3,
+  ThumbPosition = 4,  // thumb released at a position
+  ThumbTrack = 5,     // thumb dragged: every step moves the view
+  Other = 6,          // top, bottom, end of scroll: no move
+};
+// A request code as a bar sends it; codes outside 0..5 are Other.
+ScrollRequest ScrollRequestFromCode(int code);
+
+// A request from scroll bar 10181 or 10182 (any other control number is
+// ignored). thumbPosition is only read for ThumbPosition and ThumbTrack. The
+// result is clamped; the view and the mini map are invalidated.
+void Scroll(Editor& editor, int scrollBar, ScrollRequest request, int thumbPosition = 0);
+
+// One wheel message: delta > 0 (turned away from the user) moves the view up,
+// or left with Ctrl; delta < 0 down, or right with Ctrl; 0 nothing. One cell
+// per message, whatever the size of the delta.
+void Wheel(Editor& editor, int delta, bool ctrl);
+
+// What a scroll bar shows, in the bars' own terms: the range is
+// minimum .. maximum (0 .. levelw - 1), a page of 20 (13) cells, the thumb at
+// the offset. A toolkit whose maximum is the largest thumb position (Qt) uses
+// maximum - page + 1, which is the offset limit.
+struct ScrollBarState {
+  int minimum = 0;
+  int maximum = 0;
+  int page = 0;
+  int position = 0;
+};
+ScrollBarState HorizontalScrollBarState(const Editor& editor);
+ScrollBarState VerticalScrollBarState(const Editor& editor);
+
+}  // namespace quarrion

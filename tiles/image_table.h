@@ -1,0 +1,67 @@
+#pragma once
+// Every picture the editor can draw, loaded once from the tile directory, with
+// the names by which the rest of the editor finds them.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tiles/picture.h"
+#include "model/fixed_text.h"
+#include "model/text_list.h"
+
+namespace quarrion {
+
+constexpr int kMaxOverlays = 16;
+constexpr int kMaxVariants = 1024;
+
+struct ImageRecord {
+  Text32 objectName;
+  int imageIndex = -1;
+  std::unique_ptr<Picture> picture;  // null when the file could not be decoded
+};
+
+// What the loader made of one file of the tile directory, in load order.
+struct TileLoadEntry {
+  enum class Role { ObjectImage, Overlay, Variant, Skipped };
+  std::string fileName;
+  Role role = Role::Skipped;
+  std::string name;        // the listed name (image, overlay or variant name)
+  int index = -1;          // image index, overlay index or variant index
+  bool loaded = false;     // a picture was decoded
+  std::string why;         // why no picture, or why the file was skipped
+};
+
+class ImageTable {
+ public:
+  // Lists "*.bmp" in the directory, sorted by file name (bytes), and files each
+  // one as an object image, an overlay or a variant picture. A missing or
+  // unreadable directory leaves the table empty.
+  std::vector<TileLoadEntry> Load(const std::filesystem::path& directory);
+
+  int count() const { return static_cast<int>(records_.size()); }
+  const ImageRecord* record(int imageIndex) const;
+  const Picture* pictureOfImage(int imageIndex) const;
+  const Picture* pictureOfOverlay(int overlayIndex) const;
+  const Picture* pictureOfVariant(int variantIndex) const;
+
+  const TextList& imageNames() const { return imageNames_; }
+  const TextList& overlayNames() const { return overlayNames_; }
+  const TextList& variantNames() const { return variantNames_; }
+
+  // Adds an object image by hand (tests and tools); returns its image index.
+  int AddImage(std::string_view name, std::unique_ptr<Picture> picture);
+  int AddOverlay(std::string_view name, std::unique_ptr<Picture> picture);
+  int AddVariant(std::string_view name, std::unique_ptr<Picture> picture);
+
+ private:
+  std::vector<ImageRecord> records_;
+  std::vector<std::unique_ptr<Picture>> overlays_;
+  std::vector<std::unique_ptr<Picture>> variants_;
+  TextList imageNames_;
+  TextList overlayNames_;
+  TextList variantNames_;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,363 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "ui/palette_window.h"
+#include "editing/commands.h"
+#include "editing/editor.h"
+#include "ui/log_window.h"
+#include "ui/map_view.h"
+#include "ui/mini_map_window.h"
+#include "editing/pointer.h"
+#include "ui/qt_desktop.h"
+#include "ui/qt_images.h"
+#include "ui/qt_tool_window.h"
+#include "editing/startup.h"
+#include "editing/viewport.h"
+#include "ui/wait_window.h"
+
+namespace quarrion {
+namespace {
+
+// Controls that hold a piece of state themselves rather than run a command.
+constexpr int kMapNameEdit = 10090;
+constexpr int kAuthorEdit = 10013;
+constexpr int kForceXEdit = 10704;
+constexpr int kForceYEdit = 10705;
+constexpr int kResetAfterDeathBox = 10112;
+constexpr int kShuffleOxydsBox = 10125;
+constexpr int kFillSwitch = 10048;
+constexpr int kGridSwitch = 10058;
+constexpr int kCurrentItemText = 10028;
+constexpr int kPointerColumn = 10037;
+constexpr int kPointerRow = 10038;
+constexpr int kModeDisplay = 10094;
+
+// The view's top-left pixel in the client area: 8 plus a border of 1.
+constexpr int kViewOrigin = 9;
+// The current item preview at grid position (23, 0).
+constexpr int kPreviewLeft = 23 * 32 + kViewOrigin;
+
+// The mini map's first place on the screen.
+constexpr QPoint kMiniMapPlace(200, 182);
+
+void SetTextIfChanged(QLabel* label, const std::string& text) {
+  if (label && label->text().toStdString() != text) label->setText(QString::fromStdString(text));
+}
+
+void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
+  // Only when it differs: setting the same text would move the user's cursor.
+  if (edit && edit->text().toStdString() != text) edit->setText(QString::fromStdString(text));
+}
+
+void SetChecked(QAbstractButton* button, bool on) {
+  if (button && button->isChecked() != on) button->setChecked(on);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), desktop_(desktop) {
+  setWindowIcon(AppIcon());
+  auto* client = new QWidget(this);
+  built_ = BuildDialog(RequireTemplate("IDD_MAIN"), client);
+  setCentralWidget(client);
+
+  auto changed = [this] { RefreshControls(); };
+  mapView_ = new MapView(editor_, client, changed, [this] { RefreshPointer(); });
+  mapView_->move(kViewOrigin, kViewOrigin);
+  preview_ = new PreviewView(editor_, client);
+  preview_->move(kPreviewLeft, kViewOrigin);
+
+  if (const auto menu = LoadMenuTemplate("IDR_MENU1")) BuildMenu(*menu);
+  BindControls();
+
+  // The tool windows are made now and shown by the start-up sequence.
+  log_ = new LogWindow(editor_, this, changed);
+  miniMap_ = new MiniMapWindow(editor_, this, changed);
+  palette_ = new PaletteWindow(editor_, this, changed);
+  wait_ = new WaitWindow(this);
+
+  setWindowTitle(QString::fromStdString(editor_.caption));
+  adjustSize();
+  setFixedSize(size());
+  CentreOnScreen(this);
+  qApp->installEventFilter(this);
+  desktop_.Attach(this);
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  desktop_.Attach(nullptr);
+}
+
+void MainWindow::BuildMenu(const MenuTemplate& menu) {
+  for (const MenuPopup& popup : menu.popups) {
+    QMenu* m = menuBar()->addMenu(QString::fromStdString(popup.title));
+    for (const MenuItem& item : popup.items) {
+      if (item.separator) {
+        m->addSeparator();
+        continue;
+      }
+      QAction* action = m->addAction(QString::fromStdString(item.text));
+      action->setCheckable(item.checkable);
+      if (!item.shortcut.empty())
+        action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
+      action->setData(item.command);
+      const int number = item.command;
+      connect(action, &QAction::triggered, this, [this, number] { Command(number); });
+      actions_[number] = action;
+    }
+  }
+}
+
+QAction* MainWindow::menuAction(int command) const {
+  const auto it = actions_.find(command);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::BindControls() {
+  // Buttons and push-like radio buttons run their command.
+  for (const auto& [number, widget] : built_.controls) {
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (!button || number == kResetAfterDeathBox || number == kShuffleOxydsBox || number == kFillSwitch ||
+        number == kGridSwitch)
+      continue;
+    const int n = number;
+    connect(button, &QAbstractButton::clicked, this, [this, n] { Command(n); });
+  }
+  // Fields and switches write the core's state as the user changes them.
+  auto bindEdit = [this](int number, std::string LevelSettings::*field) {
+    if (auto* edit = built_.control<QLineEdit>(number))
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, field](const QString& text) { editor_.map.settings.*field = text.toStdString(); });
+  };
+  bindEdit(kMapNameEdit, &LevelSettings::mapName);
+  bindEdit(kAuthorEdit, &LevelSettings::author);
+  bindEdit(kForceXEdit, &LevelSettings::forceX);
+  bindEdit(kForceYEdit, &LevelSettings::forceY);
+  auto bindSwitch = [this](int number, bool* field) {
+    if (auto* button = qobject_cast<QAbstractButton*>(built_.widget(number)))
+      connect(button, &QAbstractButton::clicked, this, [field](bool on) { *field = on; });
+  };
+  bindSwitch(kResetAfterDeathBox, &editor_.map.settings.resetAfterDeath);
+  bindSwitch(kShuffleOxydsBox, &editor_.map.settings.shuffleOxyds);
+  bindSwitch(kFillSwitch, &editor_.fillSwitch);
+
+  if (auto* groups = built_.control<QListWidget>(command::kGroupList)) {
+    connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.groupSelection = row; });
+    connect(groups, &QListWidget::itemDoubleClicked, this, [this, groups](QListWidgetItem* item) {
+      editor_.groupSelection = groups->row(item);
+      ListDoubleClick(editor_, command::kGroupList);
+      RefreshControls();
+    });
+  }
+  for (int bar : {kHorizontalScrollBar, kVerticalScrollBar})
+    if (auto* scroll = built_.control<QScrollBar>(bar))
+      connect(scroll, &QScrollBar::actionTriggered, this, [this, bar](int action) { ScrollAction(bar, action); });
+}
+
+void MainWindow::Command(int number) {
+  DispatchCommand(editor_, number);
+  RefreshControls();
+  FollowQuit();
+}
+
+void MainWindow::FollowQuit() {
+  if (editor_.quitRequested && !closing_) close();
+}
+
+void MainWindow::ScrollAction(int scrollBar, int action) {
+  auto* bar = built_.control<QScrollBar>(scrollBar);
+  if (!bar) return;
+  ScrollRequest request = ScrollRequest::Other;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: request = ScrollRequest::LineUp; break;
+    case QAbstractSlider::SliderSingleStepAdd: request = ScrollRequest::LineDown; break;
+    case QAbstractSlider::SliderPageStepSub: request = ScrollRequest::PageUp; break;
+    case QAbstractSlider::SliderPageStepAdd: request = ScrollRequest::PageDown; break;
+    case QAbstractSlider::SliderMove: request = ScrollRequest::ThumbTrack; break;
+    default: break;
+  }
+  Scroll(editor_, scrollBar, request, bar->sliderPosition());
+  // Qt moves the thumb after this signal by its own reckoning; the core's
+  // offset is the one that counts, so the thumb is put there instead.
+  const ScrollBarState state =
+      scrollBar == kHorizontalScrollBar ? HorizontalScrollBarState(editor_) : VerticalScrollBarState(editor_);
+  bar->setSliderPosition(state.position);
+}
+
+void MainWindow::RefreshScrollBars() {
+  for (int number : {kHorizontalScrollBar, kVerticalScrollBar}) {
+    auto* bar = built_.control<QScrollBar>(number);
+    if (!bar) continue;
+    const ScrollBarState s =
+        number == kHorizontalScrollBar ? HorizontalScrollBarState(editor_) : VerticalScrollBarState(editor_);
+    // Qt's maximum is the largest thumb position: the range's end less a page.
+    const QSignalBlocker block(bar);
+    bar->setRange(s.minimum, std::max(s.minimum, s.maximum - s.page + 1));
+    bar->setPageStep(s.page);
+    bar->setSingleStep(1);
+    bar->setValue(s.position);
+  }
+}
+
+void MainWindow::RefreshPointer() {
+  SetTextIfChanged(built_.control<QLabel>(kPointerColumn), editor_.pointer.column);
+  SetTextIfChanged(built_.control<QLabel>(kPointerRow), editor_.pointer.row);
+  if (editor_.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
+  else mapView_->setCursor(CursorFor(editor_.pointer.cursor));
+}
+
+void MainWindow::RefreshControls() {
+  const QString caption = QString::fromStdString(editor_.caption);
+  if (windowTitle() != caption) setWindowTitle(caption);
+  SetTextIfChanged(built_.control<QLabel>(kCurrentItemText), editor_.current.text);
+  SetTextIfChanged(built_.control<QLabel>(kModeDisplay), ModeDisplay(editor_));
+  RefreshPointer();
+
+  const LevelSettings& s = editor_.map.settings;
+  SetTextIfChanged(built_.control<QLineEdit>(kMapNameEdit), s.mapName);
+  SetTextIfChanged(built_.control<QLineEdit>(kAuthorEdit), s.author);
+  SetTextIfChanged(built_.control<QLineEdit>(kForceXEdit), s.forceX);
+  SetTextIfChanged(built_.control<QLineEdit>(kForceYEdit), s.forceY);
+  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kResetAfterDeathBox)), s.resetAfterDeath);
+  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kShuffleOxydsBox)), s.shuffleOxyds);
+  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kFillSwitch)), editor_.fillSwitch);
+  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kGridSwitch)), editor_.gridShown);
+
+  // The map-size radio buttons: the checked one, or none.
+  if (const auto it = built_.groups.find("mapsize"); it != built_.groups.end()) {
+    QButtonGroup* group = it->second;
+    QAbstractButton* want = group->button(editor_.mapSizeButton);
+    if (group->checkedButton() != want) {
+      group->setExclusive(false);
+      for (QAbstractButton* b : group->buttons()) b->setChecked(b == want);
+      group->setExclusive(true);
+    }
+  }
+
+  if (auto* groups = built_.control<QListWidget>(command::kGroupList)) {
+    const QSignalBlocker block(groups);
+    if (groups->count() != editor_.groupList.count()) {
+      groups->clear();
+      for (const std::string& title : editor_.groupList.items()) groups->addItem(QString::fromStdString(title));
+    }
+    if (groups->currentRow() != editor_.groupSelection) groups->setCurrentRow(editor_.groupSelection);
+  }
+
+  RefreshScrollBars();
+
+  for (int layer : {command::kAllActors, command::kAllFloors, command::kAllItems, command::kAllStones})
+    if (QAction* a = menuAction(layer)) a->setChecked(editor_.checkedLayerMenu == layer);
+  if (QAction* a = menuAction(command::kRubberband)) a->setChecked(editor_.rubberBandMode);
+  if (QAction* a = menuAction(command::kLogWindow)) a->setChecked(editor_.logShown);
+  if (QAction* a = menuAction(command::kShowGrid)) a->setChecked(false);
+}
+
+void MainWindow::ShowToolWindow(ToolWindow window, bool visible) {
+  QWidget* w = nullptr;
+  switch (window) {
+    case ToolWindow::MiniMap:
+      w = miniMap_;
+      if (visible && !miniMapPlaced_) {
+        miniMap_->move(kMiniMapPlace);
+        miniMapPlaced_ = true;
+      }
+      break;
+    case ToolWindow::Palette:
+      w = palette_;
+      if (visible && !palettePlaced_) {
+        PlacePalette();
+        palettePlaced_ = true;
+      }
+      break;
+    case ToolWindow::Log:
+      w = log_;
+      if (visible && !logPlaced_) {
+        CentreOnScreen(log_);
+        logPlaced_ = true;
+      }
+      break;
+    case ToolWindow::RubberBand:
+      return;  // not built yet
+  }
+  if (!w || closing_) return;
+  w->setVisible(visible);
+}
+
+void MainWindow::PlacePalette() {
+  // The template's place counts from the main window's client origin.
+  const DialogTemplate showcase = RequireTemplate("IDD_SHOWCASE");
+  const DialogRect place = showcase.place.value_or(DialogRect{});
+  paletteSetAt_ = client()->mapToGlobal(QPoint(showcase.PixelsX(place.x), showcase.PixelsY(place.y)));
+  palette_->move(paletteSetAt_);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The start-up sequence runs once, before the first paint of the window:
+  // until it has run there are no tiles and no level to show.
+  if (editor_.startupPending) {
+    RunStartup(editor_);
+    RefreshControls();
+    log_->Sync();
+    // The start-up ran before the window reached the screen, where its frame
+    // may still move it: once it is there, the palette is put beside the
+    // client area again, unless the user has moved it already.
+    QTimer::singleShot(0, this, [this] {
+      if (palette_->pos() == paletteSetAt_) PlacePalette();
+    });
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing ends the program: the tool windows go with the main window.
+  closing_ = true;
+  for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, wait_}) w->hide();
+  event->accept();
+}
+
+void MainWindow::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {
+    event->ignore();
+    return;
+  }
+  Wheel(editor_, delta, event->modifiers().testFlag(Qt::ControlModifier));
+  RefreshControls();
+  event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl and Shift give cursor feedback over the map, wherever the keyboard
+  // focus is in the main window; the keys do nothing else.
+  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isActiveWindow() &&
+      watched->isWidgetType()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) {
+      const Key which = key->key() == Qt::Key_Control ? Key::Control
+                        : key->key() == Qt::Key_Shift ? Key::Shift
+                                                      : Key::Other;
+      if (event->type() == QEvent::KeyPress) KeyDown(editor_, which);
+      else KeyUp(editor_, which);
+      RefreshPointer();
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace quarrion

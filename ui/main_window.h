@@ -1,0 +1,83 @@
+#pragma once
+// The main window (IDD_MAIN with the menu IDR_MENU1): the map view, the
+// current item preview and the controls bound to the editor's state, and the
+// tool windows it owns. Every menu command and button goes to the core's
+// DispatchCommand by number; after each core call the bound widgets are
+// refreshed from the core. The window keeps no editor state of its own.
+
+#include <QMainWindow>
+#include <map>
+
+#include "resources/menu_template.h"
+#include "editing/desktop.h"
+#include "ui/qt_dialog_builder.h"
+
+class QAction;
+
+namespace quarrion {
+
+struct Editor;
+class QtDesktop;
+class MapView;
+class PreviewView;
+class LogWindow;
+class MiniMapWindow;
+class PaletteWindow;
+class WaitWindow;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(Editor& editor, QtDesktop& desktop);
+  ~MainWindow() override;
+
+  // A menu command or button by number, then the window follows the core.
+  void Command(int number);
+  // Every bound widget shows the core's state again.
+  void RefreshControls();
+  void ShowToolWindow(ToolWindow window, bool visible);
+
+  MapView* mapView() const { return mapView_; }
+  PreviewView* preview() const { return preview_; }
+  LogWindow* logWindow() const { return log_; }
+  MiniMapWindow* miniMap() const { return miniMap_; }
+  PaletteWindow* paletteWindow() const { return palette_; }
+  WaitWindow* waitWindow() const { return wait_; }
+  const BuiltDialog& controls() const { return built_; }
+  QWidget* client() const { return built_.client; }
+  // The menu item of a command number, or null.
+  QAction* menuAction(int command) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildMenu(const MenuTemplate& menu);
+  void BindControls();
+  void RefreshPointer();
+  void RefreshScrollBars();
+  void ScrollAction(int scrollBar, int action);
+  void FollowQuit();
+  void PlacePalette();
+
+  Editor& editor_;
+  QtDesktop& desktop_;
+  BuiltDialog built_;
+  std::map<int, QAction*> actions_;
+  MapView* mapView_ = nullptr;
+  PreviewView* preview_ = nullptr;
+  LogWindow* log_ = nullptr;
+  MiniMapWindow* miniMap_ = nullptr;
+  PaletteWindow* palette_ = nullptr;
+  WaitWindow* wait_ = nullptr;
+  bool miniMapPlaced_ = false;
+  bool palettePlaced_ = false;
+  QPoint paletteSetAt_;
+  bool logPlaced_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,90 @@
+#include "ui/map_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "editing/cell_rendering.h"
+#include "editing/deferred_picture.h"
+#include "editing/editor.h"
+#include "editing/pointer.h"
+#include "ui/qt_images.h"
+#include "editing/viewport.h"
+
+namespace quarrion {
+
+MapView::MapView(Editor& editor, QWidget* parent, std::function<void()> changed, std::function<void()> pointerMoved)
+    : QWidget(parent), editor_(editor), changed_(std::move(changed)), pointerMoved_(std::move(pointerMoved)) {
+  setFixedSize(kViewWidthPixels, kViewHeightPixels);
+  setMouseTracking(true);
+  // Every pixel is painted from the raster: nothing needs erasing first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MapView::paintEvent(QPaintEvent* event) {
+  // The whole raster is drawn again at every paint: the level is read as it
+  // is now, whatever region asked, so a stale cell cannot survive.
+  PaintView(editor_, raster_);
+  QPainter painter(this);
+  const QImage image = OpaqueView(raster_);
+  painter.drawImage(event->rect(), image, event->rect());
+  // A level file was just written: this paint is the one that serves its
+  // picture request. The tool windows come back after the paint, not inside it.
+  if (editor_.deferredPicture)
+    QTimer::singleShot(0, this, [this] {
+      if (ServeDeferredPicture(editor_)) changed_();
+    });
+}
+
+namespace {
+
+bool Held(const QMouseEvent* event, Qt::KeyboardModifier key) { return event->modifiers().testFlag(key); }
+
+}  // namespace
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    LeftClick(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
+    changed_();
+  } else if (event->button() == Qt::RightButton) {
+    // The property dialogs are not built yet: the cell is found and nothing opens.
+    RightClick(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier));
+  }
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  PointerMoved(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
+  pointerMoved_();
+}
+
+void MapView::leaveEvent(QEvent*) {
+  // Off the view the pointer is over no cell.
+  PointerMoved(editor_, geometryOfView(), -1, -1, false, false);
+  pointerMoved_();
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) {
+    event->ignore();
+    return;
+  }
+  Wheel(editor_, delta, event->modifiers().testFlag(Qt::ControlModifier));
+  changed_();
+}
+
+PreviewView::PreviewView(Editor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+  setFixedSize(kCellPixels, kCellPixels);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewView::paintEvent(QPaintEvent*) {
+  PaintPreview(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
+  QPainter painter(this);
+  painter.drawImage(0, 0, OpaqueView(raster_));
+}
+
+}  // namespace quarrion

@@ -1,0 +1,56 @@
+#pragma once
+// The 640 x 416 pixel map view: shows the core's raster of the 20 x 13 view
+// unchanged and turns mouse events into core calls. Its own local coordinates
+// are the view's: cell (c, r) covers (32 c, 32 r) to (32 c + 31, 32 r + 31).
+
+#include <QWidget>
+#include <functional>
+
+#include "tiles/picture.h"
+#include "editing/view_geometry.h"
+
+namespace quarrion {
+
+struct Editor;
+
+class MapView : public QWidget {
+  Q_OBJECT
+ public:
+  // changed runs after every core call that may have changed what the main
+  // window shows; pointerMoved after a move that changed only the pointer display.
+  MapView(Editor& editor, QWidget* parent, std::function<void()> changed, std::function<void()> pointerMoved);
+
+  // The raster of the last paint, for tests: exactly what is on screen.
+  const Picture& raster() const { return raster_; }
+  static constexpr ViewGeometry geometryOfView() { return ViewGeometry(0, 0); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  Editor& editor_;
+  Picture raster_;
+  std::function<void()> changed_;
+  std::function<void()> pointerMoved_;
+};
+
+// The current item preview beside the view: 32 x 32 pixels at grid position (23, 0).
+class PreviewView : public QWidget {
+  Q_OBJECT
+ public:
+  PreviewView(Editor& editor, QWidget* parent);
+  const Picture& raster() const { return raster_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Editor& editor_;
+  Picture raster_;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,48 @@
+#include "ui/mini_map_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "editing/editor.h"
+#include "editing/mini_map.h"
+#include "ui/qt_dialog_builder.h"
+#include "ui/qt_images.h"
+#include "ui/qt_tool_window.h"
+
+namespace quarrion {
+
+MiniMapWindow::MiniMapWindow(Editor& editor, QWidget* owner, std::function<void()> changed)
+    : QWidget(owner), editor_(editor), changed_(std::move(changed)) {
+  MakeToolWindow(this, RequireTemplate("IDD_MINI"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Invalidate();
+}
+
+void MiniMapWindow::Invalidate() {
+  const QSize size(MiniMapWidth(editor_), MiniMapHeight(editor_));
+  if (size != this->size() || minimumSize() != size) setFixedSize(size);
+  update();
+}
+
+void MiniMapWindow::paintEvent(QPaintEvent*) {
+  PaintMiniMap(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
+  QPainter painter(this);
+  painter.drawImage(0, 0, OpaqueView(raster_));
+}
+
+void MiniMapWindow::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint p = event->position().toPoint();
+  MiniMapPointer(editor_, p.x(), p.y());
+  changed_();
+}
+
+void MiniMapWindow::mouseMoveEvent(QMouseEvent* event) {
+  // Only a drag moves the view; without tracking, moves arrive only with a button held.
+  if (!event->buttons().testFlag(Qt::LeftButton)) return;
+  const QPoint p = event->position().toPoint();
+  MiniMapPointer(editor_, p.x(), p.y());
+  changed_();
+}
+
+}  // namespace quarrion

@@ -1,0 +1,51 @@
+#include "ui/palette_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "editing/palette_layout.h"
+#include "editing/editor.h"
+#include "ui/qt_dialog_builder.h"
+#include "ui/qt_images.h"
+#include "ui/qt_tool_window.h"
+
+namespace quarrion {
+
+PaletteWindow::PaletteWindow(Editor& editor, QWidget* owner, std::function<void()> changed)
+    : QWidget(owner), editor_(editor), changed_(std::move(changed)) {
+  MakeToolWindow(this, RequireTemplate("IDD_SHOWCASE"));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  Invalidate();
+}
+
+void PaletteWindow::Invalidate() {
+  const PaletteGrid grid = CurrentPaletteGrid(editor_);
+  const QSize size(PaletteClientWidth(grid), PaletteClientHeight(grid));
+  if (size != this->size() || minimumSize() != size) setFixedSize(size);
+  update();
+}
+
+void PaletteWindow::paintEvent(QPaintEvent*) {
+  // The core lays the grid out again at every paint, as the mouse handlers
+  // must see the layout that is on screen.
+  PaintPalette(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
+  QPainter painter(this);
+  painter.drawImage(0, 0, OpaqueView(raster_));
+}
+
+void PaletteWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (const auto title = PaletteHoverTitle(editor_, p.x(), p.y())) setWindowTitle(QString::fromStdString(*title));
+}
+
+void PaletteWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint p = event->position().toPoint();
+  // Ctrl alone: no other key, and no other button still held.
+  const bool controlOnly = event->modifiers() == Qt::ControlModifier && event->buttons() == Qt::NoButton;
+  PaletteClick(editor_, p.x(), p.y(), controlOnly);
+  changed_();
+}
+
+}  // namespace quarrion

@@ -1,0 +1,35 @@
+#pragma once
+// The palette window (IDD_SHOWCASE): the palette list as a grid of pictures,
+// painted by the core. It sizes itself to the core's layout, shows the entry
+// under the mouse in its title, and a left button release picks the entry
+// (Ctrl alone adds it to the selection, for the Checker tool).
+
+#include <QWidget>
+#include <functional>
+
+#include "tiles/picture.h"
+
+namespace quarrion {
+
+struct Editor;
+
+class PaletteWindow : public QWidget {
+  Q_OBJECT
+ public:
+  PaletteWindow(Editor& editor, QWidget* owner, std::function<void()> changed);
+  // The palette list changed: lay out anew (client size from the core's grid) and repaint.
+  void Invalidate();
+  const Picture& raster() const { return raster_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Editor& editor_;
+  Picture raster_;
+  std::function<void()> changed_;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,101 @@
+#include "ui/qt_desktop.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/palette_window.h"
+#include "ui/log_window.h"
+#include "ui/main_window.h"
+#include "ui/map_view.h"
+#include "ui/mini_map_window.h"
+#include "editing/viewport.h"
+#include "ui/wait_window.h"
+
+namespace quarrion {
+
+void QtDesktop::InvalidateMapView() {
+  if (window_) window_->mapView()->update();
+}
+
+void QtDesktop::InvalidateCell(int viewColumn, int viewRow) {
+  if (window_) window_->mapView()->update(viewColumn * kCellPixels, viewRow * kCellPixels, kCellPixels, kCellPixels);
+}
+
+void QtDesktop::InvalidatePreview() {
+  if (window_) window_->preview()->update();
+}
+
+void QtDesktop::InvalidatePalette() {
+  if (window_) window_->paletteWindow()->Invalidate();
+}
+
+void QtDesktop::InvalidateMiniMap() {
+  if (window_) window_->miniMap()->Invalidate();
+}
+
+void QtDesktop::RefreshControls() {
+  if (window_) window_->RefreshControls();
+}
+
+void QtDesktop::ShowToolWindow(ToolWindow window, bool visible) {
+  if (window_) window_->ShowToolWindow(window, visible);
+}
+
+void QtDesktop::ShowWaitWindow(bool visible) {
+  if (!window_) return;
+  if (visible) window_->waitWindow()->ShowNow();
+  else window_->waitWindow()->hide();
+}
+
+void QtDesktop::ShowMessage(std::string_view text) {
+  messages_.emplace_back(text);
+  if (messageAnswerer_) {
+    messageAnswerer_(messages_.back());
+    return;
+  }
+  QMessageBox box(QMessageBox::Information, QStringLiteral("VYK"), QString::fromStdString(messages_.back()),
+                  QMessageBox::Ok, window_);
+  box.exec();
+}
+
+QString QtDesktop::FilterText(std::string_view filterName, std::string_view pattern) {
+  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(filterName.data(), static_cast<int>(filterName.size())),
+                                       QString::fromUtf8(pattern.data(), static_cast<int>(pattern.size())));
+}
+
+std::optional<std::filesystem::path> QtDesktop::AskOpenFile(std::string_view filterName, std::string_view pattern) {
+  return AskFile(FileDialogKind::Open, filterName, pattern);
+}
+
+std::optional<std::filesystem::path> QtDesktop::AskSaveFile(std::string_view filterName, std::string_view pattern) {
+  return AskFile(FileDialogKind::Save, filterName, pattern);
+}
+
+std::optional<std::filesystem::path> QtDesktop::AskFile(FileDialogKind kind, std::string_view filterName,
+                                                        std::string_view pattern) {
+  const QString filter = FilterText(filterName, pattern);
+  if (fileAnswerer_) return fileAnswerer_(kind, filter);
+  // The dialog starts in the working directory; the core made the levels
+  // directory the working directory before asking, and moves to the chosen
+  // file's directory afterwards where the command says so.
+  QFileDialog dialog(window_);
+  dialog.setDirectory(QDir::current());
+  dialog.setNameFilter(filter);
+  if (kind == FileDialogKind::Open) {
+    dialog.setWindowTitle(QStringLiteral("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog.setWindowTitle(QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Choosing an existing pack adds the level to it: nothing is replaced, so nothing to confirm.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+}
+
+}  // namespace quarrion

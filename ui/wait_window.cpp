@@ -1,0 +1,28 @@
+#include "ui/wait_window.h"
+
+#include <QCoreApplication>
+
+#include "ui/qt_dialog_builder.h"
+#include "ui/qt_tool_window.h"
+
+namespace quarrion {
+
+WaitWindow::WaitWindow(QWidget* owner) : QFrame(owner) {
+  const DialogTemplate dialog = RequireTemplate("IDD_WAIT");
+  MakeToolWindow(this, dialog);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setAutoFillBackground(true);
+  const BuiltDialog built = BuildDialog(dialog, this);
+  setFixedSize(built.client->size());
+}
+
+void WaitWindow::ShowNow() {
+  CentreOnScreen(this);
+  show();
+  // One round of events, without user input, so the window is mapped and drawn
+  // before the load takes the thread.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  repaint();
+}
+
+}  // namespace quarrion
