@@ -102,7 +102,7 @@ BENCHMARK(BM_FullViewPaint_CoreRaster);
 void BM_FullViewPaint_QPainter(benchmark::State& state) {
   Scene& scene = TheScene();
   QImage view(kViewColumns * 32, kViewRows * 32, QImage::Format_ARGB32_Premultiplied);
-  const LevelMap& map = scene.editor.map;
+  const LevelDocument& map = scene.editor.document;
   for (auto _ : state) {
     QPainter painter(&view);
     for (int c = 0; c < kViewColumns; ++c)

@@ -21,7 +21,8 @@ extern "C" {
 
 #include "tiles/picture.h"
 #include "levelfile/level_pack.h"
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
+#include "editing/level_saving.h"
 #include "levelfile/level_writer.h"
 #include "editing/placement.h"
 #include "editing/desktop.h"
@@ -49,10 +50,12 @@ struct BenchEditor {
 // 58 x 37 with all four layers full and attributes on every tenth cell, two
 // bands and two functions.
 void FillLargeLevel(Editor& e) {
-  e.map.levelw = 58;
-  e.map.levelh = 37;
-  e.map.settings.mapName = "Bench Level";
-  e.map.settings.author = "Quarrion";
+  LevelDocument& level = e.document;
+  level.SetSize(58, 37);
+  level.ChangeSettings([](LevelSettings& s) {
+    s.mapName = "Bench Level";
+    s.author = "Quarrion";
+  });
   const char* layers[4][3] = {{"fl-normal", "fl-water", "fl-wood"},
                               {"st-brick", "st-oxyd", "st-switch"},
                               {"it-key", "it-coin", "it-vortex-open"},
@@ -64,20 +67,18 @@ void FillLargeLevel(Editor& e) {
         const int image = e.images.imageNames().find(layers[layer][(x + y) % 3]);
         PlaceObject(e, CellIndex(x, y), image);
         if (++visited % 10 != 0) continue;
-        CellObject& c = e.map.cell(static_cast<ObjectKind>(layer), CellIndex(x, y));
-        c.attribute(kAttrName) = "obj" + std::to_string(visited);
-        c.attribute(kAttrTarget) = "door, \"main\"";
-        c.attribute(kAttrAction) = "callback";
-        c.attribute(kAttrTargetx) = std::to_string(x);
+        const auto kind = static_cast<ObjectKind>(layer);
+        level.SetAttribute(kind, CellIndex(x, y), kAttrName, "obj" + std::to_string(visited));
+        level.SetAttribute(kind, CellIndex(x, y), kAttrTarget, "door, \"main\"");
+        level.SetAttribute(kind, CellIndex(x, y), kAttrAction, "callback");
+        level.SetAttribute(kind, CellIndex(x, y), kAttrTargetx, std::to_string(x));
       }
-  e.map.bands.texts.append("AddRubberBand(vexlor.GetNamedObject(\"obj10\"), vexlor.GetStone(05,03), 10)");
-  e.map.bands.labels.append("Rubber 01");
-  e.map.bands.forces.append("10");
-  e.map.bands.texts.append("AddRubberBand(vexlor.GetNamedObject(\"obj20\"), vexlor.GetNamedObject(\"obj30\"), 10)");
-  e.map.bands.labels.append("Rubber 02");
-  e.map.bands.forces.append("12");
+  level.AppendBand("AddRubberBand(vexlor.GetNamedObject(\"obj10\"), vexlor.GetStone(05,03), 10)", "Rubber 01", "10");
+  level.AppendBand("AddRubberBand(vexlor.GetNamedObject(\"obj20\"), vexlor.GetNamedObject(\"obj30\"), 10)",
+                   "Rubber 02", "12");
   for (const char* name : {"doors", "lights"}) {
-    LevelFunction& f = e.map.functions.Create(e.log);
+    const int position = level.CreateFunction(e.log);
+    LevelFunction f = level.functions().at(position);
     f.name = name;
     f.setsUsed = 2;
     f.command[EntryIndex(0, 0)] = "vexlor.SendMessage";
@@ -86,6 +87,7 @@ void FillLargeLevel(Editor& e) {
     f.command[EntryIndex(0, 1)] = "kill_stone";
     f.param1[EntryIndex(0, 1)] = "7";
     f.param2[EntryIndex(0, 1)] = "4";
+    level.SetFunction(position, f);
   }
 }
 
@@ -93,7 +95,7 @@ const std::string& LargeLevelText() {
   static const std::string text = [] {
     BenchEditor b;
     FillLargeLevel(b.editor);
-    return FormatLevel(b.editor);
+    return FormatLevel(b.editor.document, b.editor.images);
   }();
   return text;
 }
@@ -248,11 +250,11 @@ void BM_LevelWriterVsFwrite(benchmark::State& state) {
   ScratchDir dir;
   const fs::path ourFile = dir.path / "ours.lua";
   const fs::path peerFile = dir.path / "peer.lua";
-  const std::string bytes = FormatLevel(b.editor);
+  const std::string bytes = FormatLevel(b.editor.document, b.editor.images);
   Clock::duration ours{}, peer{};
   for (auto _ : state) {
     auto t0 = Clock::now();
-    const std::string text = FormatLevel(b.editor);
+    const std::string text = FormatLevel(b.editor.document, b.editor.images);
     const bool a = WriteOnce(ourFile, text);
     auto t1 = Clock::now();
     const bool c = WriteOnce(peerFile, bytes);
@@ -306,8 +308,10 @@ void BM_SaveToLevelPack1000(benchmark::State& state) {
   const fs::path before = fs::current_path();
   const std::string old = ThousandEntries();
   BenchEditor b;
-  b.editor.map.settings.author = "Author";
-  b.editor.map.settings.mapName = "Level 500";
+  b.editor.document.ChangeSettings([](LevelSettings& s) {
+    s.author = "Author";
+    s.mapName = "Level 500";
+  });
   b.desktop.fileAnswer = dir.path / "index_bench.txt";
   for (auto _ : state) {
     state.PauseTiming();

@@ -10,7 +10,7 @@
 
 #include "tiles/image_table.h"
 #include "tiles/picture.h"
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
 #include "model/text_util.h"
@@ -148,16 +148,15 @@ LoadedTiles LoadTiles(Editor& editor, const fs::path& gfx) {
 // A fresh start for every file: the reader resets the objects itself but
 // keeps the size and settings of the level before where a file sets none.
 void FreshLevel(Editor& editor) {
-  editor.map.levelw = 20;
-  editor.map.levelh = 13;
-  editor.map.settings = LevelSettings{};
+  editor.document.SetSize(20, 13);
+  editor.document.SetSettings(LevelSettings{});
 }
 
 void ReportLevel(const Editor& editor, std::ostream& out) {
-  const LevelMap& map = editor.map;
-  out << "  size: " << map.levelw << " x " << map.levelh << "\n";
-  out << "  name: " << Shown(map.settings.mapName) << "\n";
-  out << "  author: " << Shown(map.settings.author) << "\n";
+  const LevelDocument& map = editor.document;
+  out << "  size: " << map.levelw() << " x " << map.levelh() << "\n";
+  out << "  name: " << Shown(map.settings().mapName) << "\n";
+  out << "  author: " << Shown(map.settings().author) << "\n";
   out << "  objects:";
   std::string outside;
   for (ObjectKind kind : {ObjectKind::Floors, ObjectKind::Stones, ObjectKind::Items, ObjectKind::Actors}) {
@@ -165,7 +164,7 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
     for (int y = 0; y < kGridSize; ++y)
       for (int x = 0; x < kGridSize; ++x) {
         if (map.cell(kind, CellIndex(x, y)).empty()) continue;
-        (x < map.levelw && y < map.levelh ? inside : beyond) += 1;
+        (x < map.levelw() && y < map.levelh() ? inside : beyond) += 1;
       }
     out << (kind == ObjectKind::Floors ? " " : ", ") << ToLowerAscii(DisplayName(kind)) << " " << inside;
     // Reset floors fill the whole grid, so only the other layers say what lies outside.
@@ -174,13 +173,13 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
   }
   out << "\n";
   if (!outside.empty()) out << "  outside the level size (not saved): " << outside << "\n";
-  out << "  bands: " << map.bands.count() << "\n";
-  for (int b = 0; b < map.bands.count(); ++b)
-    out << "    " << map.bands.labels.at(b) << ": " << Shown(map.bands.texts.at(b)) << " force "
-        << map.bands.forces.at(b) << "\n";
-  out << "  functions: " << map.functions.count() << "\n";
-  for (int i = 0; i < map.functions.count(); ++i) {
-    const LevelFunction& f = map.functions.at(i);
+  out << "  bands: " << map.bands().count() << "\n";
+  for (int b = 0; b < map.bands().count(); ++b)
+    out << "    " << map.bands().labels.at(b) << ": " << Shown(map.bands().texts.at(b)) << " force "
+        << map.bands().forces.at(b) << "\n";
+  out << "  functions: " << map.functions().count() << "\n";
+  for (int i = 0; i < map.functions().count(); ++i) {
+    const LevelFunction& f = map.functions().at(i);
     int commands = 0;
     for (const auto& c : f.command) commands += c.empty() ? 0 : 1;
     out << "    " << f.number << " " << (f.name.empty() ? std::string_view("(no name)") : f.name.view()) << ": " << f.setsUsed << (f.setsUsed == 1 ? " set, " : " sets, ")
@@ -241,7 +240,7 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
     err << "quarrion-level: " << file << ": could not be read\n";
     return 1;
   }
-  const std::string text = FormatLevel(editor);
+  const std::string text = FormatLevel(editor.document, editor.images);
   if (!o.out) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();

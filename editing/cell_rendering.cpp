@@ -72,7 +72,7 @@ bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, 
 
 bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex) {
   if (cellIndex < 0 || cellIndex >= kCellCount) return false;
-  const LevelMap& map = editor.map;
+  const LevelDocument& map = editor.document;
   if (map.cell(ObjectKind::Floors, cellIndex).picture == nullptr) {
     FillRect(target, x, y, kTile, kTile, kEmptyFloorColour);
     DottedOutline(target, x, y, kTile, kTile, kGridColour);

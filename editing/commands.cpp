@@ -3,10 +3,11 @@
 #include <string>
 
 #include "editing/current_item.h"
-#include "levelfile/level_pack.h"
-#include "levelfile/level_reader.h"
-#include "editing/placement.h"
 #include "editing/editor.h"
+#include "editing/history_commands.h"
+#include "editing/level_reader.h"
+#include "editing/level_saving.h"
+#include "editing/placement.h"
 #include "editing/viewport.h"
 
 namespace quarrion {
@@ -96,6 +97,8 @@ bool DispatchCommand(Editor& editor, int number) {
   switch (number) {
     case kExit:
     case kExitButton: Exit(editor); return true;
+    case kUndo: UndoStep(editor); return true;
+    case kRedo: RedoStep(editor); return true;
     case kOpenLevel:
     case kOpenLevelTwin: OpenLevelCommand(editor); return true;
     case kSaveToPack:
@@ -129,6 +132,30 @@ bool DispatchCommand(Editor& editor, int number) {
 
 void ListDoubleClick(Editor& editor, int control) {
   if (control == command::kGroupList) ChooseGroup(editor);
+}
+
+void TypeIntoField(Editor& editor, SettingsField field, std::string_view text) {
+  struct Binding {
+    std::string_view step;
+    std::string_view mergeKey;
+    std::string LevelSettings::*member;
+  };
+  static constexpr Binding kBindings[] = {{"Map Name", "map name", &LevelSettings::mapName},
+                                          {"Author", "author", &LevelSettings::author},
+                                          {"Constant Force", "force x", &LevelSettings::forceX},
+                                          {"Constant Force", "force y", &LevelSettings::forceY}};
+  const Binding& binding = kBindings[static_cast<int>(field)];
+  if (editor.document.settings().*binding.member == text) return;
+  const LevelDocument::Step step(editor.document, binding.step, binding.mergeKey);
+  editor.document.ChangeSettings([&](LevelSettings& s) { s.*binding.member = text; });
+}
+
+void FieldLeft(Editor& editor) { editor.document.CloseMerge(); }
+
+void SetSettingsSwitch(Editor& editor, SettingsSwitch which, bool on) {
+  const bool reset = which == SettingsSwitch::ResetAfterDeath;
+  const LevelDocument::Step step(editor.document, reset ? "Reset After Death" : "Shuffle Oxyds");
+  editor.document.ChangeSettings([&](LevelSettings& s) { (reset ? s.resetAfterDeath : s.shuffleOxyds) = on; });
 }
 
 bool LogWindowCommand(Editor& editor, int number) {

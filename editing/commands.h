@@ -4,6 +4,8 @@
 // of the dialog templates; a few twins (10075, 10085, 10086, 10120) have no
 // control and are accepted as synonyms.
 
+#include <string_view>
+
 namespace quarrion {
 
 struct Editor;
@@ -26,6 +28,10 @@ constexpr int kAllStones = 5019;
 constexpr int kRubberband = 5020;
 constexpr int kShowGrid = 5021;
 constexpr int kLogWindow = 5022;
+
+// The Edit menu, the editor's own.
+constexpr int kUndo = 6001;
+constexpr int kRedo = 6002;
 
 // Buttons and lists of the main window.
 constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons
@@ -70,5 +76,15 @@ void ListDoubleClick(Editor& editor, int control);
 // A button of the log window: 10023 "Clear" empties the log, 10061 "Hide"
 // hides the window and unchecks "Log Window". Returns false for other numbers.
 bool LogWindowCommand(Editor& editor, int number);
+
+// The main window's fields and check boxes bound to the level's settings.
+// Each change is a step of the history named after its field ("Map Name",
+// "Author", "Constant Force", "Reset After Death", "Shuffle Oxyds"); a run of
+// typing in one field is one step until FieldLeft, when the field loses focus.
+enum class SettingsField { MapName, Author, ForceX, ForceY };
+enum class SettingsSwitch { ResetAfterDeath, ShuffleOxyds };
+void TypeIntoField(Editor& editor, SettingsField field, std::string_view text);
+void FieldLeft(Editor& editor);
+void SetSettingsSwitch(Editor& editor, SettingsSwitch which, bool on);
 
 }  // namespace quarrion

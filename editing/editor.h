@@ -10,7 +10,7 @@
 
 #include "tiles/image_table.h"
 #include "editing/palette_layout.h"
-#include "model/level_model.h"
+#include "model/level_document.h"
 #include "model/log.h"
 #include "model/text_list.h"
 #include "editing/desktop.h"
@@ -57,7 +57,7 @@ struct Editor {
   Desktop& desktop;
 
   ImageTable images;
-  LevelMap map;
+  LevelDocument document;
   Log log;
   Settings settings;
 
@@ -93,6 +93,8 @@ struct Editor {
 
   // The pointer column and row display and the map view's cursor.
   PointerState pointer;
+  // The left-button stroke under way over the map view.
+  Stroke stroke;
   // The palette window's layout of its last paint, for its mouse handlers.
   PaletteGrid paletteGrid;
   // The selected entry of the variant-name list, -1 when none.

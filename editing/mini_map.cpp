@@ -12,8 +12,8 @@ namespace quarrion {
 // picture is only ever made from a checked size.
 static int ClampedLevelSide(int side) { return std::clamp(side, 1, kGridSize); }
 
-int MiniMapWidth(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.map.levelw); }
-int MiniMapHeight(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.map.levelh); }
+int MiniMapWidth(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.document.levelw()); }
+int MiniMapHeight(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.document.levelh()); }
 
 void PaintMiniMap(const Editor& editor, Picture& out, Pixel background) {
   const int width = MiniMapWidth(editor);

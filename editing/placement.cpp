@@ -3,8 +3,9 @@
 #include <array>
 
 #include "editing/current_item.h"
-#include "tiles/object_names.h"
 #include "editing/editor.h"
+#include "editing/viewport.h"
+#include "tiles/object_names.h"
 
 namespace quarrion {
 
@@ -36,6 +37,16 @@ void PaintCurrentItem(Editor& editor, int cell) {
 
 int ImageOfName(Editor& editor, std::string& name) { return FindImage(editor.images, name); }
 
+bool InView(const Editor& editor, int x, int y) {
+  return InGrid(x, y) && x >= editor.viewX && y >= editor.viewY && x < editor.viewX + kViewColumns &&
+         y < editor.viewY + kViewRows;
+}
+
+constexpr std::string_view kPaintStep = "Paint";
+constexpr std::string_view kEraseStep = "Erase";
+constexpr std::string_view kPaintStroke = "paint stroke";
+constexpr std::string_view kEraseStroke = "erase stroke";
+
 }  // namespace
 
 int PlaceObject(Editor& editor, int cell, int imageIndex) {
@@ -51,32 +62,27 @@ int PlaceObject(Editor& editor, int cell, int imageIndex) {
     case 'a': editor.current.kind = ObjectKind::Actors; break;
     default: break;
   }
-  CellObject& record = editor.map.cell(editor.current.kind, cell);
-  record.objectName = image->objectName;
+  LevelDocument& level = editor.document;
   if (levelName == "st-oxyd") {
-    CellObject& stone = editor.map.cell(ObjectKind::Stones, cell);
-    stone.attribute(kAttrColor) = "0";
-    stone.attribute(kAttrFlavor) = "a";
+    level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, "0");
+    level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, "a");
   }
-  record.imageIndex = imageIndex;
-  record.picture = ChoosePicture(editor, imageIndex, record.objectName);
+  level.SetObject(editor.current.kind, cell, image->objectName, imageIndex,
+                  ChoosePicture(editor, imageIndex, image->objectName));
   return 1;
 }
 
 int EraseObject(Editor& editor, int cell) {
-  CellObject& record = editor.map.cell(editor.current.kind, cell);
-  record.objectName = "no item";
-  CellObject& stone = editor.map.cell(ObjectKind::Stones, cell);
-  stone.attribute(kAttrColor).clear();
-  stone.attribute(kAttrFlavor).clear();
-  record.imageIndex = -1;
-  record.picture = nullptr;
+  LevelDocument& level = editor.document;
+  level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, {});
+  level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, {});
+  level.SetObject(editor.current.kind, cell, "no item", -1, nullptr);
   return 0;
 }
 
 void FindTopmostObject(Editor& editor, int cell) {
   for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
-    if (!editor.map.cell(kind, cell).empty()) {
+    if (!editor.document.cell(kind, cell).empty()) {
       editor.current.kind = kind;
       return;
     }
@@ -86,43 +92,64 @@ void FindTopmostObject(Editor& editor, int cell) {
 void PickObject(Editor& editor, int cell) {
   FindTopmostObject(editor, cell);
   std::string name;
-  if (!LevelNameOfImage(editor.images, editor.map.cell(editor.current.kind, cell).imageIndex, name)) name = "no item";
+  if (!LevelNameOfImage(editor.images, editor.document.cell(editor.current.kind, cell).imageIndex, name)) name = "no item";
   NormaliseToImageName(name);
   if (editor.images.imageNames().find(name) < 0) editor.desktop.ShowMessage(name);
   SetCurrentItem(editor, name);
 }
 
 void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift) {
-  if (!InGrid(x, y) || x < editor.viewX || y < editor.viewY || x >= editor.viewX + 20 || y >= editor.viewY + 13)
-    return;
+  if (!InView(editor, x, y)) return;
   if (editor.fillSwitch) {
     FillFrom(editor, x, y);
     return;
   }
   const int cell = CellIndex(x, y);
+  // A click starts a stroke of its own; dragging on goes into the same step.
+  editor.document.CloseMerge();
   if (ctrl) {
+    const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
     FindTopmostObject(editor, cell);
     EraseObject(editor, cell);
   } else if (shift) {
     PickObject(editor, cell);
   } else {
+    const LevelDocument::Step step(editor.document, kPaintStep, kPaintStroke);
     PaintCurrentItem(editor, cell);
   }
   editor.desktop.InvalidateCell(x - editor.viewX, y - editor.viewY);
 }
 
+void DragOverCell(Editor& editor, int x, int y, bool ctrl) {
+  if (!InView(editor, x, y)) return;
+  const int cell = CellIndex(x, y);
+  if (ctrl) {
+    const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
+    FindTopmostObject(editor, cell);
+    EraseObject(editor, cell);
+  } else {
+    const LevelDocument::Step step(editor.document, kPaintStep, kPaintStroke);
+    PaintCurrentItem(editor, cell);
+  }
+  editor.desktop.InvalidateCell(x - editor.viewX, y - editor.viewY);
+}
+
+void EndStroke(Editor& editor) { editor.document.CloseMerge(); }
+
 void FillFrom(Editor& editor, int x0, int y0) {
   editor.fillSwitch = false;
   editor.desktop.RefreshControls();
-  const int target = editor.map.cell(editor.current.kind, CellIndex(x0, y0)).imageIndex;
+  const LevelDocument::Step step(editor.document, "Fill");
+  const int target = editor.document.cell(editor.current.kind, CellIndex(x0, y0)).imageIndex;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (editor.map.cell(editor.current.kind, CellIndex(x, y)).imageIndex == target)
+      if (editor.document.cell(editor.current.kind, CellIndex(x, y)).imageIndex == target)
         PaintCurrentItem(editor, CellIndex(x, y));
   editor.desktop.InvalidateMapView();
 }
 
 void FloorWith(Editor& editor, std::string name) {
+  const LevelDocument::Step step(editor.document, "Floor");
   const int image = ImageOfName(editor, name);
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) PlaceObject(editor, CellIndex(x, y), image);
@@ -130,9 +157,10 @@ void FloorWith(Editor& editor, std::string name) {
 }
 
 void BorderWith(Editor& editor, std::string name) {
+  const LevelDocument::Step step(editor.document, "Border");
   const int image = ImageOfName(editor, name);
-  const int w = editor.map.levelw;
-  const int h = editor.map.levelh;
+  const int w = editor.document.levelw();
+  const int h = editor.document.levelh();
   if (w > 0 && h > 0 && w <= kGridSize && h <= kGridSize) {
     for (int x = 0; x < w; ++x) {
       PlaceObject(editor, CellIndex(x, h - 1), image);
@@ -147,6 +175,7 @@ void BorderWith(Editor& editor, std::string name) {
 }
 
 void CheckerWith(Editor& editor, std::string nameA, std::string nameB) {
+  const LevelDocument::Step step(editor.document, "Checker");
   const int a = ImageOfName(editor, nameA);
   const int b = ImageOfName(editor, nameB);
   for (int x = 0; x < kGridSize; x += 2) {
@@ -169,9 +198,10 @@ void CheckerFromPalette(Editor& editor) {
 }
 
 void ResetMap(Editor& editor) {
+  const LevelDocument::Step step(editor.document, "Reset Map");
   std::string floor = "fl-normal";
   const int image = FindImage(editor.images, floor);
-  editor.map.Reset(image, editor.images.pictureOfImage(image), "fl-normal");
+  editor.document.Reset(image, editor.images.pictureOfImage(image), "fl-normal");
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
 }

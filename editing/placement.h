@@ -21,6 +21,11 @@ void PickObject(Editor& editor, int cell);
 
 // One left click on grid cell (x, y) in normal mode.
 void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift);
+// The left button held down, the pointer entered grid cell (x, y): a plain
+// stroke paints it, a stroke begun with Ctrl erases it. A press, its drag and
+// its release are one step; EndStroke comes with the release.
+void DragOverCell(Editor& editor, int x, int y, bool ctrl);
+void EndStroke(Editor& editor);
 
 // Replaces every cell of the current kind's layer that holds the clicked cell's image.
 void FillFrom(Editor& editor, int x, int y);

@@ -1,8 +1,10 @@
 #include "editing/pointer.h"
 
-#include "model/level_model.h"
-#include "editing/placement.h"
+#include <cstdlib>
+
 #include "editing/editor.h"
+#include "editing/placement.h"
+#include "model/level_model.h"
 
 namespace quarrion {
 
@@ -54,10 +56,48 @@ std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry
 }
 
 void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
+  editor.stroke = Stroke{};
   const auto cell = GridCellAt(editor, geometry, x, y);
   if (!cell) return;
   if (editor.rubberBandMode) return;  // band clicks come with the rubber bands
+  // Only a plain paint or a Ctrl erase goes on as a stroke; a Fill or a pick does not.
+  if (!editor.fillSwitch && !shift) editor.stroke = Stroke{true, ctrl, *cell};
   ClickCell(editor, CellX(*cell), CellY(*cell), ctrl, shift);
+}
+
+void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
+  Stroke& stroke = editor.stroke;
+  if (!stroke.active || editor.rubberBandMode) return;
+  const auto cell = GridCellAt(editor, geometry, x, y);
+  if (!cell || *cell == stroke.lastCell) return;
+  // The cells on the line from the last one, so a quick drag leaves no gaps.
+  int cx = CellX(stroke.lastCell);
+  int cy = CellY(stroke.lastCell);
+  const int tx = CellX(*cell);
+  const int ty = CellY(*cell);
+  const int dx = std::abs(tx - cx);
+  const int dy = -std::abs(ty - cy);
+  const int sx = cx < tx ? 1 : -1;
+  const int sy = cy < ty ? 1 : -1;
+  int error = dx + dy;
+  while (cx != tx || cy != ty) {
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      cx += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      cy += sy;
+    }
+    DragOverCell(editor, cx, cy, stroke.erase);
+  }
+  stroke.lastCell = *cell;
+}
+
+void LeftRelease(Editor& editor) {
+  if (editor.stroke.active) EndStroke(editor);
+  editor.stroke = Stroke{};
 }
 
 std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl) {

@@ -28,6 +28,13 @@ struct PointerState {
   friend bool operator==(const PointerState&, const PointerState&) = default;
 };
 
+// A left-button stroke over the map: set by a press that painted or erased.
+struct Stroke {
+  bool active = false;
+  bool erase = false;
+  int lastCell = -1;
+};
+
 // "Rubberband" in rubber-band mode, else the current kind's display name
 // ("Floors", "Stones", "Items", "Actors"): the mode display 10094.
 std::string ModeDisplay(const Editor& editor);
@@ -58,6 +65,13 @@ std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry
 // (not built yet: nothing), else the click on the cell (paint, Ctrl erase,
 // Shift pick, Fill). Outside the view nothing happens.
 void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift);
+
+// The left button held down while the pointer moves to (x, y): when the
+// press painted or erased, every cell on the way from the last cell to the
+// one under the pointer is painted (or erased) as well, into the press's step.
+void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y);
+// The left button came up: the stroke's step is complete.
+void LeftRelease(Editor& editor);
 
 // A right button press on the map view. The property dialogs are not built
 // yet: it returns the cell a dialog would open for, or nothing outside the view.

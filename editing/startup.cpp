@@ -35,13 +35,14 @@ void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
   // The rubber-band window is made hidden here once the rubber bands exist.
   ResetMap(editor);
   editor.mapSizeButton = kFirstMapSizeButton;
-  editor.map.levelw = 20;
-  editor.map.levelh = 13;
+  editor.document.SetSize(20, 13);
   FilterPaletteByPrefix(editor, "ac");
   editor.current.kind = ObjectKind::Actors;
   SetCurrentItem(editor, editor.palette.entries.at(0));
-  editor.map.settings.mapName = kDefaultMapName;
-  editor.map.settings.author = kDefaultAuthor;
+  editor.document.ChangeSettings([](LevelSettings& s) {
+    s.mapName = kDefaultMapName;
+    s.author = kDefaultAuthor;
+  });
   editor.desktop.ShowToolWindow(ToolWindow::Palette, true);
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
   SetMapSize(editor, 20, 13);
@@ -50,6 +51,8 @@ void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
   editor.desktop.InvalidatePreview();
   editor.desktop.InvalidatePalette();
   editor.desktop.InvalidateMiniMap();
+  // What start-up made is the level a designer starts from: nothing to undo, nothing modified.
+  editor.document.MarkClean();
   editor.desktop.RefreshControls();
 }
 

@@ -16,8 +16,7 @@ int MapSizeIndex(int width, int height) {
 }
 
 void SetMapSize(Editor& editor, int width, int height) {
-  editor.map.levelw = width;
-  editor.map.levelh = height;
+  editor.document.SetSize(width, height);
   editor.viewX = 0;
   editor.viewY = 0;
   editor.desktop.InvalidateMiniMap();
@@ -28,12 +27,13 @@ void SetMapSize(Editor& editor, int width, int height) {
 void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton) {
   if (sizeIndex < 0 || sizeIndex > 8) return;
   if (fromButton) editor.mapSizeButton = kFirstMapSizeButton + sizeIndex;
+  const LevelDocument::Step step(editor.document, "Map Size");
   SetMapSize(editor, MapSizeWidth(sizeIndex), MapSizeHeight(sizeIndex));
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
 }
 
-int HorizontalLimit(const Editor& editor) { return std::max(0, editor.map.levelw - kViewColumns); }
-int VerticalLimit(const Editor& editor) { return std::max(0, editor.map.levelh - kViewRows); }
+int HorizontalLimit(const Editor& editor) { return std::max(0, editor.document.levelw() - kViewColumns); }
+int VerticalLimit(const Editor& editor) { return std::max(0, editor.document.levelh() - kViewRows); }
 
 void SetViewOffsets(Editor& editor, int x, int y) {
   x = std::clamp(x, 0, HorizontalLimit(editor));
@@ -95,11 +95,11 @@ void Wheel(Editor& editor, int delta, bool ctrl) {
 }
 
 ScrollBarState HorizontalScrollBarState(const Editor& editor) {
-  return {0, std::max(0, editor.map.levelw - 1), kViewColumns, editor.viewX};
+  return {0, std::max(0, editor.document.levelw() - 1), kViewColumns, editor.viewX};
 }
 
 ScrollBarState VerticalScrollBarState(const Editor& editor) {
-  return {0, std::max(0, editor.map.levelh - 1), kViewRows, editor.viewY};
+  return {0, std::max(0, editor.document.levelh() - 1), kViewRows, editor.viewY};
 }
 
 }  // namespace quarrion

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "tiles/picture.h"
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
 #include "levelfile/level_writer.h"
 #include "editing/placement.h"
 #include "editing/desktop.h"
@@ -44,9 +44,8 @@ Editor& FuzzEditor() {
 // Each input starts from the same level settings, so a crash reproduces
 // from its input alone.
 int Read(Editor& e, std::string_view text) {
-  e.map.levelw = 20;
-  e.map.levelh = 13;
-  e.map.settings = LevelSettings{};
+  e.document.SetSize(20, 13);
+  e.document.SetSettings(LevelSettings{});
   e.log.Clear();
   return ReadLevelText(e, text, [](const ReaderNote& note) {
     // A note names a line (or 0, the whole file) and always says why.
@@ -58,18 +57,17 @@ int Read(Editor& e, std::string_view text) {
 // runs an input a second time, looking for leaks, whenever its allocations
 // and frees do not balance.
 void Tidy(Editor& e) {
-  e.map.functions.FreeAll();
-  e.map.referrers.clear();
-  e.map.bands.clear();
+  ResetMap(e);
+  e.document.ForgetHistory();
   e.log.Clear();
 }
 
 bool RoundTripsStay(Editor& e, const std::string& written) {
   Read(e, written);
-  const std::string second = FormatLevel(e);
+  const std::string second = FormatLevel(e.document, e.images);
   Read(e, second);
-  Read(e, FormatLevel(e));
-  return FormatLevel(e) == second;
+  Read(e, FormatLevel(e.document, e.images));
+  return FormatLevel(e.document, e.images) == second;
 }
 
 }  // namespace
@@ -77,7 +75,7 @@ bool RoundTripsStay(Editor& e, const std::string& written) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Editor& e = FuzzEditor();
   Read(e, std::string_view(reinterpret_cast<const char*>(data), size));
-  const std::string first = FormatLevel(e);
+  const std::string first = FormatLevel(e.document, e.images);
   std::uint32_t hash = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
   if (hash % 8 == 0 && !RoundTripsStay(e, first)) std::abort();

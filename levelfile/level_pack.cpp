@@ -1,19 +1,9 @@
 #include "levelfile/level_pack.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-
-#include "levelfile/level_writer.h"
-#include "levelfile/safe_file.h"
 #include "levelfile/safe_names.h"
-#include "editing/editor.h"
+#include "model/text_list.h"
 
 namespace quarrion {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -49,55 +39,6 @@ std::optional<std::string> FieldValue(std::string_view line, std::string_view ke
     return std::string(rest.substr(0, rest.find('"')));
   }
   return std::string(rest.substr(0, rest.find_first_of(" }")));
-}
-
-void Report(Editor& editor, const std::string& line) {
-  editor.log.Append(line);
-  editor.desktop.ShowMessage(line);
-}
-
-std::optional<std::string> ChangeDirectory(const fs::path& directory) {
-  std::error_code ec;
-  fs::current_path(directory, ec);
-  if (!ec) return std::nullopt;
-  return "could not change to " + directory.string() + ": " + ec.message();
-}
-
-bool ReadWholeFile(const fs::path& path, std::string& text, std::string& why) {
-  // Only a plain file: opening a pipe of that name would wait for a writer.
-  std::error_code ec;
-  const auto type = fs::status(path, ec).type();
-  if (type != fs::file_type::regular) {
-    why = type == fs::file_type::directory ? "is a directory" : "not a plain file";
-    return false;
-  }
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    why = std::strerror(errno);
-    return false;
-  }
-  char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  if (failed) why = std::strerror(errno);
-  std::fclose(file);
-  return !failed;
-}
-
-bool AppendToFile(const fs::path& path, std::string_view text, std::string& why) {
-  std::FILE* file = std::fopen(path.c_str(), "ab");
-  if (!file) {
-    why = std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (!ok) why = std::strerror(errno);
-  if (std::fclose(file) != 0 && ok) {
-    why = std::strerror(errno);
-    ok = false;
-  }
-  return ok;
 }
 
 }  // namespace
@@ -185,65 +126,6 @@ std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved) {
 std::string PackRegistrationText(std::string_view indexFileName, std::string_view packName) {
   return "\r\nvexlor.AddLevelPack( \"levels/" + std::string(indexFileName) + "\", \"" + std::string(packName) +
          "\")\r\n";
-}
-
-void SaveToLevelPack(Editor& editor) {
-  const LevelSettings& settings = editor.map.settings;
-  const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
-
-  // A levels directory that is gone only costs the dialog its starting place.
-  if (!editor.settings.levelsDirectory.empty())
-    if (auto failure = ChangeDirectory(editor.settings.levelsDirectory)) editor.log.Append(*failure);
-  const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt");
-  if (!chosen) return;
-
-  // Everything of one save lies in the chosen file's directory, which also
-  // stays the working directory (the map picture is written there).
-  std::error_code ec;
-  fs::path directory = fs::absolute(*chosen, ec).parent_path();
-  if (ec || directory.empty()) directory = fs::current_path(ec);
-  if (auto failure = ChangeDirectory(directory)) {
-    Report(editor, *failure);
-    return;
-  }
-
-  const std::string indexName = PackIndexFileName(chosen->filename().string());
-  const fs::path indexPath = directory / indexName;
-  const auto status = fs::status(indexPath, ec);
-  std::string oldText;
-  const bool isNew = status.type() == fs::file_type::not_found;
-  if (isNew) {
-    editor.log.Append("registering new level pack ...");
-  } else {
-    editor.log.Append("opening existing level pack ...");
-    std::string why = ec ? ec.message() : std::string();
-    // A pack index we cannot read is never replaced: its entries would be lost.
-    if (ec || !ReadWholeFile(indexPath, oldText, why)) {
-      Report(editor, "could not read " + indexName + ": " + why);
-      return;
-    }
-  }
-
-  std::string error;
-  if (!WriteFileSafely(indexPath, RewritePackIndex(oldText, saved), error)) {
-    Report(editor, "could not write " + indexName + ": " + error);
-    return;
-  }
-  if (isNew) {
-    // Registered only once the pack index is there, so the game never meets
-    // a pack without its index; and when the registration fails, the new
-    // index goes again so that the next save registers the pack.
-    if (!AppendToFile(directory / "index.lua", PackRegistrationText(indexName, PackName(indexName)), error)) {
-      Report(editor, "could not write index.lua: " + error);
-      fs::remove(indexPath, ec);
-      return;
-    }
-    editor.log.Append("level pack <" + indexName + "> registered.");
-    editor.log.Append("creating level pack ...");
-  }
-  editor.log.Append("<" + indexName + "> updated.");
-
-  WriteLevelFile(editor, directory / LevelFileName(saved.file));
 }
 
 }  // namespace quarrion

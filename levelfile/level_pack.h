@@ -1,5 +1,5 @@
 #pragma once
-// Saving the level into a level pack of the game: the pack index file
+// The texts of a level pack of the game: the pack index file
 // ("index_" + pack name + ".txt", one entry line per level), the registration
 // line in "index.lua" for a new pack, and the level file beside them.
 
@@ -8,8 +8,6 @@
 #include <string_view>
 
 namespace quarrion {
-
-struct Editor;
 
 // One line of a pack index:
 // {file="Ann_Demo" name="Demo" author="Ann" par_time="999, no one"}
@@ -41,8 +39,5 @@ std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved);
 
 // The text appended to "index.lua" for a new pack.
 std::string PackRegistrationText(std::string_view indexFileName, std::string_view packName);
-
-// "Save LUA to map pack".
-void SaveToLevelPack(Editor& editor);
 
 }  // namespace quarrion

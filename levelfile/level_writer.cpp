@@ -8,9 +8,9 @@
 #include "levelfile/band_text.h"
 #include "levelfile/function_block_writer.h"
 #include "levelfile/lua_text.h"
-#include "levelfile/safe_file.h"
 #include "model/text_util.h"
-#include "editing/editor.h"
+#include "model/level_document.h"
+#include "tiles/image_table.h"
 
 namespace quarrion {
 
@@ -25,9 +25,8 @@ void AppendHeaderText(std::string& out, std::string_view text) {
   for (const char c : text) out.push_back(c == '\r' || c == '\n' ? ' ' : c);
 }
 
-void AppendHeader(std::string& out, const Editor& editor) {
-  const LevelMap& map = editor.map;
-  const LevelSettings& settings = map.settings;
+void AppendHeader(std::string& out, const LevelDocument& level) {
+  const LevelSettings& settings = level.settings();
   out += "-- NAME=";
   AppendHeaderText(out, settings.mapName);
   out += kEol;
@@ -36,15 +35,15 @@ void AppendHeader(std::string& out, const Editor& editor) {
   out += kEol;
   out += kEol;
   out += "levelw=";
-  AppendNumber(out, map.levelw);
+  AppendNumber(out, level.levelw());
   out += kEol;
   out += "levelh=";
-  AppendNumber(out, map.levelh);
+  AppendNumber(out, level.levelh());
   out += kEol;
   out += kEol;
   // One entry per function: function 16 and up must find its counter too.
   out += "local flag = {";
-  const int flags = std::max(kMinimumFlags, map.functions.count());
+  const int flags = std::max(kMinimumFlags, level.functions().count());
   for (int i = 0; i < flags; ++i) out += i == 0 ? "0" : ",0";
   out += "}";
   out += kEol;
@@ -101,25 +100,23 @@ struct CellSummary {
   std::uint32_t attributes;
 };
 
-void AppendObjects(std::string& out, const Editor& editor) {
-  const LevelMap& map = editor.map;
+void AppendObjects(std::string& out, const LevelDocument& level, const ImageTable& images) {
   // The level name of every image, made once instead of once per cell.
-  std::vector<std::string> levelNames(static_cast<std::size_t>(editor.images.count()));
-  for (int i = 0; i < editor.images.count(); ++i)
-    LevelNameOfImage(editor.images, i, levelNames[static_cast<std::size_t>(i)]);
+  std::vector<std::string> levelNames(static_cast<std::size_t>(images.count()));
+  for (int i = 0; i < images.count(); ++i) LevelNameOfImage(images, i, levelNames[static_cast<std::size_t>(i)]);
   // The size may hold any value a file gave it; only the grid is ever visited.
-  const int width = std::clamp(map.levelw, 0, kGridSize);
-  const int height = std::clamp(map.levelh, 0, kGridSize);
+  const int width = std::clamp(level.levelw(), 0, kGridSize);
+  const int height = std::clamp(level.levelh(), 0, kGridSize);
   // The file goes column by column, the records lie row by row: one pass in
   // the records' order notes what each holds, so the column order touches
   // only the records that have something to write.
   std::vector<CellSummary> summary(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (const LayerFormat& layer : kLayerOrder) {
-    const std::vector<CellObject>& cells = map.layer(layer.kind);
+    const std::vector<CellObject>& cells = level.layer(layer.kind);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
         const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
-        const bool shown = cell.imageIndex >= 0 && cell.imageIndex < editor.images.count();
+        const bool shown = cell.imageIndex >= 0 && cell.imageIndex < images.count();
         summary[static_cast<std::size_t>(x * height + y)] = {shown ? cell.imageIndex : -1,
                                                                shown ? cell.attributeMask() : 0u};
       }
@@ -154,37 +151,21 @@ void AppendBands(std::string& out, const BandList& bands) {
 
 }  // namespace
 
-std::string FormatLevel(const Editor& editor) {
+std::string FormatLevel(const LevelDocument& level, const ImageTable& images) {
   std::string out;
-  const auto cells = static_cast<std::size_t>(std::clamp(editor.map.levelw, 0, kGridSize)) *
-                     static_cast<std::size_t>(std::clamp(editor.map.levelh, 0, kGridSize));
+  const auto cells = static_cast<std::size_t>(std::clamp(level.levelw(), 0, kGridSize)) *
+                     static_cast<std::size_t>(std::clamp(level.levelh(), 0, kGridSize));
   out.reserve(4096 + 4 * 48 * cells);
-  AppendHeader(out, editor);
-  AppendObjects(out, editor);
-  if (editor.map.settings.shuffleOxyds) {
+  AppendHeader(out, level);
+  AppendObjects(out, level, images);
+  if (level.settings().shuffleOxyds) {
     out += "oxyd_shuffle()";
     out += kEol;
   }
-  AppendBands(out, editor.map.bands);
-  for (int i = 0; i < editor.map.functions.count(); ++i) AppendFunctionBlock(out, editor.map.functions.at(i));
+  AppendBands(out, level.bands());
+  for (int i = 0; i < level.functions().count(); ++i) AppendFunctionBlock(out, level.functions().at(i));
   for (int i = 0; i < 9; ++i) out += kEol;
   return out;
-}
-
-bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
-  const std::string text = FormatLevel(editor);
-  std::string error;
-  if (!WriteFileSafely(path, text, error)) {
-    const std::string message = "could not write " + path.string() + ": " + error;
-    editor.log.Append(message);
-    editor.desktop.ShowMessage(message);
-    return false;
-  }
-  for (ToolWindow window : {ToolWindow::MiniMap, ToolWindow::Log, ToolWindow::RubberBand, ToolWindow::Palette})
-    editor.desktop.ShowToolWindow(window, false);
-  editor.deferredPicture = true;
-  editor.desktop.InvalidateMapView();
-  return true;
 }
 
 }  // namespace quarrion

@@ -16,6 +16,23 @@ int CountSetsUsed(const LevelFunction& function) {
   return used;
 }
 
+FunctionList::FunctionList(const FunctionList& other) { *this = other; }
+
+FunctionList& FunctionList::operator=(const FunctionList& other) {
+  if (this == &other) return *this;
+  records_.clear();
+  records_.reserve(other.records_.size());
+  for (const auto& record : other.records_) records_.push_back(std::make_unique<LevelFunction>(*record));
+  return *this;
+}
+
+bool operator==(const FunctionList& a, const FunctionList& b) {
+  if (a.count() != b.count()) return false;
+  for (int i = 0; i < a.count(); ++i)
+    if (!(a.at(i) == b.at(i))) return false;
+  return true;
+}
+
 LevelFunction& FunctionList::Create(Log& log) {
   auto record = std::make_unique<LevelFunction>();
   record->number = count() + 1;

@@ -39,6 +39,12 @@ int CountSetsUsed(const LevelFunction& function);
 class FunctionList {
  public:
   FunctionList() { records_.reserve(kInitialRoom); }
+  // Copies are deep: the history keeps the list as it was before and after a step.
+  FunctionList(const FunctionList& other);
+  FunctionList& operator=(const FunctionList& other);
+  FunctionList(FunctionList&&) noexcept = default;
+  FunctionList& operator=(FunctionList&&) noexcept = default;
+  friend bool operator==(const FunctionList& a, const FunctionList& b);
 
   // Appends a new empty record numbered count + 1 and logs "newFunction()".
   LevelFunction& Create(Log& log);
@@ -46,6 +52,8 @@ class FunctionList {
   LevelFunction* FindByName(std::string_view name);
   const LevelFunction* FindByName(std::string_view name) const;
   void FreeAll() { records_.clear(); }
+  // Replaces the record at the position (which must be in the list).
+  void Replace(int position, const LevelFunction& function) { at(position) = function; }
 
   int count() const { return static_cast<int>(records_.size()); }
   LevelFunction& at(int position) { return *records_[static_cast<std::size_t>(position)]; }

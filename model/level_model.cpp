@@ -28,30 +28,4 @@ int AttributeIndex(std::string_view name) {
   return -1;
 }
 
-LevelMap::LevelMap() {
-  for (auto& layer : layers_) layer.resize(kCellCount);
-}
-
-void LevelMap::Reset(int floorImage, const Picture* floorPicture, std::string_view floorName) {
-  functions.FreeAll();
-  referrers.clear();
-  const CellObject empty;
-  CellObject floor;
-  floor.imageIndex = floorImage;
-  floor.picture = floorImage < 0 ? nullptr : floorPicture;
-  floor.objectName = floorName;
-  const bool sameFloor = floorLaid_ && floorImage_ == floor.imageIndex && floorPicture_ == floor.picture &&
-                         floorName_ == floor.objectName;
-  for (std::size_t index = 0; index < touched_.size(); ++index) {
-    if (sameFloor && !touched_[index]) continue;
-    for (auto kind : kAllKinds) layers_[static_cast<std::size_t>(kind)][index] = kind == ObjectKind::Floors ? floor : empty;
-    touched_[index] = 0;
-  }
-  floorLaid_ = true;
-  floorImage_ = floor.imageIndex;
-  floorPicture_ = floor.picture;
-  floorName_ = floor.objectName;
-  bands.clear();
-}
-
 }  // namespace quarrion

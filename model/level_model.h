@@ -1,7 +1,7 @@
 #pragma once
-// The level in memory: a 100 x 100 grid of four layers of cell records, the
-// level size, the level settings, the level functions, the rubber bands and the
-// referrer list.
+// The pieces a level is made of: the 100 x 100 grid's cell records in four
+// layers, their attributes, the level settings and the rubber-band lists. The
+// level itself, with its history, is the LevelDocument (model/level_document.h).
 
 #include <array>
 #include <cstdint>
@@ -134,50 +134,6 @@ struct BandList {
     forces.clear();
   }
   friend bool operator==(const BandList&, const BandList&) = default;
-};
-
-class LevelMap {
- public:
-  // Makes all 40,000 records once; they are never freed or moved afterwards.
-  LevelMap();
-  LevelMap(const LevelMap&) = delete;
-  LevelMap& operator=(const LevelMap&) = delete;
-
-  // A record handed out for change is remembered, so Reset restores only the
-  // cells that may have changed. Take the reference for the change at hand;
-  // ask again after a Reset rather than writing through an old one.
-  CellObject& cell(ObjectKind kind, int index) {
-    touched_[static_cast<std::size_t>(index)] = 1;
-    return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)];
-  }
-  const CellObject& cell(ObjectKind kind, int index) const {
-    return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)];
-  }
-  const std::vector<CellObject>& layer(ObjectKind kind) const { return layers_[static_cast<std::size_t>(kind)]; }
-
-  // Empties the level: functions, referrers, bands, all records; floors become
-  // the given floor image (index -1 and no picture when the image is missing).
-  // Level size and settings stay as they are.
-  void Reset(int floorImage, const Picture* floorPicture, std::string_view floorName);
-
-  int levelw = 20;
-  int levelh = 13;
-  LevelSettings settings;
-  FunctionList functions;
-  BandList bands;
-  TextList referrers;
-
- private:
-  std::array<std::vector<CellObject>, kKindCount> layers_;
-  // Cells (all four layers) handed out for change since the last Reset. The
-  // records are a kilobyte each: restoring all 40,000 was most of the time a
-  // level load took.
-  std::vector<std::uint8_t> touched_ = std::vector<std::uint8_t>(kCellCount, 1);
-  // The floor the last Reset laid; another floor means every floor record changes.
-  bool floorLaid_ = false;
-  int floorImage_ = -1;
-  const Picture* floorPicture_ = nullptr;
-  Text32 floorName_;
 };
 
 }  // namespace quarrion

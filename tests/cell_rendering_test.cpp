@@ -101,7 +101,7 @@ TEST(CellRendering, OxydOverlayByTheStonesColour) {
   RenderFixture f;
   for (const Case& c : cases) {
     f.Place(c.stone, 5, 5);
-    f.editor.map.cell(ObjectKind::Stones, CellIndex(5, 5)).attribute(kAttrColor) = c.colour;
+    f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(5, 5), kAttrColor, c.colour);
     const Picture p = f.Draw(5, 5);
     EXPECT_EQ(p.at(32, 32), c.dot) << c.stone << " colour '" << c.colour << "'";
     EXPECT_EQ(p.at(20, 20), kStone);
@@ -171,8 +171,7 @@ TEST(CellRendering, PictureByNameNormalisesAndClips) {
 
 TEST(CellRendering, ViewShowsTheGridFromTheOffsets) {
   RenderFixture f;
-  f.editor.map.levelw = 58;
-  f.editor.map.levelh = 37;
+  f.editor.document.SetSize(58, 37);
   f.editor.viewX = 38;
   f.editor.viewY = 24;
   f.Place("ac-blackball", 38, 24);  // view cell (0, 0)

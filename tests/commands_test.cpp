@@ -128,8 +128,7 @@ TEST(Commands, ResetMapAndItsTwin) {
 
 TEST(Commands, AreaToolsUseTheCurrentItemAndThePaletteSelection) {
   EditorFixture f;
-  f.editor.map.levelw = 20;
-  f.editor.map.levelh = 13;
+  f.editor.document.SetSize(20, 13);
   SetCurrentItem(f.editor, "st-brick");
   DispatchCommand(f.editor, command::kBorderButton);
   EXPECT_EQ(f.At(ObjectKind::Stones, 0, 0).objectName, "st-brick");
@@ -198,7 +197,7 @@ TEST(Commands, UnknownNumbersAndLaterCommandsChangeNothing) {
     EXPECT_EQ(DispatchCommand(f.editor, number), known) << number;
     EXPECT_TRUE(f.desktop.calls.empty()) << number;
     EXPECT_EQ(f.At(ObjectKind::Stones, 1, 1).objectName, "st-brick");
-    EXPECT_EQ(f.editor.map.levelw, 20);
+    EXPECT_EQ(f.editor.document.levelw(), 20);
   }
 }
 

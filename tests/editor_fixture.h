@@ -22,6 +22,9 @@ struct EditorFixture {
     for (std::size_t i = 0; i < imageNames.size(); ++i)
       editor.images.AddImage(imageNames[i], SolidPicture(Rgb(static_cast<int>(i) * 7, 100, 200)));
     ResetMap(editor);
+    // A fresh level, as after start-up: nothing to undo, nothing modified.
+    editor.document.ForgetHistory();
+    editor.document.MarkClean();
     desktop.ClearCalls();
   }
 
@@ -31,7 +34,7 @@ struct EditorFixture {
   }
 
   int Image(const std::string& name) const { return editor.images.imageNames().find(name); }
-  const CellObject& At(ObjectKind kind, int x, int y) const { return editor.map.cell(kind, CellIndex(x, y)); }
+  const CellObject& At(ObjectKind kind, int x, int y) const { return editor.document.cell(kind, CellIndex(x, y)); }
   void Place(const std::string& name, int x, int y) { PlaceObject(editor, CellIndex(x, y), Image(name)); }
 
   RecordingDesktop desktop;

@@ -11,9 +11,18 @@
 
 #include "editor_fixture.h"
 #include "tiles/object_names.h"
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
+#include "editing/level_saving.h"
+#include "levelfile/level_writer.h"
 #include "levelfile/lua_text.h"
 #include "editing/placement.h"
+
+namespace quarrion {
+
+// The file text of the editor's level.
+inline std::string FormatLevel(const Editor& e) { return FormatLevel(e.document, e.images); }
+
+}  // namespace quarrion
 
 namespace quarrion::testing {
 
@@ -35,18 +44,25 @@ inline std::string ReadFileText(const std::filesystem::path& path) {
 struct LevelFixtureEditor : EditorFixture {
   LevelFixtureEditor() : EditorFixture(LevelImages()) {}
 
-  CellObject& Cell(ObjectKind kind, int x, int y) { return editor.map.cell(kind, CellIndex(x, y)); }
+  const CellObject& Cell(ObjectKind kind, int x, int y) const { return editor.document.cell(kind, CellIndex(x, y)); }
   void Set(ObjectKind kind, int x, int y, Attribute a, std::string_view value) {
-    Cell(kind, x, y).attribute(a) = value;
+    editor.document.SetAttribute(kind, CellIndex(x, y), a, value);
   }
   void EraseFloors() {
     editor.current.kind = ObjectKind::Floors;
     for (int i = 0; i < kCellCount; ++i) EraseObject(editor, i);
   }
-  LevelFunction& AddFunction(std::string_view name) {
-    LevelFunction& f = editor.map.functions.Create(editor.log);
-    f.name = name;
-    return f;
+  // A new function; its position in the list.
+  int AddFunction(std::string_view name) {
+    const int position = editor.document.CreateFunction(editor.log);
+    ChangeFunction(position, [&](LevelFunction& f) { f.name = name; });
+    return position;
+  }
+  template <typename Change>
+  void ChangeFunction(int position, Change&& change) {
+    LevelFunction f = editor.document.functions().at(position);
+    change(f);
+    editor.document.SetFunction(position, f);
   }
   static void SetCommand(LevelFunction& f, int slot, int set, std::string_view command, std::string_view target,
                          std::string_view p1, std::string_view p2) {
@@ -56,22 +72,20 @@ struct LevelFixtureEditor : EditorFixture {
     f.param1[e] = p1;
     f.param2[e] = p2;
   }
+  void SetCommand(int position, int slot, int set, std::string_view command, std::string_view target,
+                  std::string_view p1, std::string_view p2) {
+    ChangeFunction(position, [&](LevelFunction& f) { SetCommand(f, slot, set, command, target, p1, p2); });
+  }
+  void SetSetsUsed(int position, int sets) {
+    ChangeFunction(position, [&](LevelFunction& f) { f.setsUsed = sets; });
+  }
   void AddBand(std::string_view text, std::string_view force) {
-    BandList& b = editor.map.bands;
-    b.texts.append(text);
-    b.labels.append("Rubber " + std::to_string(b.count()));
-    b.forces.append(force);
+    editor.document.AppendBand(text, "Rubber " + std::to_string(editor.document.bands().count() + 1), force);
   }
 
   // The level of the worked example: "Demo" by Ann.
   void BuildDemo() {
-    LevelSettings& s = editor.map.settings;
-    s.mapName = "Demo";
-    s.author = "Ann";
-    s.resetAfterDeath = true;
-    s.shuffleOxyds = true;
-    s.forceX = "0";
-    s.forceY = "0";
+    editor.document.SetSettings(LevelSettings{"Demo", "Ann", true, true, "0", "0"});
     EraseFloors();
     Place("fl-normal", 2, 3);
     Place("fl-normal", 2, 4);
@@ -87,10 +101,10 @@ struct LevelFixtureEditor : EditorFixture {
     Set(ObjectKind::Items, 3, 3, kAttrTargetx, "10");
     Set(ObjectKind::Items, 3, 3, kAttrTargety, "1.0");
     AddBand("AddRubberBand(vexlor.GetNamedObject(\"ball\"), vexlor.GetStone(07,04), 10)", "10");
-    LevelFunction& doors = AddFunction("doors");
+    const int doors = AddFunction("doors");
     SetCommand(doors, 0, 0, "vexlor.SendMessage", "door", "openclose", "");
     SetCommand(doors, 0, 1, "kill_stone", "", "7", "4");
-    doors.setsUsed = 2;
+    SetSetsUsed(doors, 2);
   }
 };
 
@@ -98,9 +112,9 @@ struct LevelFixtureEditor : EditorFixture {
 // are not the plain "fl-normal" of a reset.
 inline std::string DumpLevel(const Editor& e) {
   std::ostringstream out;
-  const LevelMap& m = e.map;
-  const LevelSettings& s = m.settings;
-  out << "size " << m.levelw << " " << m.levelh << " button " << e.mapSizeButton << "\n";
+  const LevelDocument& m = e.document;
+  const LevelSettings& s = m.settings();
+  out << "size " << m.levelw() << " " << m.levelh() << " button " << e.mapSizeButton << "\n";
   out << "name " << LuaString(s.mapName) << " author " << LuaString(s.author) << "\n";
   out << "reset-after-death " << s.resetAfterDeath << " shuffle " << s.shuffleOxyds << " force "
       << LuaString(s.forceX) << " " << LuaString(s.forceY) << "\n";
@@ -124,11 +138,11 @@ inline std::string DumpLevel(const Editor& e) {
       }
     }
   }
-  for (int b = 0; b < m.bands.count(); ++b)
-    out << "band " << LuaString(m.bands.texts.at(b)) << " " << m.bands.labels.at(b) << " force "
-        << m.bands.forces.at(b) << "\n";
-  for (int i = 0; i < m.functions.count(); ++i) {
-    const LevelFunction& f = m.functions.at(i);
+  for (int b = 0; b < m.bands().count(); ++b)
+    out << "band " << LuaString(m.bands().texts.at(b)) << " " << m.bands().labels.at(b) << " force "
+        << m.bands().forces.at(b) << "\n";
+  for (int i = 0; i < m.functions().count(); ++i) {
+    const LevelFunction& f = m.functions().at(i);
     out << "function " << f.number << " " << LuaString(f.name.view()) << " sets " << f.setsUsed << "\n";
     for (int set = 0; set < kSetsPerFunction; ++set)
       for (int slot = 0; slot < kSlotsPerSet; ++slot) {
@@ -140,7 +154,7 @@ inline std::string DumpLevel(const Editor& e) {
       }
   }
   out << "referrers";
-  for (const auto& r : m.referrers.items()) out << " " << LuaString(r);
+  for (const auto& r : m.referrers().items()) out << " " << LuaString(r);
   out << "\n";
   for (const auto& line : e.log.lines().items()) out << "log " << line << "\n";
   return out.str();

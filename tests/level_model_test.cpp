@@ -30,26 +30,26 @@ TEST(AttributeTable, HoldsTheGameKeysInWriterOrder) {
 TEST(ResetMap, EmptiesTheLevelButKeepsSizeAndSettings) {
   EditorFixture f;
   Editor& e = f.editor;
-  e.map.levelw = 39;
-  e.map.settings = {"Demo", "Ann", true, true, "3", "4"};
+  e.document.SetSize(39, e.document.levelh());
+  e.document.SetSettings({"Demo", "Ann", true, true, "3", "4"});
   f.Place("st-brick", 5, 5);
   f.Place("ac-blackball", 6, 6);
-  e.map.cell(ObjectKind::Actors, CellIndex(6, 6)).attribute(kAttrName) = "ball";
-  e.map.cell(ObjectKind::Actors, CellIndex(6, 6)).bandTo = 77;
-  e.map.referrers.append("ball");
-  e.map.bands.texts.append("AddRubberBand(...)");
-  e.map.functions.Create(e.log);
+  e.document.SetAttribute(ObjectKind::Actors, CellIndex(6, 6), kAttrName, "ball");
+  e.document.SetBandLinks(ObjectKind::Actors, CellIndex(6, 6), kNoLink, 77);
+  e.document.AppendReferrer("ball");
+  e.document.AppendBand("AddRubberBand(...)", "Rubber 01", "10");
+  e.document.CreateFunction(e.log);
 
   ResetMap(e);
 
   const int normal = f.Image("fl-normal");
   for (int i = 0; i < kCellCount; ++i) {
-    const CellObject& floor = e.map.cell(ObjectKind::Floors, i);
+    const CellObject& floor = e.document.cell(ObjectKind::Floors, i);
     ASSERT_EQ(floor.imageIndex, normal);
     ASSERT_EQ(floor.objectName, "fl-normal");
     ASSERT_EQ(floor.picture, e.images.pictureOfImage(normal));
     for (ObjectKind k : {ObjectKind::Stones, ObjectKind::Items, ObjectKind::Actors}) {
-      const CellObject& r = e.map.cell(k, i);
+      const CellObject& r = e.document.cell(k, i);
       ASSERT_TRUE(r.empty());
       ASSERT_TRUE(r.objectName.empty());
       ASSERT_EQ(r.picture, nullptr);
@@ -59,11 +59,11 @@ TEST(ResetMap, EmptiesTheLevelButKeepsSizeAndSettings) {
       ASSERT_EQ(r.attributeMask(), 0u);
     }
   }
-  EXPECT_EQ(e.map.functions.count(), 0);
-  EXPECT_TRUE(e.map.referrers.empty());
-  EXPECT_EQ(e.map.bands.count(), 0);
-  EXPECT_EQ(e.map.levelw, 39);
-  EXPECT_EQ(e.map.settings, (LevelSettings{"Demo", "Ann", true, true, "3", "4"}));
+  EXPECT_EQ(e.document.functions().count(), 0);
+  EXPECT_TRUE(e.document.referrers().empty());
+  EXPECT_EQ(e.document.bands().count(), 0);
+  EXPECT_EQ(e.document.levelw(), 39);
+  EXPECT_EQ(e.document.settings(), (LevelSettings{"Demo", "Ann", true, true, "3", "4"}));
   EXPECT_TRUE(f.desktop.Called("view"));
 }
 
@@ -78,28 +78,33 @@ TEST(ResetMap, WithoutTheNormalFloorLeavesEmptyFloors) {
 TEST(FunctionList, NumbersRecordsAndFindsThemByExactName) {
   EditorFixture f;
   Editor& e = f.editor;
-  LevelFunction& first = e.map.functions.Create(e.log);
-  EXPECT_EQ(first.number, 1);
-  EXPECT_TRUE(first.name.empty());
-  EXPECT_EQ(first.setsUsed, 0);
+  LevelDocument& level = e.document;
+  const int first = level.CreateFunction(e.log);
+  EXPECT_EQ(level.functions().at(first).number, 1);
+  EXPECT_TRUE(level.functions().at(first).name.empty());
+  EXPECT_EQ(level.functions().at(first).setsUsed, 0);
   EXPECT_EQ(e.log.lines().count(), 1);
   EXPECT_EQ(e.log.lines().at(0), "newFunction()");
-  first.name = "doors";
-  LevelFunction& second = e.map.functions.Create(e.log);
-  second.name = "doors";
-  EXPECT_EQ(second.number, 2);
-  EXPECT_EQ(e.map.functions.FindByName("doors"), &first);
-  EXPECT_EQ(e.map.functions.FindByName("Doors"), nullptr);
-  EXPECT_EQ(e.map.functions.FindByName("door"), nullptr);
+  LevelFunction named = level.functions().at(first);
+  named.name = "doors";
+  level.SetFunction(first, named);
+  const int second = level.CreateFunction(e.log);
+  named = level.functions().at(second);
+  named.name = "doors";
+  level.SetFunction(second, named);
+  EXPECT_EQ(level.functions().at(second).number, 2);
+  EXPECT_EQ(level.functions().FindByName("doors"), &level.functions().at(first));
+  EXPECT_EQ(level.functions().FindByName("Doors"), nullptr);
+  EXPECT_EQ(level.functions().FindByName("door"), nullptr);
 
   // The list grows past its starting room, and numbering goes on.
-  for (int i = 0; i < 70; ++i) e.map.functions.Create(e.log);
-  EXPECT_EQ(e.map.functions.at(71).number, 72);
-  EXPECT_EQ(e.map.functions.at(0).name, "doors");  // records never move
+  for (int i = 0; i < 70; ++i) level.CreateFunction(e.log);
+  EXPECT_EQ(level.functions().at(71).number, 72);
+  EXPECT_EQ(level.functions().at(0).name, "doors");
 
   ResetMap(e);
-  EXPECT_EQ(e.map.functions.FindByName("doors"), nullptr);
-  EXPECT_EQ(e.map.functions.Create(e.log).number, 1);
+  EXPECT_EQ(level.functions().FindByName("doors"), nullptr);
+  EXPECT_EQ(level.functions().at(level.CreateFunction(e.log)).number, 1);
 }
 
 TEST(FunctionList, LongNamesAreCutTo31Characters) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editing/level_saving.h"
 #include "editor_fixture.h"
 #include "levelfile/safe_names.h"
 #include "temp_dir.h"
@@ -159,8 +160,8 @@ struct PackSave : ::testing::Test {
 };
 
 TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
-  f.editor.map.settings.author = "Ann";
-  f.editor.map.settings.mapName = "Demo";
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "Ann"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Demo"; });
   dir.Write("index.lua", "vexlor.AddLevelPack( \"levels/index_old.txt\", \"old\")");
   Save(dir / "MyPack");
 
@@ -183,8 +184,8 @@ TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
 }
 
 TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {
-  f.editor.map.settings.author = "Ann";
-  f.editor.map.settings.mapName = "Demo";
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "Ann"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Demo"; });
   dir.Write("index.lua", "x");
   dir.Write("index_cave.txt", "{file=\"ANN_DEMO\" name=\"Old\" author=\"Ann\" par_time=\"3\"}\r\n"
                               "{file=\"Bob_Maze\" name=\"Maze\" author=\"Bob\" par_time=\"5\"}\r\n");
@@ -219,8 +220,8 @@ TEST_F(PackSave, LevelsDirectoryIsWhereTheDialogStartsAndCancelDoesNothing) {
 
 TEST_F(PackSave, HostileNamesWriteOnlyInsideThePackDirectory) {
   fs::create_directory(dir / "pack");
-  f.editor.map.settings.author = "..";
-  f.editor.map.settings.mapName = "../../escape";
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = ".."; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "../../escape"; });
   Save(dir / "pack" / "../pack/Cave");
   EXPECT_TRUE(fs::exists(dir / "pack" / "_.._.._.._escape.lua"));
   EXPECT_TRUE(fs::exists(dir / "pack" / "index_cave.txt"));

@@ -1,4 +1,4 @@
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -35,18 +35,18 @@ TEST(ReadLevelText, FixturesReadAsExpected) {
 TEST(ReadLevelText, StartsFromAResetMapAndKeepsSettingsTheFileDoesNotSet) {
   LevelFixtureEditor f;
   f.BuildDemo();
-  f.editor.map.settings.author = "kept";
-  f.editor.map.settings.forceX = "4";
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "kept"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = "4"; });
   EXPECT_EQ(ReadLevelText(f.editor, "-- NAME=Other\n"), 1);
-  const LevelMap& m = f.editor.map;
-  EXPECT_EQ(m.settings.mapName, "Other");
-  EXPECT_EQ(m.settings.author, "kept");
-  EXPECT_EQ(m.settings.forceX, "4");
-  EXPECT_TRUE(m.settings.resetAfterDeath);
-  EXPECT_FALSE(m.settings.shuffleOxyds);  // unticked before every read
-  EXPECT_EQ(m.functions.count(), 0);
-  EXPECT_EQ(m.bands.count(), 0);
-  EXPECT_TRUE(m.referrers.empty());
+  const LevelDocument& m = f.editor.document;
+  EXPECT_EQ(m.settings().mapName, "Other");
+  EXPECT_EQ(m.settings().author, "kept");
+  EXPECT_EQ(m.settings().forceX, "4");
+  EXPECT_TRUE(m.settings().resetAfterDeath);
+  EXPECT_FALSE(m.settings().shuffleOxyds);  // unticked before every read
+  EXPECT_EQ(m.functions().count(), 0);
+  EXPECT_EQ(m.bands().count(), 0);
+  EXPECT_TRUE(m.referrers().empty());
   EXPECT_EQ(f.At(ObjectKind::Floors, 2, 5).imageIndex, f.Image("fl-normal"));  // floors come back
   EXPECT_TRUE(f.At(ObjectKind::Actors, 2, 3).empty());
   EXPECT_EQ(f.editor.log.lines().items().back(), "all done.");
@@ -71,8 +71,8 @@ TEST(ReadLevelText, SizeLinesRunTheMapSizeCommandOnlyForTheNineSizes) {
     LevelFixtureEditor f;
     f.editor.viewX = 3;
     ReadLevelText(f.editor, c.lines);
-    EXPECT_EQ(f.editor.map.levelw, c.width) << c.lines;
-    EXPECT_EQ(f.editor.map.levelh, c.height) << c.lines;
+    EXPECT_EQ(f.editor.document.levelw(), c.width) << c.lines;
+    EXPECT_EQ(f.editor.document.levelh(), c.height) << c.lines;
     EXPECT_EQ(f.editor.mapSizeButton, c.button) << c.lines;
     EXPECT_EQ(f.desktop.Called("show minimap"), c.button != 0) << c.lines;
     EXPECT_EQ(f.editor.viewX, c.button != 0 ? 0 : 3) << c.lines;
@@ -96,18 +96,18 @@ TEST(ReadLevelText, SettingLines) {
   };
   for (const auto& c : cases) {
     LevelFixtureEditor f;
-    f.editor.map.settings.resetAfterDeath = true;
+    f.editor.document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
     f.editor.log.Clear();
     ReadLevelText(f.editor, c.line);
-    EXPECT_EQ(f.editor.map.settings.resetAfterDeath, c.resetAfterDeath) << c.line;
+    EXPECT_EQ(f.editor.document.settings().resetAfterDeath, c.resetAfterDeath) << c.line;
     const auto& log = f.editor.log.lines();
     EXPECT_EQ(log.count() == 2 ? log.at(0) : "", c.log) << c.line;
   }
   LevelFixtureEditor f;
   ReadLevelText(f.editor, "vexlor.AddConstantForce( -2 , 7x)\noxyd_shuffle()\n");
-  EXPECT_EQ(f.editor.map.settings.forceX, "-2");
-  EXPECT_EQ(f.editor.map.settings.forceY, "7");
-  EXPECT_TRUE(f.editor.map.settings.shuffleOxyds);
+  EXPECT_EQ(f.editor.document.settings().forceX, "-2");
+  EXPECT_EQ(f.editor.document.settings().forceY, "7");
+  EXPECT_TRUE(f.editor.document.settings().shuffleOxyds);
 }
 
 TEST(ReadLevelText, LongLinesAreReadWhole) {
@@ -121,7 +121,7 @@ TEST(ReadLevelText, LongLinesAreReadWhole) {
   ReadLevelText(f.editor, line + "\r\n");
   EXPECT_EQ(f.At(ObjectKind::Stones, 4, 5).imageIndex, f.Image("st-brick"));
   EXPECT_EQ(f.At(ObjectKind::Stones, 4, 5).attribute(kAttrType), std::string(25, 'a' + 22));
-  EXPECT_EQ(f.editor.map.referrers.count(), 1);
+  EXPECT_EQ(f.editor.document.referrers().count(), 1);
 }
 
 TEST(ReadLevelText, ABlankLineEndsAFunctionAndTheLinesAfterItAreOrdinaryLines) {
@@ -134,14 +134,14 @@ TEST(ReadLevelText, ABlankLineEndsAFunctionAndTheLinesAfterItAreOrdinaryLines) {
                                "end\n"
                                "function g()\n"
                                "end\n"));
-  ASSERT_EQ(f.editor.map.functions.count(), 2);
-  const LevelFunction& fn = f.editor.map.functions.at(0);
+  ASSERT_EQ(f.editor.document.functions().count(), 2);
+  const LevelFunction& fn = f.editor.document.functions().at(0);
   EXPECT_EQ(fn.command[0], "set_stone");
   EXPECT_EQ(fn.param2[0], "4");
   EXPECT_EQ(fn.setsUsed, 1);
   EXPECT_EQ(f.At(ObjectKind::Stones, 3, 4).imageIndex, f.Image("st-brick"));
-  EXPECT_EQ(f.editor.map.functions.at(1).name, "g");
-  EXPECT_EQ(f.editor.map.functions.at(1).number, 2);
+  EXPECT_EQ(f.editor.document.functions().at(1).name, "g");
+  EXPECT_EQ(f.editor.document.functions().at(1).number, 2);
   const std::vector<std::string> log = {"newFunction()", "newFunction()", "all done."};
   EXPECT_EQ(f.editor.log.lines().items(), log);
 }
@@ -155,9 +155,9 @@ TEST(ReadLevelText, MoreFunctionsThanTheFirstRoomAndMoreSetsThanFourAreSafe) {
   for (int s = 0; s < 10; ++s) text += "kill_stone(9, 9);\n";
   text += "end\nend\n";
   ReadLevelText(f.editor, text);
-  ASSERT_EQ(f.editor.map.functions.count(), 71);
-  EXPECT_EQ(f.editor.map.functions.at(69).number, 70);
-  const LevelFunction& many = f.editor.map.functions.at(70);
+  ASSERT_EQ(f.editor.document.functions().count(), 71);
+  EXPECT_EQ(f.editor.document.functions().at(69).number, 70);
+  const LevelFunction& many = f.editor.document.functions().at(70);
   EXPECT_EQ(many.setsUsed, 4);
   EXPECT_EQ(many.param1[static_cast<std::size_t>(EntryIndex(0, 3))], "3");
   EXPECT_TRUE(many.param1[static_cast<std::size_t>(EntryIndex(1, 3))].empty());
@@ -166,7 +166,7 @@ TEST(ReadLevelText, MoreFunctionsThanTheFirstRoomAndMoreSetsThanFourAreSafe) {
 TEST(ReadLevelFile, AFileThatCannotBeOpenedLeavesAResetMap) {
   LevelFixtureEditor f;
   f.BuildDemo();
-  f.editor.map.settings.shuffleOxyds = true;
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
   f.editor.log.Clear();
   std::vector<ReaderNote> notes;
   testing::TempDir dir;
@@ -174,8 +174,8 @@ TEST(ReadLevelFile, AFileThatCannotBeOpenedLeavesAResetMap) {
   EXPECT_EQ(ReadLevelFile(f.editor, dir.path()), 0);  // a directory reads as nothing
   if (std::filesystem::exists("/dev/zero")) EXPECT_EQ(ReadLevelFile(f.editor, "/dev/zero"), 0);  // nor does an endless file
   EXPECT_TRUE(f.editor.log.lines().empty());
-  EXPECT_FALSE(f.editor.map.settings.shuffleOxyds);
-  EXPECT_EQ(f.editor.map.functions.count(), 0);
+  EXPECT_FALSE(f.editor.document.settings().shuffleOxyds);
+  EXPECT_EQ(f.editor.document.functions().count(), 0);
   EXPECT_TRUE(f.At(ObjectKind::Actors, 2, 3).empty());
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].line, 0);
@@ -188,10 +188,10 @@ TEST(LevelRoundTrip, WriterReaderWriterKeepsTheFile) {
   LevelFixtureEditor f;
   f.BuildDemo();
   FloorWith(f.editor, "fl-normal");  // a floor left empty comes back as fl-normal
-  f.editor.map.settings.mapName = "Round \"trip\" = 100%";
-  f.editor.map.settings.forceX = "-3";
-  f.editor.map.settings.forceY = "12";
-  f.editor.map.settings.resetAfterDeath = false;
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Round \"trip\" = 100%"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = "-3"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceY = "12"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = false; });
   SetMapSize(f.editor, 39, 25);
   f.Place("st-mirror-p_02", 30, 20);
   f.Set(ObjectKind::Stones, 30, 20, kAttrText, "say \"hi\", then = \\ {x}");
@@ -202,13 +202,13 @@ TEST(LevelRoundTrip, WriterReaderWriterKeepsTheFile) {
   f.Place("ac-whiteball", 10, 10);
   f.Set(ObjectKind::Actors, 10, 10, kAttrName, "white, \"one\"");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"ball\"), vexlor.GetNamedObject(\"white, \"one\"\"), 10)", "25");
-  LevelFunction& fn = f.AddFunction("second one");
-  LevelFixtureEditor::SetCommand(fn, 0, 0, "vexlor.SendMessage", "white, \"one\"", "on", "a b");
-  LevelFixtureEditor::SetCommand(fn, 1, 0, "set_item", "it-key", "5", "6");
-  LevelFixtureEditor::SetCommand(fn, 0, 1, "kill_stone", "", "30", "20");
-  LevelFixtureEditor::SetCommand(fn, 0, 2, "set_stone", "st-brick", "1", "2");
-  fn.setsUsed = 3;
-  for (int i = 0; i < 15; ++i) f.AddFunction("pad" + std::to_string(i)).setsUsed = 1;
+  const int fn = f.AddFunction("second one");
+  f.SetCommand(fn, 0, 0, "vexlor.SendMessage", "white, \"one\"", "on", "a b");
+  f.SetCommand(fn, 1, 0, "set_item", "it-key", "5", "6");
+  f.SetCommand(fn, 0, 1, "kill_stone", "", "30", "20");
+  f.SetCommand(fn, 0, 2, "set_stone", "st-brick", "1", "2");
+  f.SetSetsUsed(fn, 3);
+  for (int i = 0; i < 15; ++i) f.SetSetsUsed(f.AddFunction("pad" + std::to_string(i)), 1);
 
   const std::string first = FormatLevel(f.editor);
   LevelFixtureEditor g;
@@ -229,23 +229,23 @@ TEST(LevelRoundTrip, WriterReaderWriterKeepsTheFile) {
   EXPECT_EQ(reordered, first);
 
   // The model came back with the listed differences.
-  const LevelMap& m = g.editor.map;
-  EXPECT_EQ(m.settings, f.editor.map.settings);
-  EXPECT_EQ(m.levelw, 39);
-  EXPECT_EQ(m.bands.labels.at(0), "Rubber 01");
-  EXPECT_EQ(m.bands.labels.at(1), "Rubber 02");
-  EXPECT_EQ(m.bands.forces.at(0), "25");
-  EXPECT_EQ(m.bands.forces.at(1), "10");
-  EXPECT_EQ(m.functions.at(1).name, "second_one");
-  EXPECT_EQ(m.functions.at(1).target[0], "white, \"one\"");
-  EXPECT_EQ(m.functions.at(1).param2[0], "a b");
-  EXPECT_EQ(m.functions.at(1).setsUsed, 3);
+  const LevelDocument& m = g.editor.document;
+  EXPECT_EQ(m.settings(), f.editor.document.settings());
+  EXPECT_EQ(m.levelw(), 39);
+  EXPECT_EQ(m.bands().labels.at(0), "Rubber 01");
+  EXPECT_EQ(m.bands().labels.at(1), "Rubber 02");
+  EXPECT_EQ(m.bands().forces.at(0), "25");
+  EXPECT_EQ(m.bands().forces.at(1), "10");
+  EXPECT_EQ(m.functions().at(1).name, "second_one");
+  EXPECT_EQ(m.functions().at(1).target[0], "white, \"one\"");
+  EXPECT_EQ(m.functions().at(1).param2[0], "a b");
+  EXPECT_EQ(m.functions().at(1).setsUsed, 3);
   EXPECT_EQ(g.At(ObjectKind::Items, 1, 1).attribute(kAttrTargetx), "12.5");
   EXPECT_EQ(g.At(ObjectKind::Items, 1, 1).attribute(kAttrText), f.At(ObjectKind::Items, 1, 1).attribute(kAttrText));
   EXPECT_EQ(g.At(ObjectKind::Stones, 30, 20).attribute(kAttrText), "say \"hi\", then = \\ {x}");
   EXPECT_EQ(g.At(ObjectKind::Stones, 30, 20).imageIndex, g.Image("st-mirror-p_02"));
   const std::vector<std::string> referrers = {"ball", "white, \"one\"", "door", "oxyd"};
-  EXPECT_EQ(m.referrers.items(), referrers);
+  EXPECT_EQ(m.referrers().items(), referrers);
   // The band's ends are found by the names as they are.
   EXPECT_EQ(g.At(ObjectKind::Actors, 10, 10).bandFrom, CellIndex(2, 3));
   EXPECT_EQ(g.At(ObjectKind::Actors, 2, 3).bandTo, CellIndex(10, 10));
@@ -256,8 +256,8 @@ TEST(LevelRoundTrip, AFunctionWithoutSetsComesBackWithOne) {
   f.AddFunction("idle");
   LevelFixtureEditor g;
   ReadLevelText(g.editor, FormatLevel(f.editor));
-  ASSERT_EQ(g.editor.map.functions.count(), 1);
-  EXPECT_EQ(g.editor.map.functions.at(0).setsUsed, 1);
+  ASSERT_EQ(g.editor.document.functions().count(), 1);
+  EXPECT_EQ(g.editor.document.functions().at(0).setsUsed, 1);
 }
 
 TEST(RebuildBandLinks, LinksEndsByNameAndMarksTheHighlightedBand) {
@@ -275,7 +275,7 @@ TEST(RebuildBandLinks, LinksEndsByNameAndMarksTheHighlightedBand) {
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"gone\"), vexlor.GetStone(01,01), 10)", "10");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetStone(150,04), 10)", "10");
   f.AddBand("garbage", "10");
-  f.Cell(ObjectKind::Stones, 1, 1).bandFrom = 5;  // stale: cleared by the rebuild
+  f.editor.document.SetBandLinks(ObjectKind::Stones, CellIndex(1, 1), 5, kNoLink);  // stale: cleared by the rebuild
 
   RebuildBandLinks(f.editor, 1);
   EXPECT_EQ(f.At(ObjectKind::Actors, 6, 1).bandFrom, CellIndex(2, 3));
@@ -299,7 +299,7 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   f.desktop.fileAnswers.push_back(std::filesystem::path("one.lua"));
   OpenLevelCommand(f.editor);
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir / "levels"));
-  EXPECT_EQ(f.editor.map.settings.mapName, "One");
+  EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.desktop.dialogs.size(), 1u);
   EXPECT_EQ(f.desktop.dialogs[0], "open Vexlor Maps *.lua");
 
@@ -307,7 +307,7 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   f.editor.settings.levelsDirectory = (dir / "gone").string();
   f.editor.log.Clear();
   OpenLevelCommand(f.editor);
-  EXPECT_EQ(f.editor.map.settings.mapName, "One");
+  EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.editor.log.lines().count(), 1);
   EXPECT_EQ(f.editor.log.lines().at(0).rfind("could not change to " + (dir / "gone").string() + ": ", 0), 0u);
   std::filesystem::current_path(before);

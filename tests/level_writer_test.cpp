@@ -51,8 +51,8 @@ TEST(FormatLevel, WritesTheDemoLevelByteForByte) {
 
 TEST(FormatLevel, FreshMapWritesEveryFloorColumnFirstAndEndsInNineEmptyLines) {
   LevelFixtureEditor f;
-  f.editor.map.settings.forceX = " -3x";
-  f.editor.map.settings.forceY = "abc";
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = " -3x"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceY = "abc"; });
   const std::string text = FormatLevel(f.editor);
   const auto lines = Lines(text);
   ASSERT_EQ(lines.size(), 11u + 260u + 9u);
@@ -80,8 +80,7 @@ TEST(FormatLevel, ObjectsOutsideTheLevelSizeAreNotWritten) {
   EXPECT_EQ(LinesFrom(text, "set_stone").size(), 1u + 9u);
   EXPECT_EQ(LineStarting(text, "set_actor"), "set_actor(\"ac-blackball\", 00.5, 00.5)");
   // A size a file gave that the grid cannot hold visits the grid alone.
-  f.editor.map.levelw = 5000;
-  f.editor.map.levelh = -4;
+  f.editor.document.SetSize(5000, -4);
   EXPECT_EQ(LineStarting(FormatLevel(f.editor), "levelw"), "levelw=5000");
 }
 
@@ -128,8 +127,8 @@ TEST(FormatLevel, AttributesFollowTheTableOrderAndMirrorNamesStayInLuaForm) {
 
 TEST(FormatLevel, HeaderTextsStayOnTheirLine) {
   LevelFixtureEditor f;
-  f.editor.map.settings.mapName = "Two\r\nlines";
-  f.editor.map.settings.author = "a\nb=c";
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Two\r\nlines"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "a\nb=c"; });
   const auto lines = Lines(FormatLevel(f.editor));
   EXPECT_EQ(lines[0], "-- NAME=Two  lines");
   EXPECT_EQ(lines[1], "-- AUTHOR=a b=c");
@@ -138,7 +137,7 @@ TEST(FormatLevel, HeaderTextsStayOnTheirLine) {
 
 TEST(FormatLevel, BandsAreWrittenLastFirstWithTheirForceAfterTheLastComma) {
   LevelFixtureEditor f;
-  f.editor.map.settings.shuffleOxyds = true;
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"A\"), vexlor.GetNamedObject(\"B\"), 10)", "5");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"C\"), vexlor.GetStone(05,03), 10)", "x");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"q\"u,o\\\"), vexlor.GetNamedObject(\"x,y\"), 10)", "123");
@@ -160,14 +159,14 @@ TEST(FormatLevel, BandsAreWrittenLastFirstWithTheirForceAfterTheLastComma) {
 
 TEST(FormatLevel, FunctionBlocks) {
   LevelFixtureEditor f;
-  LevelFunction& empty = f.AddFunction("idle");
-  empty.setsUsed = 0;
-  LevelFunction& two = f.AddFunction("my switch");
-  LevelFixtureEditor::SetCommand(two, 0, 0, "set_stone", "st-brick", "3", "4");
-  LevelFixtureEditor::SetCommand(two, 1, 0, "kill_stone", "ignored", "7abc", "");
-  LevelFixtureEditor::SetCommand(two, 2, 0, "vexlor.SendMessage", "d\"o", "open", "a\\");
-  LevelFixtureEditor::SetCommand(two, 0, 1, "print", "x", "", "");
-  two.setsUsed = 2;
+  const int empty = f.AddFunction("idle");
+  f.SetSetsUsed(empty, 0);
+  const int two = f.AddFunction("my switch");
+  f.SetCommand(two, 0, 0, "set_stone", "st-brick", "3", "4");
+  f.SetCommand(two, 1, 0, "kill_stone", "ignored", "7abc", "");
+  f.SetCommand(two, 2, 0, "vexlor.SendMessage", "d\"o", "open", "a\\");
+  f.SetCommand(two, 0, 1, "print", "x", "", "");
+  f.SetSetsUsed(two, 2);
   const auto lines = LinesFrom(FormatLevel(f.editor), "function idle()");
   const std::vector<std::string> expected = {
       "function idle()",
@@ -220,8 +219,8 @@ TEST(FormatLevel, FlagTableHasOneEntryPerFunctionButNeverFewerThan15) {
 
 TEST(FormatLevel, DamagedSetCountNeverReachesPastFourSets) {
   LevelFixtureEditor f;
-  LevelFunction& fn = f.AddFunction("f");
-  fn.setsUsed = 9;
+  const int fn = f.AddFunction("f");
+  f.SetSetsUsed(fn, 9);
   const std::string text = FormatLevel(f.editor);
   EXPECT_EQ(LineStarting(text, "if %flag[1] =="), "if %flag[1] == 4 then %flag[1] = 0");
   EXPECT_EQ(LineStarting(text, "elseif %flag[1] == 3"), "elseif %flag[1] == 3 then");

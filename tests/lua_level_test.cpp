@@ -8,7 +8,7 @@
 
 #include "tiles/object_names.h"
 #include "level_file_support.h"
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
 #include "levelfile/level_writer.h"
 #include "lua_stub.h"
 #include "model/text_util.h"
@@ -40,18 +40,18 @@ void AddBand(LevelFixtureEditor& f, const BandEndsForTest& b) { f.AddBand(ClickB
 
 // What the game should see while the file runs, from the model alone.
 std::vector<LuaRecord> ExpectedBuild(const Editor& e, const std::vector<BandEndsForTest>& bands) {
-  const LevelMap& m = e.map;
+  const LevelDocument& m = e.document;
   std::vector<LuaRecord> out;
-  out.push_back({"create_world", std::to_string(m.levelw), std::to_string(m.levelh)});
-  out.push_back({"AddConstantForce", std::to_string(ReadInteger(m.settings.forceX)),
-                 std::to_string(ReadInteger(m.settings.forceY))});
+  out.push_back({"create_world", std::to_string(m.levelw()), std::to_string(m.levelh())});
+  out.push_back({"AddConstantForce", std::to_string(ReadInteger(m.settings().forceX)),
+                 std::to_string(ReadInteger(m.settings().forceY))});
   const std::pair<ObjectKind, const char*> layers[] = {{ObjectKind::Actors, "set_actor"},
                                                        {ObjectKind::Floors, "set_floor"},
                                                        {ObjectKind::Stones, "set_stone"},
                                                        {ObjectKind::Items, "set_item"}};
   for (const auto& [kind, call] : layers) {
-    for (int x = 0; x < m.levelw; ++x) {
-      for (int y = 0; y < m.levelh; ++y) {
+    for (int x = 0; x < m.levelw(); ++x) {
+      for (int y = 0; y < m.levelh(); ++y) {
         const CellObject& c = m.cell(kind, CellIndex(x, y));
         if (c.empty()) continue;
         std::string name;
@@ -74,7 +74,7 @@ std::vector<LuaRecord> ExpectedBuild(const Editor& e, const std::vector<BandEnds
       }
     }
   }
-  if (m.settings.shuffleOxyds) out.push_back({"oxyd_shuffle"});
+  if (m.settings().shuffleOxyds) out.push_back({"oxyd_shuffle"});
   for (auto b = bands.rbegin(); b != bands.rend(); ++b)
     out.push_back({"AddRubberBand", "object:" + b->first,
                    b->second.empty() ? "stone:" + std::to_string(b->x) + "," + std::to_string(b->y)
@@ -108,9 +108,9 @@ void ExpectLevelRunsAsWritten(const Editor& e, const std::vector<BandEndsForTest
   LuaLevelRun lua;
   ASSERT_EQ(lua.Run(text), "") << text;
   EXPECT_EQ(lua.TakeRecords(), ExpectedBuild(e, bands));
-  EXPECT_EQ(lua.ConserveLevel(), e.map.settings.resetAfterDeath ? "false" : "true");
-  for (int i = 0; i < e.map.functions.count(); ++i) {
-    const LevelFunction& f = e.map.functions.at(i);
+  EXPECT_EQ(lua.ConserveLevel(), e.document.settings().resetAfterDeath ? "false" : "true");
+  for (int i = 0; i < e.document.functions().count(); ++i) {
+    const LevelFunction& f = e.document.functions().at(i);
     const int sets = f.setsUsed;
     for (int call = 1; call <= 3 * std::max(sets, 1); ++call) {
       ASSERT_EQ(lua.Call(LuaName(f.name.view())), "") << f.name.view();
@@ -132,11 +132,12 @@ std::vector<LuaLevelCase> Cases() {
 
   cases.push_back({"texts that are not plain",
                    [](LevelFixtureEditor& f) {
-                     LevelSettings& s = f.editor.map.settings;
+                     LevelSettings s = f.editor.document.settings();
                      s.mapName = "Name\nwith = a \"line\" break";
                      s.author = "]] --[[";
                      s.forceX = "-7 N";
                      s.forceY = "3";
+                     f.editor.document.SetSettings(s);
                      SetMapSize(f.editor, 39, 25);
                      f.Place("st-mirror-p_02", 38, 24);
                      f.Set(ObjectKind::Stones, 38, 24, kAttrText, "He said \"hi\", 100%");
@@ -150,35 +151,35 @@ std::vector<LuaLevelCase> Cases() {
                      f.Set(ObjectKind::Actors, 1, 1, kAttrName, "ball \"1\", \\");
                      f.Place("ac-whiteball", 20, 20);
                      f.Set(ObjectKind::Actors, 20, 20, kAttrName, "w,h=i%te");
-                     LevelFunction& fn = f.AddFunction("on/off switch");
-                     LevelFixtureEditor::SetCommand(fn, 0, 0, "vexlor.SendMessage", "ball \"1\", \\", "on", "\"x\"");
-                     LevelFixtureEditor::SetCommand(fn, 1, 0, "set_stone", "st-brick", "3\"); os.exit(", "%d");
-                     LevelFixtureEditor::SetCommand(fn, 0, 1, "kill_stone", "", "12); os.exit(1", "4 --");
-                     LevelFixtureEditor::SetCommand(fn, 1, 1, "set_item", "it-key", "1", "2");
-                     fn.setsUsed = 2;
+                     const int fn = f.AddFunction("on/off switch");
+                     f.SetCommand(fn, 0, 0, "vexlor.SendMessage", "ball \"1\", \\", "on", "\"x\"");
+                     f.SetCommand(fn, 1, 0, "set_stone", "st-brick", "3\"); os.exit(", "%d");
+                     f.SetCommand(fn, 0, 1, "kill_stone", "", "12); os.exit(1", "4 --");
+                     f.SetCommand(fn, 1, 1, "set_item", "it-key", "1", "2");
+                     f.SetSetsUsed(fn, 2);
                    },
                    {{"ball \"1\", \\", "w,h=i%te", 0, 0, "5"}, {"w,h=i%te", "", 38, 24, "x"}}});
 
   cases.push_back({"more than 15 functions and every set count",
                    [](LevelFixtureEditor& f) {
-                     f.editor.map.settings.resetAfterDeath = true;
-                     f.editor.map.settings.shuffleOxyds = true;
+                     f.editor.document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
+                     f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
                      SetMapSize(f.editor, 58, 37);
                      f.EraseFloors();
                      f.Place("fl-water", 57, 36);
-                     for (int i = 0; i < 16; ++i) f.AddFunction("pad" + std::to_string(i)).setsUsed = 1;
-                     LevelFunction& idle = f.AddFunction("idle");  // number 17
-                     idle.setsUsed = 0;
-                     LevelFunction& four = f.AddFunction("four");
+                     for (int i = 0; i < 16; ++i) f.SetSetsUsed(f.AddFunction("pad" + std::to_string(i)), 1);
+                     const int idle = f.AddFunction("idle");  // number 17
+                     f.SetSetsUsed(idle, 0);
+                     const int four = f.AddFunction("four");
                      for (int set = 0; set < 4; ++set)
                        for (int slot = 0; slot < kSlotsPerSet; slot += 3)
-                         LevelFixtureEditor::SetCommand(four, slot, set, "kill_stone", "", std::to_string(set),
+                         f.SetCommand(four, slot, set, "kill_stone", "", std::to_string(set),
                                                         std::to_string(slot));
-                     four.setsUsed = 4;
-                     LevelFunction& odd = f.AddFunction("odd");
-                     LevelFixtureEditor::SetCommand(odd, 0, 0, "set_floor", "fl-water", "1", "1");
-                     LevelFixtureEditor::SetCommand(odd, 0, 1, "vexlor.NoSuchCall", "x", "", "");
-                     odd.setsUsed = 2;
+                     f.SetSetsUsed(four, 4);
+                     const int odd = f.AddFunction("odd");
+                     f.SetCommand(odd, 0, 0, "set_floor", "fl-water", "1", "1");
+                     f.SetCommand(odd, 0, 1, "vexlor.NoSuchCall", "x", "", "");
+                     f.SetSetsUsed(odd, 2);
                    },
                    {}});
   return cases;
@@ -188,7 +189,7 @@ TEST(LuaLevel, TheGameBuildsTheLevelThatWasWritten) {
   for (const auto& c : Cases()) {
     LevelFixtureEditor f;
     c.build(f);
-    f.editor.map.bands.clear();  // the bands of the case, in the clicks' form
+    f.editor.document.SetBands(BandList{});  // the bands of the case, in the clicks' form
     for (const auto& b : c.bands) AddBand(f, b);
     ExpectLevelRunsAsWritten(f.editor, c.bands, c.name);
 
@@ -213,7 +214,7 @@ TEST(LuaLevel, WhatTheReaderMadeOfOddFilesIsWrittenAsValidLua) {
 TEST(LuaLevel, FilesWithoutTheWidenedFlagTableFailAtFunction16) {
   // What the widened table mends: with 15 entries function 16 has no counter.
   LevelFixtureEditor f;
-  for (int i = 0; i < 16; ++i) f.AddFunction("f" + std::to_string(i)).setsUsed = 1;
+  for (int i = 0; i < 16; ++i) f.SetSetsUsed(f.AddFunction("f" + std::to_string(i)), 1);
   std::string text = FormatLevel(f.editor);
   const std::string wide = "local flag = {" + std::string("0") + [] {
     std::string s;

@@ -27,10 +27,10 @@ TEST(PlaceObject, GoesIntoItsOwnLayerAndSetsTheKind) {
 
 TEST(PlaceObject, OxydSetsColourAndFlavourOtherStonesKeepThem) {
   EditorFixture f;
-  CellObject& stone = f.editor.map.cell(ObjectKind::Stones, CellIndex(1, 1));
-  stone.attribute(kAttrColor) = "3";
-  stone.attribute(kAttrFlavor) = "c";
-  stone.attribute(kAttrName) = "kept";
+  const CellObject& stone = f.editor.document.cell(ObjectKind::Stones, CellIndex(1, 1));
+  f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(1, 1), kAttrColor, "3");
+  f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(1, 1), kAttrFlavor, "c");
+  f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(1, 1), kAttrName, "kept");
   f.Place("st-brick", 1, 1);
   EXPECT_EQ(stone.attribute(kAttrColor), "3");
   f.Place("st-oxyd", 1, 1);
@@ -105,7 +105,7 @@ TEST(ClickCell, OutsideTheViewDoesNothing) {
   EditorFixture f;
   Editor& e = f.editor;
   SetCurrentItem(e, "st-brick");
-  e.map.levelw = 58;
+  e.document.SetSize(58, e.document.levelh());
   e.viewX = 10;
   f.desktop.ClearCalls();
   for (auto [x, y] : {std::pair{9, 0}, {30, 0}, {10, 13}, {-1, 0}, {100, 0}}) ClickCell(e, x, y, false, false);
@@ -124,7 +124,7 @@ TEST(Fill, ReplacesEveryMatchingCellOfTheGridAndServesOnce) {
   ClickCell(e, 1, 1, true, true);  // any keys: the fill wins
   EXPECT_FALSE(e.fillSwitch);
   int water = 0;
-  for (int i = 0; i < kCellCount; ++i) water += e.map.cell(ObjectKind::Floors, i).imageIndex == f.Image("fl-water");
+  for (int i = 0; i < kCellCount; ++i) water += e.document.cell(ObjectKind::Floors, i).imageIndex == f.Image("fl-water");
   EXPECT_EQ(water, kCellCount - 1);
   EXPECT_EQ(f.At(ObjectKind::Floors, 50, 50).imageIndex, f.Image("fl-black"));
   EXPECT_EQ(f.At(ObjectKind::Floors, 99, 99).imageIndex, f.Image("fl-water"));  // outside the level too
@@ -146,12 +146,11 @@ TEST(Fill, AnEmptyTargetFillsEveryEmptyCellOfTheLayer) {
 TEST(Border, FramesTheLevelOnly) {
   EditorFixture f;
   Editor& e = f.editor;
-  e.map.levelw = 39;
-  e.map.levelh = 25;
+  e.document.SetSize(39, 25);
   BorderWith(e, "st-brick");
   std::set<int> cells;
   for (int i = 0; i < kCellCount; ++i)
-    if (!e.map.cell(ObjectKind::Stones, i).empty()) cells.insert(i);
+    if (!e.document.cell(ObjectKind::Stones, i).empty()) cells.insert(i);
   for (int i : cells) {
     const int x = CellX(i), y = CellY(i);
     EXPECT_TRUE(x == 0 || x == 38 || y == 0 || y == 24) << x << "," << y;

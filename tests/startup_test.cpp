@@ -62,7 +62,7 @@ struct StartupFixture {
 TEST(Startup, LeavesTheEditorReadyWithActors) {
   StartupFixture f;
   f.dir.Write("vexloredit.ini", "[PATHS]\nlevels\ntemplates\n[OPTIONS]\nEE_Cursor=1\n");
-  f.editor.map.levelw = 58;  // whatever was there before
+  f.editor.document.SetSize(58, f.editor.document.levelh());  // whatever was there before
   f.editor.viewX = 7;
   RunStartup(f.editor, f.dir / "vexloredit.ini");
 
@@ -75,15 +75,18 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
   EXPECT_EQ(f.editor.palette.entries.at(1), "ac-whiteball");
   EXPECT_EQ(f.editor.current.text, "ac-blackball");
   EXPECT_EQ(f.editor.current.imageIndex, f.editor.images.imageNames().find("ac-blackball"));
-  EXPECT_EQ(f.editor.map.levelw, 20);
-  EXPECT_EQ(f.editor.map.levelh, 13);
+  EXPECT_EQ(f.editor.document.levelw(), 20);
+  EXPECT_EQ(f.editor.document.levelh(), 13);
+  // What start-up made is where the designer begins: nothing to undo, nothing modified.
+  EXPECT_FALSE(f.editor.document.history().canUndo());
+  EXPECT_FALSE(f.editor.document.modified());
   EXPECT_EQ(f.editor.viewX, 0);
   EXPECT_EQ(f.editor.mapSizeButton, 10001);
-  EXPECT_EQ(f.editor.map.settings.mapName, "Map 001");
-  EXPECT_EQ(f.editor.map.settings.author, "_VYK");
+  EXPECT_EQ(f.editor.document.settings().mapName, "Map 001");
+  EXPECT_EQ(f.editor.document.settings().author, "_VYK");
   EXPECT_EQ(f.editor.settings.levelsDirectory, "levels");
   EXPECT_EQ(f.editor.settings.cursorOption, 1);
-  EXPECT_EQ(f.editor.map.cell(ObjectKind::Floors, 0).objectName, "fl-normal");
+  EXPECT_EQ(f.editor.document.cell(ObjectKind::Floors, 0).objectName, "fl-normal");
   EXPECT_TRUE(f.editor.log.lines().empty());
 
   // The wait window surrounds the load, and both tool windows end up shown.
@@ -98,10 +101,10 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
 TEST(Startup, RunsOnlyOnce) {
   StartupFixture f;
   RunStartup(f.editor, f.dir / "none.ini");
-  f.editor.map.settings.mapName = "Mine";
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Mine"; });
   f.desktop.ClearCalls();
   RunStartup(f.editor, f.dir / "none.ini");
-  EXPECT_EQ(f.editor.map.settings.mapName, "Mine");
+  EXPECT_EQ(f.editor.document.settings().mapName, "Mine");
   EXPECT_EQ(f.editor.groupList.count(), 28);
   EXPECT_TRUE(f.desktop.calls.empty());
 }
@@ -117,7 +120,7 @@ TEST(Startup, WithoutTilesOrSettingsTheEditorStillStarts) {
   EXPECT_EQ(editor.current.imageIndex, -1);
   EXPECT_EQ(ModeDisplay(editor), "Actors");
   EXPECT_EQ(editor.settings, Settings{});
-  EXPECT_EQ(editor.map.settings.author, "_VYK");
+  EXPECT_EQ(editor.document.settings().author, "_VYK");
   ASSERT_EQ(editor.log.lines().count(), 1);
   EXPECT_NE(editor.log.lines().at(0).find("no tile pictures"), std::string::npos);
 }

@@ -17,8 +17,7 @@ namespace {
 using testing::EditorFixture;
 
 void SetLevel(Editor& editor, int w, int h, int x = 0, int y = 0) {
-  editor.map.levelw = w;
-  editor.map.levelh = h;
+  editor.document.SetSize(w, h);
   editor.viewX = x;
   editor.viewY = y;
 }
@@ -139,8 +138,8 @@ TEST(MapSize, TwoByTwoFromAScrolledLargeLevel) {
   SetLevel(f.editor, 58, 37, 10, 5);
   f.editor.mapSizeButton = 10009;
   DispatchCommand(f.editor, command::kMapSize1x1 + 4);  // menu "2x2"
-  EXPECT_EQ(f.editor.map.levelw, 39);
-  EXPECT_EQ(f.editor.map.levelh, 25);
+  EXPECT_EQ(f.editor.document.levelw(), 39);
+  EXPECT_EQ(f.editor.document.levelh(), 25);
   EXPECT_EQ(f.editor.viewX, 0);
   EXPECT_EQ(f.editor.viewY, 0);
   EXPECT_EQ(MiniMapWidth(f.editor), 156);
@@ -149,8 +148,8 @@ TEST(MapSize, TwoByTwoFromAScrolledLargeLevel) {
   EXPECT_TRUE(f.desktop.Called("show minimap"));
 
   DispatchCommand(f.editor, command::kMapSizeButton1x1 + 7);  // button "3x2"
-  EXPECT_EQ(f.editor.map.levelw, 58);
-  EXPECT_EQ(f.editor.map.levelh, 25);
+  EXPECT_EQ(f.editor.document.levelw(), 58);
+  EXPECT_EQ(f.editor.document.levelh(), 25);
   EXPECT_EQ(f.editor.mapSizeButton, 10008);
 }
 
@@ -160,8 +159,8 @@ TEST(MapSize, AllNineSizes) {
   EditorFixture f;
   for (int i = 0; i < 9; ++i) {
     DispatchCommand(f.editor, command::kMapSizeButton1x1 + i);
-    EXPECT_EQ(f.editor.map.levelw, widths[i]);
-    EXPECT_EQ(f.editor.map.levelh, heights[i]);
+    EXPECT_EQ(f.editor.document.levelw(), widths[i]);
+    EXPECT_EQ(f.editor.document.levelh(), heights[i]);
     EXPECT_EQ(MapSizeIndex(widths[i], heights[i]), i);
   }
 }

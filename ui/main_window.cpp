@@ -19,6 +19,7 @@
 #include "ui/palette_window.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
+#include "editing/history_commands.h"
 #include "ui/log_window.h"
 #include "ui/map_view.h"
 #include "ui/mini_map_window.h"
@@ -105,8 +106,12 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenu(const MenuTemplate& menu) {
+  bool first = true;
   for (const MenuPopup& popup : menu.popups) {
     QMenu* m = menuBar()->addMenu(QString::fromStdString(popup.title));
+    // The editor's own Edit menu follows the first popup, "File".
+    if (first) BuildEditMenu();
+    first = false;
     for (const MenuItem& item : popup.items) {
       if (item.separator) {
         m->addSeparator();
@@ -122,6 +127,31 @@ void MainWindow::BuildMenu(const MenuTemplate& menu) {
       actions_[number] = action;
     }
   }
+}
+
+void MainWindow::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  auto add = [this, edit](int number, const QList<QKeySequence>& keys) {
+    QAction* action = edit->addAction(QString());
+    action->setShortcuts(keys);
+    action->setData(number);
+    connect(action, &QAction::triggered, this, [this, number] { Command(number); });
+    actions_[number] = action;
+  };
+  add(command::kUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  add(command::kRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  RefreshEditMenu();
+}
+
+void MainWindow::RefreshEditMenu() {
+  auto show = [](QAction* action, const std::string& text, bool enabled) {
+    if (!action) return;
+    const QString caption = QString::fromStdString(text);
+    if (action->text() != caption) action->setText(caption);
+    if (action->isEnabled() != enabled) action->setEnabled(enabled);
+  };
+  show(menuAction(command::kUndo), UndoText(editor_), editor_.document.history().canUndo());
+  show(menuAction(command::kRedo), RedoText(editor_), editor_.document.history().canRedo());
 }
 
 QAction* MainWindow::menuAction(int command) const {
@@ -140,22 +170,31 @@ void MainWindow::BindControls() {
     connect(button, &QAbstractButton::clicked, this, [this, n] { Command(n); });
   }
   // Fields and switches write the core's state as the user changes them.
-  auto bindEdit = [this](int number, std::string LevelSettings::*field) {
-    if (auto* edit = built_.control<QLineEdit>(number))
-      connect(edit, &QLineEdit::textEdited, this,
-              [this, field](const QString& text) { editor_.map.settings.*field = text.toStdString(); });
+  // A run of typing is one step of the history until the field loses focus.
+  auto bindEdit = [this](int number, SettingsField field) {
+    if (auto* edit = built_.control<QLineEdit>(number)) {
+      connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        TypeIntoField(editor_, field, text.toStdString());
+        RefreshEditMenu();
+      });
+      connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(editor_); });
+    }
   };
-  bindEdit(kMapNameEdit, &LevelSettings::mapName);
-  bindEdit(kAuthorEdit, &LevelSettings::author);
-  bindEdit(kForceXEdit, &LevelSettings::forceX);
-  bindEdit(kForceYEdit, &LevelSettings::forceY);
-  auto bindSwitch = [this](int number, bool* field) {
+  bindEdit(kMapNameEdit, SettingsField::MapName);
+  bindEdit(kAuthorEdit, SettingsField::Author);
+  bindEdit(kForceXEdit, SettingsField::ForceX);
+  bindEdit(kForceYEdit, SettingsField::ForceY);
+  auto bindSwitch = [this](int number, SettingsSwitch which) {
     if (auto* button = qobject_cast<QAbstractButton*>(built_.widget(number)))
-      connect(button, &QAbstractButton::clicked, this, [field](bool on) { *field = on; });
+      connect(button, &QAbstractButton::clicked, this, [this, which](bool on) {
+        SetSettingsSwitch(editor_, which, on);
+        RefreshEditMenu();
+      });
   };
-  bindSwitch(kResetAfterDeathBox, &editor_.map.settings.resetAfterDeath);
-  bindSwitch(kShuffleOxydsBox, &editor_.map.settings.shuffleOxyds);
-  bindSwitch(kFillSwitch, &editor_.fillSwitch);
+  bindSwitch(kResetAfterDeathBox, SettingsSwitch::ResetAfterDeath);
+  bindSwitch(kShuffleOxydsBox, SettingsSwitch::ShuffleOxyds);
+  if (auto* button = qobject_cast<QAbstractButton*>(built_.widget(kFillSwitch)))
+    connect(button, &QAbstractButton::clicked, this, [this](bool on) { editor_.fillSwitch = on; });
 
   if (auto* groups = built_.control<QListWidget>(command::kGroupList)) {
     connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.groupSelection = row; });
@@ -229,7 +268,8 @@ void MainWindow::RefreshControls() {
   SetTextIfChanged(built_.control<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
 
-  const LevelSettings& s = editor_.map.settings;
+  RefreshEditMenu();
+  const LevelSettings& s = editor_.document.settings();
   SetTextIfChanged(built_.control<QLineEdit>(kMapNameEdit), s.mapName);
   SetTextIfChanged(built_.control<QLineEdit>(kAuthorEdit), s.author);
   SetTextIfChanged(built_.control<QLineEdit>(kForceXEdit), s.forceX);

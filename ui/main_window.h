@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenu(const MenuTemplate& menu);
+  void BuildEditMenu();
+  void RefreshEditMenu();
   void BindControls();
   void RefreshPointer();
   void RefreshScrollBars();

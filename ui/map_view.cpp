@@ -57,7 +57,18 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   PointerMoved(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
-  pointerMoved_();
+  if (event->buttons().testFlag(Qt::LeftButton) && editor_.stroke.active) {
+    LeftDrag(editor_, geometryOfView(), p.x(), p.y());
+    changed_();
+  } else {
+    pointerMoved_();
+  }
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  LeftRelease(editor_);
+  changed_();
 }
 
 void MapView::leaveEvent(QEvent*) {

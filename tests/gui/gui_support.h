@@ -68,7 +68,7 @@ class GuiTest : public ::testing::Test {
   // Ctrl-click (or a plain click) on palette entry k of the last paint.
   void ClickPaletteEntry(int entry, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   int ImageOf(const std::string& name) const { return editor->images.imageNames().find(name); }
-  const CellObject& Cell(ObjectKind kind, int x, int y) const { return editor->map.cell(kind, CellIndex(x, y)); }
+  const CellObject& Cell(ObjectKind kind, int x, int y) const { return editor->document.cell(kind, CellIndex(x, y)); }
   // Processes pending events, so paints and layout happen.
   static void Settle();
 

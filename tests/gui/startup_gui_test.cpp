@@ -33,8 +33,8 @@ TEST_F(StartupTest, FirstShowRunsStartUpAndTheWindowsShowItsState) {
   EXPECT_NE(editor->current.imageIndex, -1);
 
   // 20 x 13 with the radio button "1x1" checked and the view unable to move.
-  EXPECT_EQ(editor->map.levelw, 20);
-  EXPECT_EQ(editor->map.levelh, 13);
+  EXPECT_EQ(editor->document.levelw(), 20);
+  EXPECT_EQ(editor->document.levelh(), 13);
   EXPECT_TRUE(Control<QPushButton>(10001)->isChecked());
   EXPECT_EQ(Control<QScrollBar>(10181)->maximum(), 0);
   EXPECT_EQ(Control<QScrollBar>(10181)->pageStep(), 20);

@@ -186,15 +186,15 @@ TEST_F(ToolsTest, LevelSettingsAreBoundBothWays) {
   name->selectAll();
   QTest::keyClicks(name, "Marble Run");
   Settle();
-  EXPECT_EQ(editor->map.settings.mapName, "Marble Run");
+  EXPECT_EQ(editor->document.settings().mapName, "Marble Run");
   QTest::keyClicks(Control<QLineEdit>(10704), "3");
   QTest::mouseClick(Control<QCheckBox>(10125), Qt::LeftButton, {}, QPoint(4, 4));
   Settle();
-  EXPECT_EQ(editor->map.settings.forceX, "3");
-  EXPECT_TRUE(editor->map.settings.shuffleOxyds);
+  EXPECT_EQ(editor->document.settings().forceX, "3");
+  EXPECT_TRUE(editor->document.settings().shuffleOxyds);
   // And back: the core's state shows after a refresh.
-  editor->map.settings.author = "Someone";
-  editor->map.settings.resetAfterDeath = true;
+  editor->document.ChangeSettings([&](LevelSettings& s) { s.author = "Someone"; });
+  editor->document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
   window->RefreshControls();
   EXPECT_EQ(Control<QLineEdit>(10013)->text(), "Someone");
   EXPECT_TRUE(Control<QCheckBox>(10112)->isChecked());

@@ -49,7 +49,7 @@ TEST_F(ViewTest, OneScreenLevelCannotScroll) {
 
 TEST_F(ViewTest, ScrollBarsPageAndLineStepsStayInTheLevel) {
   Press(10009);  // 3x3: 58 x 37
-  ASSERT_EQ(editor->map.levelw, 58);
+  ASSERT_EQ(editor->document.levelw(), 58);
   EXPECT_EQ(Horizontal()->maximum(), 38);
   EXPECT_EQ(Vertical()->maximum(), 24);
   EXPECT_EQ(window->miniMap()->size(), QSize(232, 148));
@@ -92,8 +92,8 @@ TEST_F(ViewTest, MapSizeFromTheMenuResetsTheViewButNotTheRadioButtons) {
   ASSERT_EQ(View(), std::make_pair(10, 5));
   Trigger(5011);  // "2x2"
   EXPECT_EQ(View(), std::make_pair(0, 0));
-  EXPECT_EQ(editor->map.levelw, 39);
-  EXPECT_EQ(editor->map.levelh, 25);
+  EXPECT_EQ(editor->document.levelw(), 39);
+  EXPECT_EQ(editor->document.levelh(), 25);
   EXPECT_EQ(window->miniMap()->size(), QSize(156, 100));
   EXPECT_TRUE(Control<QPushButton>(10009)->isChecked());
   EXPECT_FALSE(Control<QPushButton>(10005)->isChecked());
@@ -105,8 +105,8 @@ TEST_F(ViewTest, MapSizeFromTheMenuResetsTheViewButNotTheRadioButtons) {
   for (int b = 10001; b <= 10009; ++b) checked += Control<QPushButton>(b)->isChecked();
   EXPECT_EQ(checked, 1);
   EXPECT_TRUE(Control<QPushButton>(10004)->isChecked());
-  EXPECT_EQ(editor->map.levelw, 39);
-  EXPECT_EQ(editor->map.levelh, 13);
+  EXPECT_EQ(editor->document.levelw(), 39);
+  EXPECT_EQ(editor->document.levelh(), 13);
 }
 
 TEST_F(ViewTest, MiniMapClickAndDragMoveTheView) {

@@ -2,10 +2,10 @@
 // to the function's last "end". The counter lines are passed over; each set
 // head moves on to the next set, and each command line fills the next slot.
 
-#include "levelfile/lua_text.h"
-#include "levelfile/reader_parts.h"
-#include "model/text_util.h"
 #include "editing/editor.h"
+#include "editing/reader_parts.h"
+#include "levelfile/lua_text.h"
+#include "model/text_util.h"
 
 namespace quarrion::reader {
 
@@ -92,11 +92,7 @@ bool ReadCommand(Context& context, LevelFunction& function, std::string_view lin
   return true;
 }
 
-}  // namespace
-
-void ReadFunctionBlock(Context& context, LineSource& lines) {
-  Editor& editor = context.editor;
-  LevelFunction& function = editor.map.functions.Create(editor.log);
+void ReadFunctionBody(Context& context, LineSource& lines, LevelFunction& function) {
   std::string_view name = context.text.substr(context.text.find(' ') + 1);
   if (const std::size_t open = name.find('('); open != std::string_view::npos) name = name.substr(0, open);
   StoreCut(context, function.name, name, "function name");
@@ -144,6 +140,16 @@ void ReadFunctionBlock(Context& context, LineSource& lines) {
       if (ReadCommand(context, function, *line, open, EntryIndex(slot, set))) ++slot;
     }
   }
+}
+
+}  // namespace
+
+void ReadFunctionBlock(Context& context, LineSource& lines) {
+  LevelDocument& level = context.editor.document;
+  const int position = level.CreateFunction(context.editor.log);
+  LevelFunction function = level.functions().at(position);
+  ReadFunctionBody(context, lines, function);
+  level.SetFunction(position, function);
 }
 
 }  // namespace quarrion::reader

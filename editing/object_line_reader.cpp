@@ -3,12 +3,12 @@
 
 #include <optional>
 
-#include "tiles/object_names.h"
-#include "levelfile/lua_text.h"
-#include "levelfile/reader_parts.h"
-#include "editing/placement.h"
-#include "model/text_util.h"
 #include "editing/editor.h"
+#include "editing/placement.h"
+#include "editing/reader_parts.h"
+#include "levelfile/lua_text.h"
+#include "model/text_util.h"
+#include "tiles/object_names.h"
 
 namespace quarrion::reader {
 
@@ -22,7 +22,7 @@ std::optional<ObjectKind> KindOfCommand(std::string_view command) {
   return std::nullopt;
 }
 
-void StoreAttribute(Context& context, CellObject& record, const std::string& key, const std::string& value) {
+void StoreAttribute(Context& context, ObjectKind kind, int cell, const std::string& key, const std::string& value) {
   const int index = AttributeIndex(key);
   if (index < 0) {
     context.Note("\"" + key + "\" is no attribute; ignored");
@@ -30,14 +30,14 @@ void StoreAttribute(Context& context, CellObject& record, const std::string& key
   }
   Text32 field;
   StoreCut(context, field, value, "value of \"" + key + "\"");
-  record.SetAttribute(index, field);
-  if (index == kAttrName) context.editor.map.referrers.append(field.view());
+  context.editor.document.SetAttribute(kind, cell, index, field);
+  if (index == kAttrName) context.editor.document.AppendReferrer(field.view());
 }
 
 // The table from just after its "{". A quoted part is read whole with its
 // escapes undone, so a comma, "=" or quote inside a value stays in it; other
 // characters are collected as they are, and "=" ends a key, "," a value.
-void ReadAttributeTable(Context& context, CellObject& record, std::string_view table) {
+void ReadAttributeTable(Context& context, ObjectKind kind, int cell, std::string_view table) {
   std::string key;
   std::string token;
   bool closed = false;
@@ -45,7 +45,7 @@ void ReadAttributeTable(Context& context, CellObject& record, std::string_view t
   std::size_t i = 0;
   auto endValue = [&] {
     if (!key.empty() && !token.empty()) {
-      StoreAttribute(context, record, key, token);
+      StoreAttribute(context, kind, cell, key, token);
       key.clear();
     }
     token.clear();
@@ -116,7 +116,7 @@ void ReadObjectLine(Context& context, std::string_view line) {
   // The table goes to the layer the command names, whatever the object is.
   const std::size_t brace = FindOutsideQuotes(line, '{', nameEnd + 1);
   if (brace != std::string_view::npos)
-    ReadAttributeTable(context, editor.map.cell(*kind, cell), line.substr(brace + 1));
+    ReadAttributeTable(context, *kind, cell, line.substr(brace + 1));
 }
 
 }  // namespace quarrion::reader

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
 #include "model/fixed_text.h"
 
 namespace quarrion::reader {

@@ -1,19 +1,16 @@
-#include "levelfile/level_reader.h"
+#include "editing/level_reader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <system_error>
 
+#include "editing/editor.h"
+#include "editing/placement.h"
+#include "editing/reader_parts.h"
+#include "editing/viewport.h"
 #include "levelfile/band_text.h"
 #include "levelfile/lua_text.h"
-#include "levelfile/reader_parts.h"
-#include "editing/placement.h"
+#include "levelfile/safe_file.h"
 #include "model/text_util.h"
-#include "editing/editor.h"
-#include "editing/viewport.h"
 
 namespace quarrion {
 
@@ -48,23 +45,25 @@ namespace {
 using reader::Context;
 
 // "-- NAME=..." and "-- AUTHOR=...": everything after the first "=".
-void ReadHeaderText(Context& context, std::string& field, std::string_view logPrefix) {
+void ReadHeaderText(Context& context, std::string LevelSettings::*field, std::string_view logPrefix) {
   const std::size_t equals = context.text.find('=');
   if (equals == std::string_view::npos) {
     context.Note("no \"=\" in the line; the text is not set");
     return;
   }
-  field = std::string(context.text.substr(equals + 1));
-  context.editor.log.Append(std::string(logPrefix) + field);
+  const std::string text(context.text.substr(equals + 1));
+  context.editor.document.ChangeSettings([&](LevelSettings& s) { s.*field = text; });
+  context.editor.log.Append(std::string(logPrefix) + text);
 }
 
 void ReadBand(Context& context) {
-  BandList& bands = context.editor.map.bands;
+  LevelDocument& level = context.editor.document;
+  std::string text;
   std::string force;
   // A band the editor wrote comes back with its names as they are; the file
   // holds them as Lua literals.
   if (const auto band = ReadBandLine(context.text)) {
-    std::string text = ComposeBandText(band->ends, band->force);
+    text = ComposeBandText(band->ends, band->force);
     // A name holding the very text that separates the ends ("), vexlor.)
     // could not be told apart from it again; such a band is left out.
     const auto back = ParseBandText(text);
@@ -72,10 +71,9 @@ void ReadBand(Context& context) {
       context.Note("band names the band list cannot hold; band left out");
       return;
     }
-    bands.texts.append(text);
     force = TwoDigits(band->force);
   } else {
-    bands.texts.append(context.text);
+    text = context.text;
     const std::size_t comma = ForceCommaOf(context.text);
     if (comma == std::string_view::npos) {
       context.Note("band line without the comma before its force; force 10 taken");
@@ -85,8 +83,7 @@ void ReadBand(Context& context) {
       force = TwoDigits(ReadInteger(context.text.substr(comma + 1)));
     }
   }
-  bands.labels.append("Rubber " + TwoDigits(bands.count()));
-  bands.forces.append(force);
+  level.AppendBand(text, "Rubber " + TwoDigits(level.bands().count() + 1), force);
 }
 
 void ReadVexlorLine(Context& context, std::string_view stripped) {
@@ -98,10 +95,10 @@ void ReadVexlorLine(Context& context, std::string_view stripped) {
   if (key == "ConserveLevel") {
     const std::string lower = ToLowerAscii(value);
     if (lower == "true") {
-      editor.map.settings.resetAfterDeath = false;
+      editor.document.ChangeSettings([](LevelSettings& s) { s.resetAfterDeath = false; });
       editor.log.Append("level will NOT reset after death.");
     } else if (lower == "false") {
-      editor.map.settings.resetAfterDeath = true;
+      editor.document.ChangeSettings([](LevelSettings& s) { s.resetAfterDeath = true; });
       editor.log.Append("level will reset after death.");
     } else {
       context.Note("ConserveLevel is neither true nor false; the option is unchanged");
@@ -113,13 +110,15 @@ void ReadVexlorLine(Context& context, std::string_view stripped) {
       context.Note("no \"(\" in the force line; the force is unchanged");
       return;
     }
-    editor.map.settings.forceX = std::to_string(ReadInteger(stripped.substr(open + 1)));
+    const std::string forceX = std::to_string(ReadInteger(stripped.substr(open + 1)));
+    editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = forceX; });
     const std::size_t comma = stripped.find(',', open + 1);
     if (comma == std::string_view::npos) {
       context.Note("no \",\" in the force line; only X is set");
       return;
     }
-    editor.map.settings.forceY = std::to_string(ReadInteger(stripped.substr(comma + 1)));
+    const std::string forceY = std::to_string(ReadInteger(stripped.substr(comma + 1)));
+    editor.document.ChangeSettings([&](LevelSettings& s) { s.forceY = forceY; });
   } else {
     context.Note("unknown vexlor setting");
   }
@@ -140,12 +139,12 @@ void ReadSizeLine(Context& context, std::string_view stripped) {
     if (value < 1 || value > kGridSize) {
       context.Note("size outside 1..100; not stored");
     } else if (which == 'w') {
-      editor.map.levelw = value;
+      editor.document.SetSize(value, editor.document.levelh());
     } else {
-      editor.map.levelh = value;
+      editor.document.SetSize(editor.document.levelw(), value);
     }
   }
-  const int index = MapSizeIndex(editor.map.levelw, editor.map.levelh);
+  const int index = MapSizeIndex(editor.document.levelw(), editor.document.levelh());
   editor.mapSizeButton = 0;
   if (index >= 0) MapSizeCommand(editor, index, true);
 }
@@ -154,8 +153,8 @@ void ReadLine(Context& context) {
   Editor& editor = context.editor;
   const std::string_view line = context.text;
   const bool dash = !line.empty() && line[0] == '-';  // spares the object lines three tests
-  if (dash && StartsWith(line, "-- NAME")) return ReadHeaderText(context, editor.map.settings.mapName, "map name: ");
-  if (dash && StartsWith(line, "-- AUTHOR")) return ReadHeaderText(context, editor.map.settings.author, "author: ");
+  if (dash && StartsWith(line, "-- NAME")) return ReadHeaderText(context, &LevelSettings::mapName, "map name: ");
+  if (dash && StartsWith(line, "-- AUTHOR")) return ReadHeaderText(context, &LevelSettings::author, "author: ");
   if (Contains(line, "AddRubberBand")) return ReadBand(context);
   if (dash && StartsWith(line, "--")) return context.Note("comment");
   if (line.size() < 4) {
@@ -166,7 +165,7 @@ void ReadLine(Context& context) {
   const std::string_view stripped = context.stripped;
   if (StartsWith(stripped, "vexlor.")) return ReadVexlorLine(context, stripped);
   if (StartsWith(stripped, "oxyd_shuffle()")) {
-    editor.map.settings.shuffleOxyds = true;
+    editor.document.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = true; });
     editor.log.Append("oxyd stones will shuffle.");
     return;
   }
@@ -201,45 +200,13 @@ int FinishReading(Editor& editor) {
 
 void StartReading(Editor& editor) {
   ResetMap(editor);
-  editor.map.settings.shuffleOxyds = false;
+  editor.document.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });
 }
 
-constexpr std::size_t kMaxLevelFileBytes = std::size_t{64} << 20;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// Reads the whole file; false with the system's reason when it cannot.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::string& error) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
-  char buffer[1 << 16];
-  for (;;) {
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-    contents.append(buffer, n);
-    if (n < sizeof buffer) break;
-    // The largest level the editor writes is well under a megabyte; a file
-    // that goes on and on (a device, say) is not a level.
-    if (contents.size() > kMaxLevelFileBytes) {
-      error = "larger than " + std::to_string(kMaxLevelFileBytes >> 20) + " MiB";
-      return false;
-    }
-  }
-  if (std::ferror(file.get())) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
-int FindActorNamed(const Editor& editor, std::string_view name, int width, int height) {
+int FindActorNamed(const LevelDocument& level, std::string_view name, int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const CellObject& actor = editor.map.cell(ObjectKind::Actors, CellIndex(x, y));
+      const CellObject& actor = level.cell(ObjectKind::Actors, CellIndex(x, y));
       if (!actor.empty() && actor.attribute(kAttrName).view() == name) return CellIndex(x, y);
     }
   }
@@ -249,12 +216,15 @@ int FindActorNamed(const Editor& editor, std::string_view name, int width, int h
 }  // namespace
 
 int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes) {
+  const LevelDocument::Step step(editor.document, "Open Level");
   StartReading(editor);
   ReadLines(editor, text, notes);
+  editor.document.MarkClean();
   return FinishReading(editor);
 }
 
 int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const ReaderNotes& notes) {
+  const LevelDocument::Step step(editor.document, "Open Level");
   StartReading(editor);
   std::string contents;
   std::string error;
@@ -263,44 +233,39 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const Reade
     return 0;
   }
   ReadLines(editor, contents, notes);
+  editor.document.MarkClean();
   return FinishReading(editor);
 }
 
-void RebuildBandLinks(Editor& editor, int highlight) {
-  LevelMap& map = editor.map;
-  const int width = std::clamp(map.levelw, 0, kGridSize);
-  const int height = std::clamp(map.levelh, 0, kGridSize);
-  const LevelMap& readOnly = map;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Stones}) {
-        // Only records that hold a link are taken for change; most cells have no band.
-        const CellObject& now = readOnly.cell(kind, CellIndex(x, y));
-        if (now.bandFrom == kNoLink && now.bandTo == kNoLink) continue;
-        CellObject& record = map.cell(kind, CellIndex(x, y));
-        record.bandFrom = kNoLink;
-        record.bandTo = kNoLink;
-      }
-    }
-  }
-  for (int b = map.bands.count() - 1; b >= 0; --b) {
-    const auto ends = ParseBandText(map.bands.texts.at(b));
+void RebuildBandLinks(LevelDocument& level, int highlight) {
+  const int width = std::clamp(level.levelw(), 0, kGridSize);
+  const int height = std::clamp(level.levelh(), 0, kGridSize);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Stones})
+        level.SetBandLinks(kind, CellIndex(x, y), kNoLink, kNoLink);
+  for (int b = level.bands().count() - 1; b >= 0; --b) {
+    const auto ends = ParseBandText(level.bands().texts.at(b));
     if (!ends) continue;
-    const int src = FindActorNamed(editor, ends->first, width, height);
+    const int src = FindActorNamed(level, ends->first, width, height);
     if (src < 0) continue;
     const int sign = b == highlight ? -1 : 1;
     if (ends->toStone) {
       if (!InGrid(ends->x, ends->y)) continue;
       const int stone = CellIndex(ends->x, ends->y);
-      map.cell(ObjectKind::Actors, src).bandTo = sign * stone;
-      map.cell(ObjectKind::Stones, stone).bandFrom = sign * src;
+      level.SetBandLinks(ObjectKind::Actors, src, level.cell(ObjectKind::Actors, src).bandFrom, sign * stone);
+      level.SetBandLinks(ObjectKind::Stones, stone, sign * src, level.cell(ObjectKind::Stones, stone).bandTo);
     } else {
-      const int dst = FindActorNamed(editor, ends->second, width, height);
+      const int dst = FindActorNamed(level, ends->second, width, height);
       if (dst < 0) continue;
-      map.cell(ObjectKind::Actors, dst).bandFrom = sign * src;
-      map.cell(ObjectKind::Actors, src).bandTo = sign * dst;
+      level.SetBandLinks(ObjectKind::Actors, dst, sign * src, level.cell(ObjectKind::Actors, dst).bandTo);
+      level.SetBandLinks(ObjectKind::Actors, src, level.cell(ObjectKind::Actors, src).bandFrom, sign * dst);
     }
   }
+}
+
+void RebuildBandLinks(Editor& editor, int highlight) {
+  RebuildBandLinks(editor.document, highlight);
   editor.desktop.InvalidateMapView();
 }
 

@@ -1,0 +1,58 @@
+#include "editing/history_commands.h"
+
+#include "editing/editor.h"
+#include "editing/viewport.h"
+
+namespace quarrion {
+
+namespace {
+
+// Draws again what the step changed: each visible changed cell on its own;
+// the whole view and the mini map when the level size changed (the view
+// offsets are kept inside the level first).
+void ShowApplied(Editor& editor, const AppliedStep& applied) {
+  Desktop& desktop = editor.desktop;
+  if (applied.size) {
+    // The map-size button follows the size, as it does when a level is read.
+    const int sizeIndex = MapSizeIndex(editor.document.levelw(), editor.document.levelh());
+    editor.mapSizeButton = sizeIndex < 0 ? 0 : kFirstMapSizeButton + sizeIndex;
+    SetViewOffsets(editor, editor.viewX, editor.viewY);
+    desktop.InvalidateMiniMap();
+    desktop.InvalidateMapView();
+  } else {
+    for (const int cell : applied.cells) {
+      const int column = CellX(cell) - editor.viewX;
+      const int row = CellY(cell) - editor.viewY;
+      if (column >= 0 && row >= 0 && column < kViewColumns && row < kViewRows) desktop.InvalidateCell(column, row);
+    }
+    if (!applied.cells.empty()) desktop.InvalidateMiniMap();
+  }
+  desktop.RefreshControls();
+}
+
+std::string WithName(std::string verb, std::string_view name) {
+  if (!name.empty()) {
+    verb += ' ';
+    verb += name;
+  }
+  return verb;
+}
+
+}  // namespace
+
+bool UndoStep(Editor& editor) {
+  const auto applied = editor.document.Undo();
+  if (applied) ShowApplied(editor, *applied);
+  return applied.has_value();
+}
+
+bool RedoStep(Editor& editor) {
+  const auto applied = editor.document.Redo();
+  if (applied) ShowApplied(editor, *applied);
+  return applied.has_value();
+}
+
+std::string UndoText(const Editor& editor) { return WithName("Undo", editor.document.history().undoName()); }
+std::string RedoText(const Editor& editor) { return WithName("Redo", editor.document.history().redoName()); }
+
+}  // namespace quarrion

@@ -1,0 +1,160 @@
+#pragma once
+// The level: what a level file holds (four layers of cell records, the level
+// size, the settings, the functions, the rubber bands and the referrer list),
+// readable by anyone and changed only through the operations below, which
+// record each change into the history while a step is open.
+//
+// A change made while no step is open is not recorded; it makes the history
+// forget its steps, since they no longer lead back to a state the level had.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/history.h"
+#include "model/level_change.h"
+#include "model/level_function.h"
+#include "model/level_model.h"
+#include "model/text_list.h"
+
+namespace quarrion {
+
+class Log;
+
+// What undoing or redoing one step changed, for redrawing it.
+struct AppliedStep {
+  std::string name;
+  std::vector<int> cells;  // cell indices whose records changed, in any layer
+  bool size = false;
+  bool settings = false;
+  bool functions = false;
+  bool bands = false;
+  bool referrers = false;
+};
+
+class LevelDocument {
+ public:
+  // Makes all 40,000 records once; they are never freed or moved afterwards.
+  LevelDocument();
+  LevelDocument(const LevelDocument&) = delete;
+  LevelDocument& operator=(const LevelDocument&) = delete;
+
+  const CellObject& cell(ObjectKind kind, int index) const {
+    return layers_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(index)];
+  }
+  const std::vector<CellObject>& layer(ObjectKind kind) const { return layers_[static_cast<std::size_t>(kind)]; }
+  int levelw() const { return size_.width; }
+  int levelh() const { return size_.height; }
+  const LevelSettings& settings() const { return settings_; }
+  const FunctionList& functions() const { return functions_; }
+  const BandList& bands() const { return bands_; }
+  const TextList& referrers() const { return referrers_; }
+
+  // Cell records.
+  void SetCell(ObjectKind kind, int index, const CellObject& record);
+  // The object of a record: name, image and picture; its attributes stay.
+  void SetObject(ObjectKind kind, int index, std::string_view objectName, int imageIndex, const Picture* picture);
+  void SetAttribute(ObjectKind kind, int index, int attribute, std::string_view value);
+  void SetBandLinks(ObjectKind kind, int index, int from, int to);
+
+  // The level's other parts.
+  void SetSize(int width, int height);
+  void SetSettings(const LevelSettings& settings);
+  // Changes a copy of the settings and sets it.
+  template <typename Change>
+  void ChangeSettings(Change&& change) {
+    LevelSettings changed = settings_;
+    change(changed);
+    SetSettings(changed);
+  }
+  // Appends a new empty function (logging "newFunction()") and returns its position.
+  int CreateFunction(Log& log);
+  void SetFunction(int position, const LevelFunction& function);
+  void AppendBand(std::string_view text, std::string_view label, std::string_view force);
+  void SetBands(const BandList& bands);
+  void AppendReferrer(std::string_view name);
+
+  // Empties the level: functions, referrers, bands, all records; floors become
+  // the given floor image (index -1 and no picture when the image is missing).
+  // Level size and settings stay as they are.
+  void Reset(int floorImage, const Picture* floorPicture, std::string_view floorName);
+
+  // Steps. Changes between BeginStep and EndStep are one step of the history,
+  // named after the user's intent. A step opened inside another joins it. A
+  // step with a merge key goes into the step before it when that one has the
+  // same key and nothing closed the merge in between (a drag, a run of typing).
+  // A step that changed nothing leaves no trace.
+  void BeginStep(std::string_view name, std::string_view mergeKey = {});
+  void EndStep();
+  bool stepOpen() const { return depth_ > 0; }
+  void CloseMerge() { history_.CloseMerge(); }
+
+  class Step {
+   public:
+    Step(LevelDocument& document, std::string_view name, std::string_view mergeKey = {}) : document_(document) {
+      document_.BeginStep(name, mergeKey);
+    }
+    ~Step() { document_.EndStep(); }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    LevelDocument& document_;
+  };
+
+  // Undo and redo the step next to the present; nothing while a step is open.
+  std::optional<AppliedStep> Undo();
+  std::optional<AppliedStep> Redo();
+  const History& history() const { return history_; }
+  // Drops every step; the level as it is counts as modified.
+  void ForgetHistory() { history_.Forget(); }
+
+  // The level as it is now was written or read. Inside a step it marks the
+  // state at the step's end.
+  void MarkClean();
+  bool modified() const { return history_.modified(); }
+
+ private:
+  CellObject& Touch(ObjectKind kind, int index);
+  template <typename T>
+  void TouchPart(PartChange<T> LevelChange::*part, const T& now);
+  void Unrecorded();
+  LevelChange& Recording() { return step_->change; }
+  void FinishStep();
+  AppliedStep Apply(const HistoryStep& step, bool forward);
+
+  std::array<std::vector<CellObject>, kKindCount> layers_;
+  LevelSize size_{20, 13};
+  LevelSettings settings_;
+  FunctionList functions_;
+  BandList bands_;
+  TextList referrers_;
+
+  // Cells (all four layers) changed since the last Reset. The records are a
+  // kilobyte each: restoring all 40,000 was most of the time a level load took.
+  std::vector<std::uint8_t> touched_ = std::vector<std::uint8_t>(kCellCount, 1);
+  // The floor the last Reset laid; another floor means every floor record changes.
+  bool floorLaid_ = false;
+  int floorImage_ = -1;
+  const Picture* floorPicture_ = nullptr;
+  Text32 floorName_;
+
+  History history_;
+  int depth_ = 0;                   // open steps, nested ones included
+  // The step being recorded: pending_, which goes into the history at the
+  // end when it changed anything, or the history's top step it merges into.
+  HistoryStep* step_ = nullptr;
+  HistoryStep pending_;
+  bool cleanAtEnd_ = false;
+  // A record's before is taken once per step: stamp_ holds the serial of the
+  // step that last took it.
+  std::uint32_t serial_ = 0;        // of the step being recorded
+  std::uint32_t lastSerial_ = 0;    // the highest given out
+  std::uint32_t pushedSerial_ = 0;  // of the step last put into the history
+  std::array<std::vector<std::uint32_t>, kKindCount> stamp_;
+  std::array<std::vector<std::uint32_t>, kKindCount> slot_;  // its entry in the step's cells
+};
+
+}  // namespace quarrion

@@ -1,0 +1,204 @@
+// The level document: its fast reset restores exactly what a full reset
+// would, and every change inside a step is recorded so that undo and redo
+// give back exactly the records and values before and after.
+
+#include <gtest/gtest.h>
+
+#include "model/level_document.h"
+#include "model/log.h"
+
+namespace quarrion {
+namespace {
+
+// Every record of both levels, all four layers.
+::testing::AssertionResult SameRecords(const LevelDocument& a, const LevelDocument& b) {
+  for (ObjectKind kind : kAllKinds)
+    for (int i = 0; i < kCellCount; ++i)
+      if (!(a.cell(kind, i) == b.cell(kind, i)))
+        return ::testing::AssertionFailure() << DisplayName(kind) << " cell " << i << " differs";
+  return ::testing::AssertionSuccess();
+}
+
+void Scribble(LevelDocument& level, int seed) {
+  for (int i = seed % 7; i < kCellCount; i += 97 + seed % 5) {
+    for (ObjectKind kind : kAllKinds) {
+      CellObject c = level.cell(kind, i);
+      c.imageIndex = 3;
+      c.objectName = "st-brick";
+      c.SetAttribute(kAttrName, "n" + std::to_string(i));
+      c.bandFrom = i;
+      c.reserved[4] = 9;
+      level.SetCell(kind, i, c);
+    }
+  }
+  Log log;
+  level.CreateFunction(log);
+  level.AppendReferrer("n1");
+  level.AppendBand("band", "Rubber 01", "10");
+}
+
+TEST(LevelDocumentReset, RestoresEveryChangedCellAsAFullResetWould) {
+  LevelDocument fresh;
+  fresh.Reset(0, nullptr, "fl-normal");
+  LevelDocument level;
+  level.Reset(0, nullptr, "fl-normal");
+  for (int round = 0; round < 3; ++round) {
+    Scribble(level, round);
+    level.Reset(0, nullptr, "fl-normal");
+    EXPECT_TRUE(SameRecords(level, fresh)) << "round " << round;
+    EXPECT_EQ(level.functions().count(), 0);
+    EXPECT_TRUE(level.referrers().empty());
+    EXPECT_EQ(level.bands().count(), 0);
+  }
+}
+
+TEST(LevelDocumentReset, AnotherFloorIsLaidEverywhere) {
+  LevelDocument level;
+  level.Reset(-1, nullptr, "fl-normal");  // no floor picture yet
+  EXPECT_EQ(level.cell(ObjectKind::Floors, 5555).imageIndex, -1);
+  Scribble(level, 1);
+  level.Reset(2, nullptr, "fl-normal");
+  LevelDocument fresh;
+  fresh.Reset(2, nullptr, "fl-normal");
+  EXPECT_TRUE(SameRecords(level, fresh));
+  level.Reset(2, nullptr, "fl-other");
+  EXPECT_EQ(level.cell(ObjectKind::Floors, 9999).objectName, "fl-other");
+}
+
+// A record with every kind of field set, so packing must keep each one.
+CellObject FullRecord() {
+  CellObject c;
+  c.objectName = "st-oxyd";
+  c.imageIndex = 7;
+  c.bandFrom = -12;
+  c.bandTo = 345;
+  c.picture = reinterpret_cast<const Picture*>(&c);  // any address: it is kept, never followed
+  c.SetAttribute(kAttrName, "door \"one\"");
+  c.SetAttribute(kAttrType, std::string(31, 'x'));
+  c.reserved[8] = -1;
+  return c;
+}
+
+TEST(LevelDocumentSteps, UndoAndRedoGiveBackEveryFieldOfARecord) {
+  LevelDocument level;
+  level.Reset(0, nullptr, "fl-normal");
+  level.MarkClean();
+  const CellObject before = level.cell(ObjectKind::Stones, 4321);
+  {
+    const LevelDocument::Step step(level, "Paint");
+    level.SetCell(ObjectKind::Stones, 4321, FullRecord());
+  }
+  EXPECT_TRUE(level.modified());
+  EXPECT_EQ(level.history().undoName(), "Paint");
+
+  const auto undone = level.Undo();
+  ASSERT_TRUE(undone);
+  EXPECT_EQ(undone->name, "Paint");
+  EXPECT_EQ(undone->cells, std::vector<int>{4321});
+  EXPECT_EQ(level.cell(ObjectKind::Stones, 4321), before);
+  EXPECT_FALSE(level.modified());
+
+  ASSERT_TRUE(level.Redo());
+  EXPECT_EQ(level.cell(ObjectKind::Stones, 4321), FullRecord());
+  EXPECT_TRUE(level.modified());
+}
+
+TEST(LevelDocumentSteps, NestedStepsAreOneAndEmptyStepsLeaveNoTrace) {
+  LevelDocument level;
+  Log log;
+  {
+    const LevelDocument::Step outer(level, "Open Level");
+    level.SetSize(39, 25);
+    {
+      const LevelDocument::Step inner(level, "Reset Map");
+      level.Reset(0, nullptr, "fl-normal");
+    }
+    level.CreateFunction(log);
+    level.MarkClean();  // kept for the end of the step
+  }
+  EXPECT_EQ(level.history().count(), 1);
+  EXPECT_EQ(level.history().undoName(), "Open Level");
+  EXPECT_FALSE(level.modified());
+
+  // A step that changes nothing, or changes a value back, is no step and
+  // does not cost the redo.
+  ASSERT_TRUE(level.Undo());
+  { const LevelDocument::Step step(level, "Map Size"); }
+  {
+    const LevelDocument::Step step(level, "Map Size");
+    level.SetSize(58, 37);
+    level.SetSize(20, 13);
+  }
+  EXPECT_EQ(level.history().count(), 1);
+  EXPECT_TRUE(level.history().canRedo());
+  ASSERT_TRUE(level.Redo());
+  EXPECT_EQ(level.levelw(), 39);
+  EXPECT_EQ(level.functions().count(), 1);
+}
+
+TEST(LevelDocumentSteps, MergedStepsAreOneUntilTheMergeCloses) {
+  LevelDocument level;
+  level.Reset(0, nullptr, "fl-normal");
+  level.MarkClean();
+  auto type = [&](const std::string& text) {
+    const LevelDocument::Step step(level, "Map Name", "map name");
+    level.ChangeSettings([&](LevelSettings& s) { s.mapName = text; });
+  };
+  auto paint = [&](int cell, int image) {
+    const LevelDocument::Step step(level, "Paint", "paint stroke");
+    level.SetObject(ObjectKind::Floors, cell, "fl-x", image, nullptr);
+  };
+  type("M");
+  type("Ma");
+  type("Map");
+  level.CloseMerge();
+  type("Map!");
+  paint(1, 5);
+  paint(2, 5);
+  paint(1, 6);  // the same cell again in the stroke
+  EXPECT_EQ(level.history().count(), 3);
+  ASSERT_TRUE(level.Undo());
+  EXPECT_EQ(level.cell(ObjectKind::Floors, 1).imageIndex, 0);
+  EXPECT_EQ(level.cell(ObjectKind::Floors, 2).imageIndex, 0);
+  ASSERT_TRUE(level.Undo());
+  EXPECT_EQ(level.settings().mapName, "Map");
+  ASSERT_TRUE(level.Undo());
+  EXPECT_EQ(level.settings().mapName, "");
+  EXPECT_FALSE(level.modified());
+  ASSERT_TRUE(level.Redo());
+  ASSERT_TRUE(level.Redo());
+  ASSERT_TRUE(level.Redo());
+  EXPECT_EQ(level.cell(ObjectKind::Floors, 1).imageIndex, 6);
+  EXPECT_EQ(level.settings().mapName, "Map!");
+}
+
+TEST(LevelDocumentSteps, ChangesOutsideAStepForgetTheHistory) {
+  LevelDocument level;
+  {
+    const LevelDocument::Step step(level, "Map Size");
+    level.SetSize(58, 37);
+  }
+  level.MarkClean();
+  level.SetSize(20, 13);  // not recorded: the steps no longer lead back
+  EXPECT_FALSE(level.history().canUndo());
+  EXPECT_TRUE(level.modified());
+  EXPECT_FALSE(level.Undo());
+}
+
+TEST(LevelDocumentSteps, AFillStepKeepsOnlyWhatItChanged) {
+  LevelDocument level;
+  level.Reset(0, nullptr, "fl-normal");
+  {
+    const LevelDocument::Step step(level, "Fill");
+    for (int i = 0; i < kCellCount; ++i) level.SetObject(ObjectKind::Floors, i, "fl-water", 1, nullptr);
+  }
+  // A kilobyte record each would be 10 MB a side; packed, the step is small.
+  EXPECT_LT(level.history().MemoryBytes(), std::size_t{2} << 20);
+  ASSERT_TRUE(level.Undo());
+  LevelDocument fresh;
+  fresh.Reset(0, nullptr, "fl-normal");
+  EXPECT_TRUE(SameRecords(level, fresh));
+}
+
+}  // namespace
+}  // namespace quarrion
