@@ -2,10 +2,12 @@
 
 namespace quarrion {
 
-HistoryStep& History::Push(HistoryStep step) {
+HistoryStep History::Push(HistoryStep step) {
   if (clean_ > done_) clean_ = -1;  // the clean state was among the steps given up
   steps_.resize(static_cast<std::size_t>(done_));
+  HistoryStep dropped;
   if (static_cast<int>(steps_.size()) >= kMaxSteps) {
+    dropped = std::move(steps_.front());
     steps_.pop_front();
     --done_;
     clean_ = clean_ > 0 ? clean_ - 1 : -1;
@@ -13,7 +15,7 @@ HistoryStep& History::Push(HistoryStep step) {
   steps_.push_back(std::move(step));
   ++done_;
   mergeOpen_ = false;
-  return steps_.back();
+  return dropped;
 }
 
 HistoryStep* History::MergeTarget(std::string_view mergeKey) {

@@ -26,11 +26,13 @@ class History {
   static constexpr int kMaxSteps = 200;
 
   // A new step on top; the steps that could be redone are gone, and beyond
-  // kMaxSteps the oldest is dropped.
-  HistoryStep& Push(HistoryStep step);
-  HistoryStep& Push(std::string name, std::string mergeKey) {
+  // kMaxSteps the oldest is dropped and handed back, so its room can serve again.
+  HistoryStep Push(HistoryStep step);
+  HistoryStep Push(std::string name, std::string mergeKey) {
     return Push(HistoryStep{std::move(name), std::move(mergeKey), {}});
   }
+  // Whether the next Push drops the oldest step.
+  bool full() const { return done_ >= kMaxSteps; }
   // The top step when the next step with this key should go into it, else nullptr.
   HistoryStep* MergeTarget(std::string_view mergeKey);
   // The top step is given back when it turned out to change nothing.

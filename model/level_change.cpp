@@ -1,16 +1,37 @@
 #include "model/level_change.h"
 
+#include <bit>
 #include <cstring>
+#include <string_view>
 
 namespace quarrion {
 
 namespace {
 
+using Reserved = std::array<std::int32_t, 9>;
+
+bool AllZero(const Reserved& words) {
+  for (const std::int32_t w : words)
+    if (w != 0) return false;
+  return true;
+}
+
+template <typename Visit>
+void ForEachSet(std::uint32_t mask, Visit visit) {
+  while (mask != 0) {
+    const int a = std::countr_zero(mask);
+    visit(a);
+    mask &= mask - 1;
+  }
+}
+
+// Which of the fields that are nearly always at their defaults follow.
+enum : unsigned char { kHasFrom = 1, kHasTo = 2, kHasAttributes = 4, kHasReserved = 8 };
+
 template <typename T>
-void Put(std::vector<unsigned char>& out, const T& value) {
-  const auto at = out.size();
-  out.resize(at + sizeof value);
-  std::memcpy(out.data() + at, &value, sizeof value);
+void Put(unsigned char*& out, const T& value) {
+  std::memcpy(out, &value, sizeof value);
+  out += sizeof value;
 }
 
 template <typename T>
@@ -21,10 +42,10 @@ T Take(const unsigned char*& in) {
   return value;
 }
 
-void PutText(std::vector<unsigned char>& out, const Text32& text) {
-  const std::string_view view = text.view();
-  out.push_back(static_cast<unsigned char>(view.size()));
-  out.insert(out.end(), view.begin(), view.end());
+void PutText(unsigned char*& out, std::string_view t) {
+  *out++ = static_cast<unsigned char>(t.size());
+  std::memcpy(out, t.data(), t.size());
+  out += t.size();
 }
 
 std::string_view TakeText(const unsigned char*& in) {
@@ -34,60 +55,75 @@ std::string_view TakeText(const unsigned char*& in) {
   return text;
 }
 
-bool AllZero(const std::array<std::int32_t, 9>& words) {
-  for (const std::int32_t w : words)
-    if (w != 0) return false;
-  return true;
-}
-
 }  // namespace
 
-// Layout of one record: a 16-bit length of the rest, image index, band links,
-// picture pointer, attribute mask, the object name, the set attributes in
-// their order, and a flag followed by the reserved words when any is set.
+// Layout of one record: a flags byte, the image index, the picture pointer
+// and the object name (a length byte and its characters); then, each only
+// when its flag is set, the band links, the attribute mask with the set
+// attributes in their order, and the reserved words.
 std::uint32_t PackedRecords::Add(const CellObject& record) {
-  const auto start = static_cast<std::uint32_t>(bytes_.size());
-  Put<std::uint16_t>(bytes_, 0);
-  Put(bytes_, static_cast<std::int32_t>(record.imageIndex));
-  Put(bytes_, static_cast<std::int32_t>(record.bandFrom));
-  Put(bytes_, static_cast<std::int32_t>(record.bandTo));
-  Put(bytes_, record.picture);
-  Put(bytes_, record.attributeMask());
-  PutText(bytes_, record.objectName);
-  for (int a = 0; a < kAttributeCount; ++a)
-    if (record.attributeMask() & (1u << a)) PutText(bytes_, record.attribute(a));
-  if (AllZero(record.reserved)) {
-    bytes_.push_back(0);
-  } else {
-    bytes_.push_back(1);
-    Put(bytes_, record.reserved);
+  const std::uint32_t mask = record.attributeMask();
+  const unsigned char flags = (record.bandFrom != kNoLink ? kHasFrom : 0) | (record.bandTo != kNoLink ? kHasTo : 0) |
+                              (mask != 0 ? kHasAttributes : 0) | (AllZero(record.reserved) ? 0 : kHasReserved);
+  std::size_t length = 1 + sizeof(std::int32_t) + sizeof(const Picture*) + 1 + record.objectName.size();
+  if (flags & kHasFrom) length += sizeof(std::int32_t);
+  if (flags & kHasTo) length += sizeof(std::int32_t);
+  if (flags & kHasAttributes) {
+    length += sizeof mask;
+    ForEachSet(mask, [&](int a) { length += 1 + record.attribute(a).size(); });
   }
-  const auto length = static_cast<std::uint16_t>(bytes_.size() - start - sizeof(std::uint16_t));
-  std::memcpy(bytes_.data() + start, &length, sizeof length);
+  if (flags & kHasReserved) length += sizeof(Reserved);
+
+  const auto start = static_cast<std::uint32_t>(bytes_.size());
+  bytes_.resize(bytes_.size() + length);
+  unsigned char* out = bytes_.data() + start;
+  *out++ = flags;
+  Put(out, static_cast<std::int32_t>(record.imageIndex));
+  Put(out, record.picture);
+  PutText(out, record.objectName.view());
+  if (flags & kHasFrom) Put(out, static_cast<std::int32_t>(record.bandFrom));
+  if (flags & kHasTo) Put(out, static_cast<std::int32_t>(record.bandTo));
+  if (flags & kHasAttributes) {
+    Put(out, mask);
+    ForEachSet(mask, [&](int a) { PutText(out, record.attribute(a).view()); });
+  }
+  if (flags & kHasReserved) Put(out, record.reserved);
   return start;
 }
 
 void PackedRecords::Unpack(std::uint32_t offset, CellObject& into) const {
-  const unsigned char* in = bytes_.data() + offset + sizeof(std::uint16_t);
-  CellObject record;
-  record.imageIndex = Take<std::int32_t>(in);
-  record.bandFrom = Take<std::int32_t>(in);
-  record.bandTo = Take<std::int32_t>(in);
-  record.picture = Take<const Picture*>(in);
-  const auto mask = Take<std::uint32_t>(in);
-  record.objectName = TakeText(in);
-  for (int a = 0; a < kAttributeCount; ++a)
-    if (mask & (1u << a)) record.SetAttribute(a, TakeText(in));
-  if (*in++ != 0) record.reserved = Take<std::array<std::int32_t, 9>>(in);
-  into = record;
+  const unsigned char* in = bytes_.data() + offset;
+  const unsigned char flags = *in++;
+  into.imageIndex = Take<std::int32_t>(in);
+  into.picture = Take<const Picture*>(in);
+  into.objectName = TakeText(in);
+  into.bandFrom = (flags & kHasFrom) ? Take<std::int32_t>(in) : kNoLink;
+  into.bandTo = (flags & kHasTo) ? Take<std::int32_t>(in) : kNoLink;
+  const std::uint32_t mask = (flags & kHasAttributes) ? Take<std::uint32_t>(in) : 0u;
+  // The attributes set now but not in the packed record are cleared.
+  ForEachSet(into.attributeMask() & ~mask, [&](int a) { into.SetAttribute(a, {}); });
+  ForEachSet(mask, [&](int a) { into.SetAttribute(a, TakeText(in)); });
+  if (flags & kHasReserved) {
+    into.reserved = Take<Reserved>(in);
+  } else {
+    into.reserved.fill(0);
+  }
 }
 
-bool PackedRecords::Same(std::uint32_t a, std::uint32_t b) const {
-  std::uint16_t lengthA = 0;
-  std::uint16_t lengthB = 0;
-  std::memcpy(&lengthA, bytes_.data() + a, sizeof lengthA);
-  std::memcpy(&lengthB, bytes_.data() + b, sizeof lengthB);
-  return lengthA == lengthB && std::memcmp(bytes_.data() + a, bytes_.data() + b, lengthA + sizeof lengthA) == 0;
+bool PackedRecords::Matches(std::uint32_t offset, const CellObject& record) const {
+  const unsigned char* in = bytes_.data() + offset;
+  const unsigned char flags = *in++;
+  if (Take<std::int32_t>(in) != record.imageIndex || Take<const Picture*>(in) != record.picture) return false;
+  if (TakeText(in) != record.objectName.view()) return false;
+  if (((flags & kHasFrom) ? Take<std::int32_t>(in) : kNoLink) != record.bandFrom) return false;
+  if (((flags & kHasTo) ? Take<std::int32_t>(in) : kNoLink) != record.bandTo) return false;
+  const std::uint32_t mask = (flags & kHasAttributes) ? Take<std::uint32_t>(in) : 0u;
+  if (mask != record.attributeMask()) return false;
+  bool same = true;
+  ForEachSet(mask, [&](int a) { same = same && TakeText(in) == record.attribute(a).view(); });
+  if (!same) return false;
+  if (!(flags & kHasReserved)) return AllZero(record.reserved);
+  return std::memcmp(in, record.reserved.data(), sizeof(Reserved)) == 0;
 }
 
 namespace {
@@ -110,6 +146,12 @@ std::size_t PartBytes(const PartChange<T>& part, Measure measure) {
 
 std::size_t LevelChange::MemoryBytes() const {
   std::size_t bytes = cells.capacity() * sizeof(CellChange) + records.capacity();
+  if (!parts) return bytes;
+  bytes += sizeof(PartChanges);
+  const PartChange<LevelSettings>& settings = parts->settings;
+  const PartChange<FunctionList>& functions = parts->functions;
+  const PartChange<BandList>& bands = parts->bands;
+  const PartChange<TextList>& referrers = parts->referrers;
   bytes += PartBytes(settings, [](const LevelSettings& s) {
     return s.mapName.capacity() + s.author.capacity() + s.forceX.capacity() + s.forceY.capacity();
   });

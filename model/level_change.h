@@ -1,11 +1,12 @@
 #pragma once
-// What one step of the history changed in the level, before and after: the
-// cell records it touched and, whole, each of the level's other parts it
-// touched (size, settings, functions, bands, referrers). A cell record is a
+// What one step of the history changed in the level: the cell records it
+// changed and, before and after, whole, each of the level's other parts it
+// changed (size, settings, functions, bands, referrers). A cell record is a
 // kilobyte, mostly 23 attribute texts that are nearly always empty, so the
 // records are kept packed: only their set fields, a few dozen bytes each.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,22 +19,33 @@ namespace quarrion {
 class PackedRecords {
  public:
   std::uint32_t Add(const CellObject& record);
+  // Writes the packed record over a live one, every field.
   void Unpack(std::uint32_t offset, CellObject& into) const;
-  bool Same(std::uint32_t a, std::uint32_t b) const;
+  // Whether the packed record equals the live one in every field.
+  bool Matches(std::uint32_t offset, const CellObject& record) const;
   std::size_t size() const { return bytes_.size(); }
   std::size_t capacity() const { return bytes_.capacity(); }
+  void clear() { bytes_.clear(); }
+  void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
   void ShrinkToFit() { bytes_.shrink_to_fit(); }
+  // A copy that holds no more room than its records need.
+  PackedRecords Compact() const {
+    PackedRecords copy;
+    copy.bytes_.assign(bytes_.begin(), bytes_.end());
+    return copy;
+  }
 
  private:
   std::vector<unsigned char> bytes_;
 };
 
+// One record the step changed, packed as it is on the other side of the
+// step: before the change while the step is done, after it while undone.
+// Undoing and redoing swap the packed record with the live one.
 struct CellChange {
-  static constexpr std::uint32_t kPending = 0xffffffffu;  // the after is not packed yet
   std::uint16_t index;
   std::uint8_t kind;
-  std::uint32_t before;
-  std::uint32_t after;
+  std::uint32_t record;
 };
 
 // A part of the level other than the cells, before and after, kept whole.
@@ -50,9 +62,8 @@ struct LevelSize {
   friend bool operator==(const LevelSize&, const LevelSize&) = default;
 };
 
-struct LevelChange {
-  std::vector<CellChange> cells;
-  PackedRecords records;
+// The level's parts other than the cells; most steps change none of them.
+struct PartChanges {
   PartChange<LevelSize> size;
   PartChange<LevelSettings> settings;
   PartChange<FunctionList> functions;
@@ -60,9 +71,21 @@ struct LevelChange {
   PartChange<TextList> referrers;
 
   bool empty() const {
-    return cells.empty() && !size.touched() && !settings.touched() && !functions.touched() && !bands.touched() &&
+    return !size.touched() && !settings.touched() && !functions.touched() && !bands.touched() &&
            !referrers.touched();
   }
+};
+
+struct LevelChange {
+  std::vector<CellChange> cells;
+  PackedRecords records;
+  std::unique_ptr<PartChanges> parts;  // made when a step first changes one of them
+
+  PartChanges& Parts() {
+    if (!parts) parts = std::make_unique<PartChanges>();
+    return *parts;
+  }
+  bool empty() const { return cells.empty() && (!parts || parts->empty()); }
   std::size_t MemoryBytes() const;
 };
 

@@ -23,32 +23,37 @@ CellObject& LevelDocument::Touch(ObjectKind kind, int index) {
     Unrecorded();
     return record;
   }
-  LevelChange& change = Recording();
-  if (stamp_[k][i] == serial_) {
-    change.cells[slot_[k][i]].after = CellChange::kPending;
-  } else {
+  // The record as it was before the step, once per step.
+  if (stamp_[k][i] != serial_) {
+    LevelChange& change = Recording();
     stamp_[k][i] = serial_;
     slot_[k][i] = static_cast<std::uint32_t>(change.cells.size());
-    change.cells.push_back(CellChange{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(kind),
-                                      change.records.Add(record), CellChange::kPending});
+    change.cells.push_back(
+        CellChange{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(kind), change.records.Add(record)});
   }
   return record;
 }
 
 template <typename T>
-void LevelDocument::TouchPart(PartChange<T> LevelChange::*part, const T& now) {
+void LevelDocument::TouchPart(PartChange<T> PartChanges::*part, const T& now) {
   if (depth_ == 0) {
     Unrecorded();
     return;
   }
-  PartChange<T>& changed = Recording().*part;
+  PartChange<T>& changed = Recording().Parts().*part;
   if (!changed.before) changed.before = now;
 }
 
-void LevelDocument::SetCell(ObjectKind kind, int index, const CellObject& record) { Touch(kind, index) = record; }
+// Writes that change nothing take no record into the step.
+void LevelDocument::SetCell(ObjectKind kind, int index, const CellObject& record) {
+  if (cell(kind, index) == record) return;
+  Touch(kind, index) = record;
+}
 
 void LevelDocument::SetObject(ObjectKind kind, int index, std::string_view objectName, int imageIndex,
                               const Picture* picture) {
+  const CellObject& now = cell(kind, index);
+  if (now.imageIndex == imageIndex && now.picture == picture && now.objectName.view() == objectName) return;
   CellObject& record = Touch(kind, index);
   record.objectName = objectName;
   record.imageIndex = imageIndex;
@@ -56,9 +61,8 @@ void LevelDocument::SetObject(ObjectKind kind, int index, std::string_view objec
 }
 
 void LevelDocument::SetAttribute(ObjectKind kind, int index, int attribute, std::string_view value) {
-  // Clearing what is already clear is common (erasing takes away an oxyd's
-  // colour whatever the cell holds) and changes nothing.
-  if (value.empty() && cell(kind, index).attribute(attribute).empty()) return;
+  // Erasing clears an oxyd's colour whatever the cell holds: mostly nothing.
+  if (cell(kind, index).attribute(attribute).view() == value) return;
   Touch(kind, index).SetAttribute(attribute, value);
 }
 
@@ -71,50 +75,50 @@ void LevelDocument::SetBandLinks(ObjectKind kind, int index, int from, int to) {
 }
 
 void LevelDocument::SetSize(int width, int height) {
-  TouchPart(&LevelChange::size, size_);
+  TouchPart(&PartChanges::size, size_);
   size_ = LevelSize{width, height};
 }
 
 void LevelDocument::SetSettings(const LevelSettings& settings) {
-  TouchPart(&LevelChange::settings, settings_);
+  TouchPart(&PartChanges::settings, settings_);
   settings_ = settings;
 }
 
 int LevelDocument::CreateFunction(Log& log) {
-  TouchPart(&LevelChange::functions, functions_);
+  TouchPart(&PartChanges::functions, functions_);
   functions_.Create(log);
   return functions_.count() - 1;
 }
 
 void LevelDocument::SetFunction(int position, const LevelFunction& function) {
-  TouchPart(&LevelChange::functions, functions_);
+  TouchPart(&PartChanges::functions, functions_);
   functions_.Replace(position, function);
 }
 
 void LevelDocument::AppendBand(std::string_view text, std::string_view label, std::string_view force) {
-  TouchPart(&LevelChange::bands, bands_);
+  TouchPart(&PartChanges::bands, bands_);
   bands_.texts.append(text);
   bands_.labels.append(label);
   bands_.forces.append(force);
 }
 
 void LevelDocument::SetBands(const BandList& bands) {
-  TouchPart(&LevelChange::bands, bands_);
+  TouchPart(&PartChanges::bands, bands_);
   bands_ = bands;
 }
 
 void LevelDocument::AppendReferrer(std::string_view name) {
-  TouchPart(&LevelChange::referrers, referrers_);
+  TouchPart(&PartChanges::referrers, referrers_);
   referrers_.append(name);
 }
 
 void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::string_view floorName) {
   if (functions_.count() > 0) {
-    TouchPart(&LevelChange::functions, functions_);
+    TouchPart(&PartChanges::functions, functions_);
     functions_.FreeAll();
   }
   if (!referrers_.empty()) {
-    TouchPart(&LevelChange::referrers, referrers_);
+    TouchPart(&PartChanges::referrers, referrers_);
     referrers_.clear();
   }
   const CellObject empty;
@@ -138,7 +142,7 @@ void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::stri
   floorPicture_ = floor.picture;
   floorName_ = floor.objectName;
   if (bands_.count() > 0) {
-    TouchPart(&LevelChange::bands, bands_);
+    TouchPart(&PartChanges::bands, bands_);
     bands_.clear();
   }
 }
@@ -152,7 +156,9 @@ void LevelDocument::BeginStep(std::string_view name, std::string_view mergeKey) 
     // if any, changed nothing and left no stamps.
     serial_ = pushedSerial_;
   } else {
-    pending_ = HistoryStep{std::string(name), std::string(mergeKey), {}};
+    // The pending step keeps the room its lists had last time.
+    pending_.name = name;
+    pending_.mergeKey = mergeKey;
     step_ = &pending_;
     serial_ = ++lastSerial_;
   }
@@ -176,11 +182,11 @@ void Settle(PartChange<T>& part, const T& now) {
 void LevelDocument::FinishStep() {
   {
     LevelChange& change = step_->change;
+    // Records that ended as they began are no change.
     std::size_t kept = 0;
-    for (CellChange& entry : change.cells) {
+    for (const CellChange& entry : change.cells) {
       const auto k = static_cast<std::size_t>(entry.kind);
-      if (entry.after == CellChange::kPending) entry.after = change.records.Add(layers_[k][entry.index]);
-      if (change.records.Same(entry.before, entry.after)) {
+      if (change.records.Matches(entry.record, layers_[k][entry.index])) {
         stamp_[k][entry.index] = 0;  // touched again later in a merge, it gets a new entry
         continue;
       }
@@ -188,27 +194,68 @@ void LevelDocument::FinishStep() {
       change.cells[kept++] = entry;
     }
     change.cells.resize(kept);
-    Settle(change.size, size_);
-    Settle(change.settings, settings_);
-    Settle(change.functions, functions_);
-    Settle(change.bands, bands_);
-    Settle(change.referrers, referrers_);
+    if (change.parts) {
+      PartChanges& parts = *change.parts;
+      Settle(parts.size, size_);
+      Settle(parts.settings, settings_);
+      Settle(parts.functions, functions_);
+      Settle(parts.bands, bands_);
+      Settle(parts.referrers, referrers_);
+      if (parts.empty()) change.parts.reset();
+    }
     const bool merged = step_ != &pending_;
     const bool mergeable = !step_->mergeKey.empty();
     if (change.empty()) {
       if (merged) history_.PopEmptyTop();
     } else {
-      if (!merged) {
-        history_.Push(std::move(pending_));
+      if (merged) {
+        change.cells.shrink_to_fit();
+        change.records.ShrinkToFit();
+      } else {
+        PushPending();
         pushedSerial_ = serial_;
       }
       if (mergeable) history_.OpenMerge();
     }
     step_ = nullptr;
-    pending_ = HistoryStep{};
+    ClearPending();
   }
   if (cleanAtEnd_) history_.MarkClean();
   cleanAtEnd_ = false;
+}
+
+namespace {
+
+// Room a step may keep beyond what its lists hold.
+bool Roomy(std::size_t size, std::size_t capacity) { return capacity > 2 * size + 4096; }
+
+}  // namespace
+
+// The pending step goes into the history. Once the history is full, the
+// pending lists go as they are and the dropped oldest step's lists take
+// their place, so a run of large steps makes no new memory; until then a
+// copy goes and the pending lists keep their room.
+void LevelDocument::PushPending() {
+  LevelChange& from = pending_.change;
+  if (history_.full()) {
+    if (Roomy(from.cells.size() * sizeof(CellChange), from.cells.capacity() * sizeof(CellChange)))
+      from.cells.shrink_to_fit();
+    if (Roomy(from.records.size(), from.records.capacity())) from.records.ShrinkToFit();
+    pending_ = history_.Push(std::move(pending_));
+    return;
+  }
+  HistoryStep step{pending_.name, pending_.mergeKey, {}};
+  step.change.cells.assign(from.cells.begin(), from.cells.end());
+  step.change.records = from.records.Compact();
+  step.change.parts = std::move(from.parts);
+  history_.Push(std::move(step));
+}
+
+void LevelDocument::ClearPending() {
+  LevelChange& change = pending_.change;
+  change.cells.clear();
+  change.records.clear();
+  change.parts.reset();
 }
 
 void LevelDocument::EndStep() {
@@ -224,40 +271,49 @@ void LevelDocument::MarkClean() {
   history_.MarkClean();
 }
 
-AppliedStep LevelDocument::Apply(const HistoryStep& step, bool forward) {
+// The step's records and the live ones change places: what the step kept is
+// put back, and what was live is kept for going the other way.
+AppliedStep LevelDocument::Apply(HistoryStep& step, bool forward) {
   AppliedStep applied;
   applied.name = step.name;
-  const LevelChange& change = step.change;
+  LevelChange& change = step.change;
   applied.cells.reserve(change.cells.size());
-  for (const CellChange& entry : change.cells) {
-    change.records.Unpack(forward ? entry.after : entry.before,
-                          layers_[static_cast<std::size_t>(entry.kind)][entry.index]);
+  PackedRecords other;
+  other.reserve(change.records.size());
+  for (CellChange& entry : change.cells) {
+    CellObject& live = layers_[static_cast<std::size_t>(entry.kind)][entry.index];
+    const std::uint32_t kept = other.Add(live);
+    change.records.Unpack(entry.record, live);
+    entry.record = kept;
     touched_[entry.index] = 1;
     applied.cells.push_back(entry.index);
   }
+  change.records = std::move(other);
   auto restore = [forward](const auto& part, auto& into) {
     if (!part.touched()) return false;
     into = forward ? *part.after : *part.before;
     return true;
   };
-  applied.size = restore(change.size, size_);
-  applied.settings = restore(change.settings, settings_);
-  applied.functions = restore(change.functions, functions_);
-  applied.bands = restore(change.bands, bands_);
-  applied.referrers = restore(change.referrers, referrers_);
+  if (const PartChanges* parts = change.parts.get()) {
+    applied.size = restore(parts->size, size_);
+    applied.settings = restore(parts->settings, settings_);
+    applied.functions = restore(parts->functions, functions_);
+    applied.bands = restore(parts->bands, bands_);
+    applied.referrers = restore(parts->referrers, referrers_);
+  }
   return applied;
 }
 
 std::optional<AppliedStep> LevelDocument::Undo() {
   if (depth_ > 0) return std::nullopt;
-  const HistoryStep* step = history_.Undo();
+  HistoryStep* step = history_.Undo();
   if (!step) return std::nullopt;
   return Apply(*step, false);
 }
 
 std::optional<AppliedStep> LevelDocument::Redo() {
   if (depth_ > 0) return std::nullopt;
-  const HistoryStep* step = history_.Redo();
+  HistoryStep* step = history_.Redo();
   if (!step) return std::nullopt;
   return Apply(*step, true);
 }

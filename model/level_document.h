@@ -119,11 +119,13 @@ class LevelDocument {
  private:
   CellObject& Touch(ObjectKind kind, int index);
   template <typename T>
-  void TouchPart(PartChange<T> LevelChange::*part, const T& now);
+  void TouchPart(PartChange<T> PartChanges::*part, const T& now);
   void Unrecorded();
   LevelChange& Recording() { return step_->change; }
   void FinishStep();
-  AppliedStep Apply(const HistoryStep& step, bool forward);
+  AppliedStep Apply(HistoryStep& step, bool forward);
+  void PushPending();
+  void ClearPending();
 
   std::array<std::vector<CellObject>, kKindCount> layers_;
   LevelSize size_{20, 13};

@@ -21,8 +21,9 @@ struct Expect {
 // mark; forget drops every step.
 void Happen(History& h, const std::string& event) {
   if (event.rfind("do:", 0) == 0) {
-    HistoryStep& step = h.Push(event.substr(3), {});
-    step.change.size.before = LevelSize{1, 1};
+    HistoryStep step{event.substr(3), {}, {}};
+    step.change.Parts().size.before = LevelSize{1, 1};
+    h.Push(std::move(step));
   } else if (event == "undo") {
     h.Undo();
   } else if (event == "redo") {
