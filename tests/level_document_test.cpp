@@ -72,7 +72,8 @@ CellObject FullRecord() {
   c.imageIndex = 7;
   c.bandFrom = -12;
   c.bandTo = 345;
-  c.picture = reinterpret_cast<const Picture*>(&c);  // any address: it is kept, never followed
+  static const int anchor = 0;
+  c.picture = reinterpret_cast<const Picture*>(&anchor);  // any address: it is kept, never followed
   c.SetAttribute(kAttrName, "door \"one\"");
   c.SetAttribute(kAttrType, std::string(31, 'x'));
   c.reserved[8] = -1;
