@@ -45,6 +45,9 @@ class PackedRecords {
 struct CellChange {
   std::uint16_t index;
   std::uint8_t kind;
+  // Written more than once in the step, so it may have ended as it began;
+  // a record written once was changed (a write that changes nothing is no write).
+  bool rewritten;
   std::uint32_t record;
 };
 

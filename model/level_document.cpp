@@ -24,12 +24,14 @@ CellObject& LevelDocument::Touch(ObjectKind kind, int index) {
     return record;
   }
   // The record as it was before the step, once per step.
-  if (stamp_[k][i] != serial_) {
-    LevelChange& change = Recording();
+  LevelChange& change = Recording();
+  if (stamp_[k][i] == serial_) {
+    change.cells[slot_[k][i]].rewritten = true;
+  } else {
     stamp_[k][i] = serial_;
     slot_[k][i] = static_cast<std::uint32_t>(change.cells.size());
-    change.cells.push_back(
-        CellChange{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(kind), change.records.Add(record)});
+    change.cells.push_back(CellChange{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(kind), false,
+                                      change.records.Add(record)});
   }
   return record;
 }
@@ -184,14 +186,18 @@ void LevelDocument::FinishStep() {
     LevelChange& change = step_->change;
     // Records that ended as they began are no change.
     std::size_t kept = 0;
-    for (const CellChange& entry : change.cells) {
+    for (std::size_t at = 0; at < change.cells.size(); ++at) {
+      const CellChange& entry = change.cells[at];
       const auto k = static_cast<std::size_t>(entry.kind);
-      if (change.records.Matches(entry.record, layers_[k][entry.index])) {
+      if (entry.rewritten && change.records.Matches(entry.record, layers_[k][entry.index])) {
         stamp_[k][entry.index] = 0;  // touched again later in a merge, it gets a new entry
         continue;
       }
-      slot_[k][entry.index] = static_cast<std::uint32_t>(kept);
-      change.cells[kept++] = entry;
+      if (kept != at) {
+        slot_[k][entry.index] = static_cast<std::uint32_t>(kept);
+        change.cells[kept] = entry;
+      }
+      ++kept;
     }
     change.cells.resize(kept);
     if (change.parts) {
