@@ -101,7 +101,7 @@ void LeftRelease(Editor& editor) {
 }
 
 std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl) {
-  (void)ctrl;  // chooses the expert dialog once the property dialogs exist
+  (void)ctrl;  // Ctrl chooses the current kind's object; the chooser reads it
   return GridCellAt(editor, geometry, x, y);
 }
 

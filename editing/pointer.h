@@ -73,8 +73,8 @@ void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y);
 // The left button came up: the stroke's step is complete.
 void LeftRelease(Editor& editor);
 
-// A right button press on the map view. The property dialogs are not built
-// yet: it returns the cell a dialog would open for, or nothing outside the view.
+// A right button press on the map view: the cell whose property dialog opens,
+// or nothing outside the view.
 std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl);
 
 }  // namespace quarrion

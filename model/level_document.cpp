@@ -114,6 +114,11 @@ void LevelDocument::AppendReferrer(std::string_view name) {
   referrers_.append(name);
 }
 
+void LevelDocument::SetReferrers(const TextList& referrers) {
+  TouchPart(&PartChanges::referrers, referrers_);
+  referrers_ = referrers;
+}
+
 void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::string_view floorName) {
   if (functions_.count() > 0) {
     TouchPart(&PartChanges::functions, functions_);

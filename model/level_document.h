@@ -75,6 +75,7 @@ class LevelDocument {
   void AppendBand(std::string_view text, std::string_view label, std::string_view force);
   void SetBands(const BandList& bands);
   void AppendReferrer(std::string_view name);
+  void SetReferrers(const TextList& referrers);
 
   // Empties the level: functions, referrers, bands, all records; floors become
   // the given floor image (index -1 and no picture when the image is missing).

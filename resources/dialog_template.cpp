@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kMaxControls = 200;
 constexpr int kMaxDialogUnits = 2000;
 
-constexpr std::array<std::pair<std::string_view, ControlKind>, 11> kKinds = {{
+constexpr std::array<std::pair<std::string_view, ControlKind>, 13> kKinds = {{
     {"static", ControlKind::Static},
     {"edit", ControlKind::Edit},
     {"button", ControlKind::Button},
@@ -25,6 +25,8 @@ constexpr std::array<std::pair<std::string_view, ControlKind>, 11> kKinds = {{
     {"groupbox", ControlKind::GroupBox},
     {"bitmap", ControlKind::Bitmap},
     {"trackbar", ControlKind::TrackBar},
+    {"combo", ControlKind::ComboBox},
+    {"updown", ControlKind::UpDown},
 }};
 
 std::optional<ControlKind> KindNamed(std::string_view name) {
@@ -54,9 +56,25 @@ bool ApplyControlFlag(std::string_view flag, ControlTemplate& c) {
   else if (flag == "multiline") c.multiline = true;
   else if (flag == "vscroll") c.verticalScroll = true;
   else if (flag == "extended") c.extendedSelection = true;
+  else if (flag == "editable") c.editable = true;
+  else if (flag == "default") c.defaultButton = true;
   else if (flag.starts_with("group=") && flag.size() > 6) c.group = std::string(flag.substr(6));
-  else return false;
+  else if (flag.starts_with("max=")) {
+    const auto n = TemplateNumber(TemplateToken{std::string(flag.substr(4)), false});
+    c.maxLength = InRange(n, 1, 255) ? *n : -1;  // -1: refused by the caller's check
+  } else return false;
   return true;
+}
+
+// The flags that mean something for one kind only; on another kind the builder
+// would drop them without a word, so the reader refuses them.
+std::optional<std::string> MisplacedFlag(const ControlTemplate& c) {
+  if (c.editable && c.kind != ControlKind::ComboBox) return "editable is only for a combo";
+  if (c.defaultButton && c.kind != ControlKind::Button) return "default is only for a push button";
+  if (c.maxLength < 0) return "max= takes 1 to 255 characters";
+  if (c.maxLength > 0 && c.kind != ControlKind::Edit && !(c.kind == ControlKind::ComboBox && c.editable))
+    return "max= is only for an edit or an editable combo";
+  return std::nullopt;
 }
 
 class Parser {
@@ -101,12 +119,16 @@ class Parser {
     } else if (word == "font") {
       // The template's own font is kept for the record; the shell draws every
       // dialog in one font that fits the base units.
-      if (t.size() != 3 || !t[1].quoted || !TemplateNumber(t[2])) return Fail("font takes a name and a size");
+      const auto size = t.size() == 3 && t[1].quoted ? TemplateNumber(t[2]) : std::nullopt;
+      if (!InRange(size, 1, 72)) return Fail("font takes a name and a size");
+      result_.fontName = t[1].text;
+      result_.fontSize = *size;
     } else if (word == "style") {
       for (std::size_t i = 1; i < t.size(); ++i) {
         if (t[i].text == "centred") result_.centred = true;
         else if (t[i].text == "noclose") result_.noClose = true;
         else if (t[i].text == "notitle") result_.noTitle = true;
+        else if (t[i].text == "ontop") result_.onTop = true;
         else return Fail("unknown style " + t[i].text);
       }
     } else if (word == "control") {
@@ -152,8 +174,29 @@ class Parser {
       c.place = place;
       next += 4;
     }
-    for (; next < t.size(); ++next)
+    for (; next < t.size(); ++next) {
+      if (!t[next].quoted && t[next].text == "name") {
+        if (next + 1 == t.size() || !t[next + 1].quoted || t[next + 1].text.empty()) return Fail("name takes a text");
+        if (!c.accessibleName.empty()) return Fail("a control has one name");
+        c.accessibleName = t[++next].text;
+        continue;
+      }
       if (t[next].quoted || !ApplyControlFlag(t[next].text, c)) return Fail("unknown control flag " + t[next].text);
+    }
+    if (auto why = MisplacedFlag(c)) return Fail(std::move(*why));
+    if (c.defaultButton) {
+      if (hasDefault_) return Fail("a dialog has one default button");
+      hasDefault_ = true;
+    }
+    if (c.kind == ControlKind::UpDown) {
+      // The field must come first: the builder binds the arrows to a widget it
+      // has already made, and Tab reaches the field before its arrows.
+      const auto bound = TemplateNumber(TemplateToken{c.text, false});
+      const ControlTemplate* field = bound ? result_.control(*bound) : nullptr;
+      if (!field || field->kind != ControlKind::Edit || field->multiline)
+        return Fail("an up-down's text is the number of an edit field above it");
+      c.boundField = *bound;
+    }
     result_.controls.push_back(std::move(c));
     return true;
   }
@@ -167,6 +210,7 @@ class Parser {
   DialogTemplate result_;
   bool started_ = false;
   bool failed_ = false;
+  bool hasDefault_ = false;
   int line_ = 0;
   TemplateError error_;
 };

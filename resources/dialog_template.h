@@ -9,13 +9,30 @@
 //   caption "Log"
 //   size 221 102              width and height in dialog units
 //   units 6 13                the base units of the template's font, in pixels
-//   style centred noclose     window styles, any of the words below
+//   font "MS Sans Serif" 8    the template's font, kept for the record
+//   style centred noclose     window styles: centred, noclose, notitle, ontop
 //   control 10087 list "" 0 0 221 88 vscroll
 //   control - static "Author" 455 83 75 8
+//   control 10178 edit "" 66 30 124 12 max=31 name "Referrer"
+//   control 10130 updown "10109" 191 62 10 12
 //
 // A control line is: number (or "-" for none), kind, quoted text, then
-// optionally x y width height, then flags. "#" starts a comment line. Texts are
-// in double quotes with \" and \\ as the only escapes.
+// optionally x y width height, then flags, then optionally `name "..."`, the
+// control's accessible name (a field's is its label's text; buttons and boxes
+// without one are named by their caption). "#" starts a comment line. Texts
+// are in double quotes with \" and \\ as the only escapes.
+//
+// Flags: hidden, centre, flat, pushlike, multiline (a push button whose text
+// wraps; an edit field of several lines), vscroll, extended (a list with
+// extended selection), group=NAME (radio buttons that exclude each other),
+// editable (a combo whose text can be typed; without it only the chosen item
+// counts), default (the push button that Return presses; one per dialog),
+// max=N (an edit or an editable combo that takes at most N characters, 1 to
+// 255; 255 without it).
+//
+// The text of an up-down is the number of the edit field it steps, which
+// comes before it in the template. Controls are made in template order, which
+// is the order Tab follows: write them top to bottom, left to right.
 
 #include <optional>
 #include <string>
@@ -36,6 +53,8 @@ enum class ControlKind {
   GroupBox,
   Bitmap,      // a picture; the text names the bitmap resource ("501")
   TrackBar,
+  ComboBox,    // drop-down list, editable or not; its items come from the dialog's owner
+  UpDown,      // spin arrows that step the number in an edit field
 };
 std::string_view ControlKindName(ControlKind kind);
 
@@ -58,9 +77,14 @@ struct ControlTemplate {
   bool centred = false;         // centred text
   bool flat = false;            // flat push button
   bool pushLike = false;        // check box or radio button drawn as a push button
-  bool multiline = false;       // push button text that wraps
+  bool multiline = false;       // push button text that wraps; edit field of several lines
   bool verticalScroll = false;  // list with its own scroll bar
   bool extendedSelection = false;
+  bool editable = false;        // combo whose text can be typed
+  bool defaultButton = false;   // the push button that Return presses
+  int maxLength = 0;            // characters an edit or a combo takes; 0: the usual 255
+  int boundField = -1;          // up-down: the number of the edit field it steps
+  std::string accessibleName;   // empty: the toolkit's own (a button's caption)
 };
 
 struct DialogTemplate {
@@ -74,6 +98,9 @@ struct DialogTemplate {
   bool centred = false;
   bool noClose = false;    // no close box
   bool noTitle = false;    // no title bar at all
+  bool onTop = false;      // stays above the other windows
+  std::string fontName;    // as the template gives it; see "font" above
+  int fontSize = 0;        // points
   std::vector<ControlTemplate> controls;
 
   // The first control with that number, or null.

@@ -18,7 +18,8 @@ TEST(DialogTemplate, EveryEmbeddedTemplateReads) {
     const auto t = LoadDialogTemplate(name, &error);
     ASSERT_TRUE(t) << name << " line " << error.line << ": " << error.why;
   }
-  EXPECT_EQ(templates, 5);  // IDD_MAIN, IDD_LOG, IDD_MINI, IDD_SHOWCASE, IDD_WAIT
+  // IDD_MAIN, IDD_LOG, IDD_MINI, IDD_SHOWCASE, IDD_WAIT, 18 property dialogs, the function editor
+  EXPECT_EQ(templates, 24);
 }
 
 // The main window's controls at their places (dialog units), as the window's table gives them.
@@ -141,6 +142,51 @@ TEST(DialogTemplate, ReadsTextsFlagsAndControlsWithoutPlace) {
   EXPECT_TRUE(t->controls[1].hidden && t->controls[1].extendedSelection);
 }
 
+TEST(DialogTemplate, ReadsCombosUpDownsNamesAndLimits) {
+  const auto t = ParseDialogTemplate(
+      "dialog IDD_X\n"
+      "size 100 60\n"
+      "font \"MS Sans Serif\" 8\n"
+      "style centred noclose ontop\n"
+      "control 1 combo \"\" 0 0 50 12 editable max=31 name \"Action\"\n"
+      "control 2 combo \"\" 0 14 50 12 name \"Say \\\"hi\\\"\"\n"
+      "control 3 edit \"\" 0 28 40 12 max=7 name \"Range\" hidden\n"
+      "control 4 updown \"3\" 40 28 10 12\n"
+      "control 5 edit \"\" 0 42 50 12 multiline\n"
+      "control 6 button \"OK\" 60 42 30 14 default\n"
+      "control 7 button \"Remove\" 60 28 30 14\n");
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(t->centred && t->noClose && t->onTop);
+  EXPECT_EQ(t->fontName, "MS Sans Serif");
+  EXPECT_EQ(t->fontSize, 8);
+  const auto& c = t->controls;
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_EQ(c[0].kind, ControlKind::ComboBox);
+  EXPECT_TRUE(c[0].editable);
+  EXPECT_EQ(c[0].maxLength, 31);
+  EXPECT_EQ(c[0].accessibleName, "Action");
+  EXPECT_FALSE(c[1].editable);
+  EXPECT_EQ(c[1].maxLength, 0);
+  EXPECT_EQ(c[1].accessibleName, "Say \"hi\"");
+  // A name may stand before further flags; it is not the control's text.
+  EXPECT_EQ(c[2].accessibleName, "Range");
+  EXPECT_EQ(c[2].text, "");
+  EXPECT_TRUE(c[2].hidden);
+  EXPECT_EQ(c[3].kind, ControlKind::UpDown);
+  EXPECT_EQ(c[3].boundField, 3);
+  EXPECT_EQ(c[3].accessibleName, "");
+  EXPECT_TRUE(c[4].multiline);
+  EXPECT_TRUE(c[5].defaultButton);
+  EXPECT_FALSE(c[6].defaultButton);
+  EXPECT_EQ(ControlKindName(ControlKind::ComboBox), "combo");
+  EXPECT_EQ(ControlKindName(ControlKind::UpDown), "updown");
+  // Without a style word or a font line nothing is set.
+  const auto plain = ParseDialogTemplate("dialog D\nsize 5 5\n");
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->onTop);
+  EXPECT_EQ(plain->fontSize, 0);
+}
+
 TEST(DialogTemplate, RejectsBrokenTemplatesWithLineAndReason) {
   struct Case {
     const char* text;
@@ -163,6 +209,35 @@ TEST(DialogTemplate, RejectsBrokenTemplatesWithLineAndReason) {
       {"dialog D\nsize 5 5\ncontrol 0 edit \"\"\n", 3, "a control number is 1 to 65535 or -"},
       {"dialog D\nsize 5 5\nstyle shiny\n", 3, "unknown style shiny"},
       {"dialog D\nwhatever\n", 2, "unknown keyword whatever"},
+      {"dialog D\nfont \"X\" 0\n", 2, "font takes a name and a size"},
+      {"dialog D\nfont X 8\n", 2, "font takes a name and a size"},
+      // Names, flags and the kinds they belong to.
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" name\n", 3, "name takes a text"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" name hidden\n", 3, "name takes a text"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" name \"\"\n", 3, "name takes a text"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" name \"a\" name \"b\"\n", 3, "a control has one name"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" 1 2 3 4 \"stray\"\n", 3, "unknown control flag stray"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" editable\n", 3, "editable is only for a combo"},
+      {"dialog D\nsize 5 5\ncontrol 1 checkbox \"\" default\n", 3, "default is only for a push button"},
+      {"dialog D\nsize 5 5\ncontrol 1 button \"a\" default\ncontrol 2 button \"b\" default\n", 4,
+       "a dialog has one default button"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" max=0\n", 3, "max= takes 1 to 255 characters"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" max=256\n", 3, "max= takes 1 to 255 characters"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" max=\n", 3, "max= takes 1 to 255 characters"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" max=3x\n", 3, "max= takes 1 to 255 characters"},
+      {"dialog D\nsize 5 5\ncontrol 1 combo \"\" max=31\n", 3, "max= is only for an edit or an editable combo"},
+      {"dialog D\nsize 5 5\ncontrol 1 static \"\" max=31\n", 3, "max= is only for an edit or an editable combo"},
+      // An up-down names an edit field that comes before it.
+      {"dialog D\nsize 5 5\ncontrol 2 updown \"1\"\ncontrol 1 edit \"\"\n", 3,
+       "an up-down's text is the number of an edit field above it"},
+      {"dialog D\nsize 5 5\ncontrol 1 combo \"\" editable\ncontrol 2 updown \"1\"\n", 4,
+       "an up-down's text is the number of an edit field above it"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\" multiline\ncontrol 2 updown \"1\"\n", 4,
+       "an up-down's text is the number of an edit field above it"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\"\ncontrol 2 updown \"\"\n", 4,
+       "an up-down's text is the number of an edit field above it"},
+      {"dialog D\nsize 5 5\ncontrol 1 edit \"\"\ncontrol 2 updown \"1 \"\n", 4,
+       "an up-down's text is the number of an edit field above it"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -11,6 +11,8 @@
 #include "editing/level_reader.h"
 #include "levelfile/level_writer.h"
 #include "lua_stub.h"
+#include "editing/function_editor.h"
+#include "editing/property_dialogs.h"
 #include "model/text_util.h"
 #include "editing/viewport.h"
 
@@ -230,6 +232,49 @@ TEST(LuaLevel, FilesWithoutTheWidenedFlagTableFailAtFunction16) {
   LuaLevelRun narrow;
   ASSERT_EQ(narrow.Run(text), "");
   EXPECT_NE(narrow.Call("f15"), "");
+}
+
+
+// What a designer does in the dialogs: names a door under Referrer, points a
+// switch's Target at a new function, and fills the function with one command
+// in the function editor; the written level then sends exactly that message.
+TEST(LuaLevel, ASwitchFunctionMadeInTheDialogsSendsItsMessage) {
+  testing::EditorFixture f({"fl-normal", "st-door-h", "st-switch"});
+  Editor& e = f.editor;
+  f.Place("st-door-h", 5, 3);
+  f.Place("st-switch", 2, 2);
+
+  auto door = OpenProperties(e, CellIndex(5, 3), false);
+  ASSERT_TRUE(door);
+  door->texts[property::kReferrer] = "door";
+  PropertiesOk(e, *door);
+
+  auto lever = OpenProperties(e, CellIndex(2, 2), false);
+  ASSERT_TRUE(lever);
+  lever->texts[property::kTarget] = "doors";
+  const auto position = PressFunction(e, *lever);
+  ASSERT_TRUE(position);
+  const FunctionEditorSources sources{e.document.referrers(), e.images.imageNames()};
+  FunctionEditorForm editor = OpenFunctionEditor(e.document.functions().at(*position), sources);
+  editor.rows[0].command = "vexlor.SendMessage";
+  ApplyCommand(editor, 0, sources);
+  ASSERT_FALSE(editor.rows[0].targetItems.empty());
+  editor.rows[0].target = editor.rows[0].targetItems.front();  // the newest name: "door"
+  editor.rows[0].param1 = "openclose";
+  FunctionEditorOk(editor);
+  FunctionEdited(e, *position, editor.record);
+  PropertiesOk(e, *lever);  // Action reads "callback" since Function was pressed
+
+  const std::string text = FormatLevel(e);
+  testing::LuaLevelRun lua;
+  ASSERT_EQ(lua.Run(text), "") << text;
+  lua.TakeRecords();
+  ASSERT_EQ(lua.Call("doors"), "");
+  EXPECT_EQ(lua.TakeRecords(), (std::vector<testing::LuaRecord>{{"SendMessage", "object:door", "openclose", ""}}))
+      << text;
+  EXPECT_NE(text.find("set_stone(\"st-switch\", 02, 02, {target=\"doors\", action=\"callback\"})"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

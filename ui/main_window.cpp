@@ -11,12 +11,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include "ui/palette_window.h"
+#include "ui/property_dialog.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/history_commands.h"
@@ -47,6 +49,7 @@ constexpr int kCurrentItemText = 10028;
 constexpr int kPointerColumn = 10037;
 constexpr int kPointerRow = 10038;
 constexpr int kModeDisplay = 10094;
+constexpr int kMapArea = 10053;
 
 // The view's top-left pixel in the client area: 8 plus a border of 1.
 constexpr int kViewOrigin = 9;
@@ -80,6 +83,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   auto changed = [this] { RefreshControls(); };
   mapView_ = new MapView(editor_, client, changed, [this] { RefreshPointer(); });
   mapView_->move(kViewOrigin, kViewOrigin);
+  mapView_->OnRightClick([this](int cell, QPoint at, bool ctrl) { OpenPropertyDialog(cell, at, ctrl); });
   preview_ = new PreviewView(editor_, client);
   preview_->move(kPreviewLeft, kViewOrigin);
 
@@ -102,6 +106,10 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  if (properties_) {
+    disconnect(properties_, nullptr, this, nullptr);
+    delete properties_;
+  }
   desktop_.Attach(nullptr);
 }
 
@@ -152,6 +160,37 @@ void MainWindow::RefreshEditMenu() {
   };
   show(menuAction(command::kUndo), UndoText(editor_), editor_.document.history().canUndo());
   show(menuAction(command::kRedo), RedoText(editor_), editor_.document.history().canRedo());
+}
+
+void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
+  if (properties_) return;
+  auto form = OpenProperties(editor_, cell, ctrl);
+  if (!form) return;
+  auto* dialog = new PropertyDialog(editor_, std::move(*form), this, [this] { RefreshControls(); });
+  properties_ = dialog;
+  connect(dialog, &QObject::destroyed, this, [this] {
+    properties_ = nullptr;
+    setEnabled(true);
+    activateWindow();
+    RefreshControls();
+  });
+  // The lower right corner beside the click, measured from the map area's
+  // corner by the click's place in the window, then wholly on the screen.
+  const QWidget* area = built_.widget(kMapArea);
+  const QPoint inClient = mapView_->mapTo(built_.client, viewPoint);
+  const QPoint corner = (area ? area->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0))) + inClient;
+  const QRect screenArea = screen()->availableGeometry();
+  dialog->adjustSize();
+  const auto [x, y] = PlacePropertyDialog(corner.x(), corner.y(), dialog->width(), dialog->height(),
+                                          ScreenRect{screenArea.x(), screenArea.y(), screenArea.width(),
+                                                     screenArea.height()});
+  dialog->move(x, y);
+  // The main window waits while the dialog is open; the dialog itself stays usable.
+  setEnabled(false);
+  dialog->setEnabled(true);
+  dialog->show();
+  dialog->activateWindow();
+  RefreshControls();
 }
 
 QAction* MainWindow::menuAction(int command) const {

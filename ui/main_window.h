@@ -13,6 +13,7 @@
 #include "ui/qt_dialog_builder.h"
 
 class QAction;
+class QDialog;
 
 namespace quarrion {
 
@@ -47,6 +48,9 @@ class MainWindow : public QMainWindow {
   QWidget* client() const { return built_.client; }
   // The menu item of a command number, or null.
   QAction* menuAction(int command) const;
+  // The property dialog of the right-clicked cell; one at a time.
+  void OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl);
+  QDialog* propertyDialog() const { return properties_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -80,6 +84,7 @@ class MainWindow : public QMainWindow {
   QPoint paletteSetAt_;
   bool logPlaced_ = false;
   bool closing_ = false;
+  QDialog* properties_ = nullptr;
 };
 
 }  // namespace quarrion

@@ -49,8 +49,9 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     LeftClick(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
     changed_();
   } else if (event->button() == Qt::RightButton) {
-    // The property dialogs are not built yet: the cell is found and nothing opens.
-    RightClick(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier));
+    const bool ctrl = Held(event, Qt::ControlModifier);
+    if (const auto cell = RightClick(editor_, geometryOfView(), p.x(), p.y(), ctrl); cell && rightClick_)
+      rightClick_(*cell, p, ctrl);
   }
 }
 
@@ -66,6 +67,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
   if (event->button() != Qt::LeftButton) return;
   LeftRelease(editor_);
   changed_();

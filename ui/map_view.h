@@ -20,6 +20,9 @@ class MapView : public QWidget {
   // window shows; pointerMoved after a move that changed only the pointer display.
   MapView(Editor& editor, QWidget* parent, std::function<void()> changed, std::function<void()> pointerMoved);
 
+  // A right click over grid cell `cell` at the view's point, with or without Ctrl.
+  void OnRightClick(std::function<void(int cell, QPoint at, bool ctrl)> handler) { rightClick_ = std::move(handler); }
+
   // The raster of the last paint, for tests: exactly what is on screen.
   const Picture& raster() const { return raster_; }
   static constexpr ViewGeometry geometryOfView() { return ViewGeometry(0, 0); }
@@ -37,6 +40,7 @@ class MapView : public QWidget {
   Picture raster_;
   std::function<void()> changed_;
   std::function<void()> pointerMoved_;
+  std::function<void(int, QPoint, bool)> rightClick_;
 };
 
 // The current item preview beside the view: 32 x 32 pixels at grid position (23, 0).

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QApplication>
 #include <QMessageBox>
 
 #include "ui/palette_window.h"
@@ -55,8 +56,10 @@ void QtDesktop::ShowMessage(std::string_view text) {
     messageAnswerer_(messages_.back());
     return;
   }
+  // Over the window the user is in: a property dialog keeps the main window disabled.
+  QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
   QMessageBox box(QMessageBox::Information, QStringLiteral("VYK"), QString::fromStdString(messages_.back()),
-                  QMessageBox::Ok, window_);
+                  QMessageBox::Ok, over);
   box.exec();
 }
 

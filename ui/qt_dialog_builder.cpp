@@ -1,17 +1,24 @@
 #include "ui/qt_dialog_builder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextCursor>
+#include <QToolButton>
+#include <climits>
 #include <cstdio>
 
+#include "model/text_util.h"
 #include "ui/qt_font.h"
 #include "ui/qt_images.h"
 
@@ -32,9 +39,66 @@ void WrappingButton::paintEvent(QPaintEvent*) {
   painter.drawText(rect().adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+UpDownArrows::UpDownArrows(QLineEdit* field, QWidget* parent) : QWidget(parent), field_(field) {
+  const QString base = field->accessibleName().isEmpty() ? QString() : field->accessibleName() + QLatin1Char(' ');
+  auto make = [&](Qt::ArrowType arrow, const QString& name, int by) {
+    auto* button = new QToolButton(this);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(base + name);
+    connect(button, &QToolButton::clicked, this, [this, by] { Step(by); });
+    return button;
+  };
+  up_ = make(Qt::UpArrow, QStringLiteral("up"), 1);
+  down_ = make(Qt::DownArrow, QStringLiteral("down"), -1);
+  field_->installEventFilter(this);
+}
+
+void UpDownArrows::Step(int by) {
+  if (!field_) return;
+  const int value = ReadInteger(field_->text().toStdString());
+  // At the ends of the integers the number stays where it is.
+  if ((by > 0 && value > INT_MAX - by) || (by < 0 && value < INT_MIN - by)) return;
+  field_->setText(QString::number(value + by));
+}
+
+void UpDownArrows::resizeEvent(QResizeEvent*) {
+  const int upper = height() / 2;
+  up_->setGeometry(0, 0, width(), upper);
+  down_->setGeometry(0, upper, width(), height() - upper);
+}
+
+bool UpDownArrows::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      Step(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 namespace {
 
-QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
+constexpr int kFieldLength = 255;  // dialog fields are read with room for 255 characters
+
+QPlainTextEdit* MakeTextArea(const ControlTemplate& c, QWidget* parent) {
+  auto* area = new QPlainTextEdit(QString::fromStdString(c.text), parent);
+  area->setTabChangesFocus(true);  // Tab moves on, as in every other field
+  const int limit = c.maxLength > 0 ? c.maxLength : kFieldLength;
+  // A text area has no length of its own: what goes past it is cut off again.
+  QObject::connect(area, &QPlainTextEdit::textChanged, area, [area, limit] {
+    const QString text = area->toPlainText();
+    if (text.size() <= limit) return;
+    area->setPlainText(text.left(limit));
+    area->moveCursor(QTextCursor::End);
+  });
+  return area;
+}
+
+QWidget* MakeControl(const ControlTemplate& c, const BuiltDialog& built, QWidget* parent) {
   const QString text = QString::fromStdString(c.text);
   switch (c.kind) {
     case ControlKind::Static: {
@@ -43,14 +107,16 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       return label;
     }
     case ControlKind::Edit: {
+      if (c.multiline) return MakeTextArea(c, parent);
       auto* edit = new QLineEdit(text, parent);
-      edit->setMaxLength(255);  // dialog fields are read with room for 255 characters
+      edit->setMaxLength(c.maxLength > 0 ? c.maxLength : kFieldLength);
       return edit;
     }
     case ControlKind::Button: {
       QPushButton* button = c.multiline ? new WrappingButton(text, parent) : new QPushButton(text, parent);
       button->setFlat(c.flat);
       button->setAutoDefault(false);
+      button->setDefault(c.defaultButton);
       return button;
     }
     case ControlKind::CheckBox:
@@ -82,6 +148,21 @@ QWidget* MakeControl(const ControlTemplate& c, QWidget* parent) {
       return label;
     }
     case ControlKind::TrackBar: return new QSlider(Qt::Horizontal, parent);
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(c.editable);
+      if (c.editable) {
+        // The items are the owner's: Return must not add the typed text to them.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->lineEdit()->setMaxLength(c.maxLength > 0 ? c.maxLength : kFieldLength);
+        combo->setEditText(text);
+      }
+      return combo;
+    }
+    case ControlKind::UpDown: {
+      if (auto* field = qobject_cast<QLineEdit*>(built.widget(c.boundField))) return new UpDownArrows(field, parent);
+      return new QWidget(parent);  // a template made in code may name no field
+    }
   }
   return new QWidget(parent);
 }
@@ -95,7 +176,8 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
   client->setFixedSize(dialog.PixelsX(dialog.width), dialog.PixelsY(dialog.height));
   std::vector<QWidget*> boxes;
   for (const ControlTemplate& c : dialog.controls) {
-    QWidget* widget = MakeControl(c, client);
+    QWidget* widget = MakeControl(c, built, client);
+    if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
     if (c.place) widget->setGeometry(PixelRect(dialog, *c.place));
     widget->setVisible(!c.hidden && c.place.has_value());
     if (c.number > 0) {

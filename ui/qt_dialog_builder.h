@@ -2,10 +2,14 @@
 // Makes Qt widgets from a dialog template (resources/dialog_template.h): one
 // widget per control, placed in pixels by the template's base units, found
 // afterwards by control number. Radio buttons of one group go into one
-// exclusive button group. The builder connects nothing: the window that owns
-// the dialog binds the controls to the core.
+// exclusive button group. The builder connects nothing of the program: the
+// window that owns the dialog binds the controls to the core and fills the
+// combos' items. Only what a control does on its own is wired here (up-down
+// arrows step their field; a field of several lines keeps to its length).
 
 #include <QButtonGroup>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -28,6 +32,27 @@ class WrappingButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// Spin arrows beside an edit field: up adds 1 to the number the field's text
+// begins with, down takes 1 away (a text that begins with no number counts as
+// 0), and the field then holds that number alone. The arrows take no focus;
+// Up and Down in the field do the same.
+class UpDownArrows : public QWidget {
+ public:
+  UpDownArrows(QLineEdit* field, QWidget* parent);
+  QAbstractButton* upArrow() const { return up_; }
+  QAbstractButton* downArrow() const { return down_; }
+  void Step(int by);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<QLineEdit> field_;
+  QAbstractButton* up_;
+  QAbstractButton* down_;
+};
+
 struct BuiltDialog {
   QWidget* client = nullptr;  // the widget the controls were made in
   std::map<int, QWidget*> controls;
@@ -45,8 +70,11 @@ struct BuiltDialog {
 };
 
 // Makes the template's controls as children of client, gives client the
-// template's size in pixels and the dialog font. Controls without a place are
-// made hidden. Numbered controls are named "c" + number for tests and style.
+// template's size in pixels and the dialog font, in template order (so Tab
+// follows the template's lines). Controls without a place are made hidden.
+// Numbered controls are named "c" + number for tests and style; a template's
+// `name` becomes the accessible name. The default button is marked default,
+// which Return presses when client is a QDialog or lies in one.
 BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client);
 
 // The compiled-in template of that name. A missing or broken template is a

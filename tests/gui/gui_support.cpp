@@ -28,6 +28,8 @@ void DialogWatchdog::Look() {
     closed_.push_back(std::string(dialog->metaObject()->className()) + ": " + dialog->windowTitle().toStdString());
     seenFor_.erase(w);
     dialog->reject();
+    // A dialog that closes only through its own buttons is ended all the same.
+    if (dialog->isVisible()) dialog->done(QDialog::Rejected);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -53,10 +54,15 @@ TEST_F(MapViewTest, CtrlErasesAndShiftPicks) {
   EXPECT_TRUE(Cell(ObjectKind::Actors, 5, 5).empty());  // picking placed nothing
 }
 
-TEST_F(MapViewTest, RightClickDoesNothingYet) {
+TEST_F(MapViewTest, RightClickOpensTheTopmostObjectsDialogAndPlacesNothing) {
   ClickView(CellPoint(2, 2), Qt::NoModifier, Qt::RightButton);
+  ASSERT_NE(window->propertyDialog(), nullptr);
+  EXPECT_EQ(window->propertyDialog()->windowTitle(), "Floors");
   EXPECT_TRUE(Cell(ObjectKind::Actors, 2, 2).empty());
   EXPECT_EQ(editor->current.kind, ObjectKind::Actors);
+  // Outside the view no second dialog opens, and the window closes with one open.
+  QTest::mouseClick(window->client(), Qt::RightButton, {}, QPoint(4, 4));
+  Settle();
 }
 
 TEST_F(MapViewTest, PointerDisplayShowsTheViewCellOrDashes) {

@@ -1,0 +1,311 @@
+// The property dialogs without widgets: which template a right click opens,
+// what the form shows, and what OK, Remove, Function, Owner and Controlled by
+// store.
+
+#include "editing/property_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "editing/history_commands.h"
+#include "editor_fixture.h"
+
+namespace quarrion {
+namespace {
+
+using namespace property;
+using testing::EditorFixture;
+
+TEST(PropertyTemplate, ChosenByTheFirstRuleTheNameFits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ac-horse", "IDD_ATT_AC_HORSE"},        {"ac-rotor", "IDD_ATT_AC_ROTOR"},
+      {"ac-whiteball-small", "IDD_ATT_ACTOR"}, {"fl-bridge-open", "IDD_ATT_FL_BRIDGE"},
+      {"fl-water", "IDD_ATT_FLOOR"},           {"it-document", "IDD_ATT_IT_DOC"},
+      {"it-magnet-on", "IDD_ATT_IT_MAGNET"},   {"it-vortex-open", "IDD_ATT_IT_VORTEX"},
+      {"it-wormhole", "IDD_ATT_IT_WORMHOLE"},  {"it-key", "IDD_ATT_ITEM"},
+      {"st-oxyd", "IDD_ATT_ST_OXYD"},          {"st-fakeoxyd", "IDD_ATT_STONE"},
+      {"st-likeoxydc", "IDD_ATT_STONE"},       {"st-rubberband", "IDD_ATT_ST_RUBBER"},
+      {"st-timer", "IDD_ATT_ST_TIMER"},        {"st-timeswitch", "IDD_ATT_STONE"},
+      {"st-laser-e", "IDD_ATT_ST_LASER"},      {"st-laserswitch", "IDD_ATT_STONE"},
+      {"st-fourswitch", "IDD_ATT_4SWITCH"},    {"st-brick", "IDD_ATT_STONE"},
+      {"", "IDD_ATT__DEFAULT"},                {"no item", "IDD_ATT__DEFAULT"},
+      {"Ac-horse", "IDD_ATT__DEFAULT"},
+  };
+  for (const auto& [name, dialog] : cases) {
+    EXPECT_EQ(PropertyTemplateFor(name, false), dialog) << name;
+    EXPECT_EQ(PropertyTemplateFor(name, true), "IDD_ATT_EXPERT") << name;
+  }
+}
+
+struct PropertyFixture : EditorFixture {
+  PropertyFixture()
+      : EditorFixture({"fl-normal", "fl-bridge-open", "st-brick", "st-oxyd", "st-switch", "st-timer", "it-key",
+                       "ac-blackball", "ac-rotor"}) {}
+  int Cell(int x, int y) const { return CellIndex(x, y); }
+  PropertyForm Open(int x, int y, bool ctrl = false) {
+    auto form = OpenProperties(editor, CellIndex(x, y), ctrl);
+    EXPECT_TRUE(form.has_value());
+    return form ? *form : PropertyForm{};
+  }
+  void Attr(ObjectKind kind, int x, int y, int attribute, std::string_view value) {
+    editor.document.SetAttribute(kind, CellIndex(x, y), attribute, value);
+  }
+  std::string Value(ObjectKind kind, int x, int y, int attribute) const {
+    return std::string(At(kind, x, y).attribute(attribute).view());
+  }
+};
+
+TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
+  PropertyFixture f;
+  f.Place("it-key", 3, 3);  // over the reset's floor
+  f.editor.current.kind = ObjectKind::Stones;
+  const PropertyForm item = f.Open(3, 3);
+  EXPECT_EQ(item.templateName, "IDD_ATT_ITEM");
+  EXPECT_EQ(item.caption, "Items");
+  EXPECT_EQ(item.kind, ObjectKind::Items);
+  EXPECT_EQ(item.text(kName), "it-key");
+  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
+
+  // Ctrl takes the current kind's record, empty or not.
+  const PropertyForm empty = f.Open(3, 3, true);
+  EXPECT_EQ(empty.templateName, "IDD_ATT__DEFAULT");
+  EXPECT_EQ(empty.kind, ObjectKind::Stones);
+  f.editor.expertMode = true;
+  EXPECT_EQ(f.Open(3, 3, true).templateName, "IDD_ATT_EXPERT");
+  f.editor.expertMode = false;
+
+  // A cell with nothing at all.
+  f.editor.current.kind = ObjectKind::Floors;
+  EraseObject(f.editor, f.Cell(4, 4));
+  f.editor.current.kind = ObjectKind::Items;
+  const PropertyForm nothing = f.Open(4, 4);
+  EXPECT_EQ(nothing.templateName, "IDD_ATT__DEFAULT");
+  EXPECT_EQ(nothing.caption, "Items");
+}
+
+TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
+  PropertyFixture f;
+  f.Place("ac-blackball", 2, 2);
+  const std::pair<int, const char*> emptied[] = {
+      {kAttrTarget, "door"}, {kAttrText, "t"},     {kAttrFlavor, "b"},   {kAttrColor, "3"},   {kAttrTargetx, "1"},
+      {kAttrTargety, "2"},   {kAttrAction, "on"},  {kAttrLength, "5"},   {kAttrStrength, "6"}, {kAttrInterval, "7"},
+      {kAttrForce, "8"},     {kAttrRange, "9"},    {kAttrLoop, "1"},     {kAttrOn, "1"},      {kAttrInvisible, "1"}};
+  const std::pair<int, const char*> kept[] = {
+      {kAttrType, "x"}, {kAttrSignal, "s"}, {kAttrTrigger, "t"}, {kAttrOrientation, "n"}};
+  for (const auto& [a, v] : emptied) f.Attr(ObjectKind::Actors, 2, 2, a, v);
+  for (const auto& [a, v] : kept) f.Attr(ObjectKind::Actors, 2, 2, a, v);
+  f.Attr(ObjectKind::Actors, 2, 2, kAttrMouseforce, "2.5");
+  f.Attr(ObjectKind::Actors, 2, 2, kAttrName, "ball");
+
+  PropertyForm form = f.Open(2, 2);
+  ASSERT_EQ(form.templateName, "IDD_ATT_ACTOR");
+  EXPECT_EQ(form.text(kMouseForce), "2.5");
+  EXPECT_EQ(form.text(kReferrer), "ball");
+  PropertiesOk(f.editor, form);
+  for (const auto& [a, v] : emptied) EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, a), "") << kAttributeNames[a];
+  for (const auto& [a, v] : kept) EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, a), v) << kAttributeNames[a];
+  EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, kAttrMouseforce), "2.5");
+  EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, kAttrName), "ball");
+  EXPECT_TRUE(f.desktop.Called("view"));
+
+  // One step, undone exactly.
+  EXPECT_EQ(UndoText(f.editor), "Undo Properties");
+  UndoStep(f.editor);
+  EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, kAttrTarget), "door");
+}
+
+TEST(PropertyOk, ColourLoopAndBridge) {
+  PropertyFixture f;
+  f.Place("st-oxyd", 1, 1);
+  PropertyForm oxyd = f.Open(1, 1);
+  ASSERT_EQ(oxyd.templateName, "IDD_ATT_ST_OXYD");
+  EXPECT_EQ(oxyd.colorSelection, 0);  // placing set "0"
+  oxyd.colorSelection = 4;
+  PropertiesOk(f.editor, oxyd);
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 1, 1, kAttrColor), "4");
+  f.Attr(ObjectKind::Stones, 1, 1, kAttrColor, "");
+  EXPECT_EQ(f.Open(1, 1).colorSelection, 0);  // empty reads as Blue
+  f.Attr(ObjectKind::Stones, 1, 1, kAttrColor, "9");
+  PropertyForm none = f.Open(1, 1);
+  EXPECT_EQ(none.colorSelection, -1);
+  PropertiesOk(f.editor, none);
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 1, 1, kAttrColor), "-1");
+
+  // The expert template stores a colour only for st-oxyd.
+  f.Place("st-brick", 2, 1);
+  f.Attr(ObjectKind::Stones, 2, 1, kAttrColor, "2");
+  f.editor.expertMode = true;
+  PropertyForm brick = f.Open(2, 1);
+  ASSERT_EQ(brick.templateName, "IDD_ATT_EXPERT");
+  EXPECT_EQ(brick.colorSelection, 2);
+  PropertiesOk(f.editor, brick);
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 2, 1, kAttrColor), "");
+  f.editor.expertMode = false;
+
+  // Loop cleared stores "0"; a timer has Loop, On and Invisible.
+  f.Place("st-timer", 3, 1);
+  f.Attr(ObjectKind::Stones, 3, 1, kAttrLoop, "1");
+  PropertyForm timer = f.Open(3, 1);
+  ASSERT_EQ(timer.templateName, "IDD_ATT_ST_TIMER");
+  EXPECT_TRUE(timer.isChecked(kLoop));
+  EXPECT_FALSE(timer.isChecked(kOn));
+  timer.checked[kLoop] = false;
+  timer.checked[kInvisible] = true;
+  PropertiesOk(f.editor, timer);
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 3, 1, kAttrLoop), "0");
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 3, 1, kAttrOn), "0");
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 3, 1, kAttrInvisible), "1");
+
+  // Bridge: "x" opens Horizontal; Rising up stores an empty type.
+  f.Place("fl-bridge-open", 4, 1);
+  f.Attr(ObjectKind::Floors, 4, 1, kAttrType, "x");
+  PropertyForm bridge = f.Open(4, 1);
+  ASSERT_EQ(bridge.templateName, "IDD_ATT_FL_BRIDGE");
+  EXPECT_TRUE(bridge.isChecked(kHorizontal));
+  EXPECT_FALSE(bridge.isChecked(kRisingUp));
+  bridge.checked = {{kHorizontal, false}, {kRisingUp, true}, {kVertical, false}};
+  PropertiesOk(f.editor, bridge);
+  EXPECT_EQ(f.Value(ObjectKind::Floors, 4, 1, kAttrType), "");
+  bridge.checked = {{kHorizontal, false}, {kRisingUp, false}, {kVertical, true}};
+  PropertiesOk(f.editor, bridge);
+  EXPECT_EQ(f.Value(ObjectKind::Floors, 4, 1, kAttrType), "y");
+}
+
+TEST(PropertyOwner, CyclesAndTheDecidedNotSetRules) {
+  PropertyFixture f;
+  f.Place("ac-blackball", 5, 5);
+  PropertyForm form = f.Open(5, 5);
+  EXPECT_EQ(form.ownerCaption, "<not set>");
+  EXPECT_EQ(form.controllerCaption, "<not set>");
+  std::vector<std::string> owners, controllers;
+  for (int i = 0; i < 4; ++i) {
+    PressOwner(form);
+    owners.push_back(form.ownerCaption);
+    PressControlledBy(form);
+    controllers.push_back(form.controllerCaption);
+  }
+  EXPECT_EQ(owners, (std::vector<std::string>{"Black", "White", "<not set>", "Black"}));
+  EXPECT_EQ(controllers, (std::vector<std::string>{"Black", "White", "Both", "<not set>"}));
+
+  // "<not set>" empties; the others store their numbers.
+  struct Case {
+    const char* player;
+    const char* controllers;
+    int ownerPresses, controllerPresses;
+    const char* storedPlayer;
+    const char* storedControllers;
+    const char* ownerCaption;
+  };
+  const Case cases[] = {
+      {"", "", 0, 0, "", "", "<not set>"},
+      {"", "", 1, 1, "0", "1", "Black"},
+      {"1", "3", 0, 0, "1", "3", "White"},
+      {"2", "4", 0, 0, "", "", "<not set>"},
+      {"1", "0", 0, 1, "1", "1", "White"},     // from 0 a press goes to Black
+      {"7", "9", 0, 0, "7", "9", "7"},         // shown as they are, kept
+      {"7", "9", 1, 1, "0", "1", "Black"},     // a press goes to Black
+  };
+  for (const Case& c : cases) {
+    f.Attr(ObjectKind::Actors, 5, 5, kAttrPlayer, c.player);
+    f.Attr(ObjectKind::Actors, 5, 5, kAttrControllers, c.controllers);
+    PropertyForm opened = f.Open(5, 5);
+    for (int i = 0; i < c.ownerPresses; ++i) PressOwner(opened);
+    for (int i = 0; i < c.controllerPresses; ++i) PressControlledBy(opened);
+    EXPECT_EQ(opened.ownerCaption, c.ownerCaption) << c.player;
+    PropertiesOk(f.editor, opened);
+    EXPECT_EQ(f.Value(ObjectKind::Actors, 5, 5, kAttrPlayer), c.storedPlayer) << c.player;
+    EXPECT_EQ(f.Value(ObjectKind::Actors, 5, 5, kAttrControllers), c.storedControllers) << c.controllers;
+  }
+}
+
+TEST(PropertyOk, ReferrersMoveToTheEndAndKeepOneSpelling) {
+  PropertyFixture f;
+  f.Place("st-brick", 1, 1);
+  f.Place("st-brick", 2, 1);
+  f.Place("st-brick", 3, 1);
+  auto name = [&](int x, const char* referrer) {
+    PropertyForm form = f.Open(x, 1);
+    form.texts[kReferrer] = referrer;
+    PropertiesOk(f.editor, form);
+  };
+  name(1, "door");
+  name(2, "lamp");
+  EXPECT_EQ(f.editor.document.referrers().items(), (std::vector<std::string>{"door", "lamp"}));
+  PropertiesOk(f.editor, f.Open(1, 1));  // OK unchanged: the name moves to the end
+  EXPECT_EQ(f.editor.document.referrers().items(), (std::vector<std::string>{"lamp", "door"}));
+  name(3, "LAMP");
+  EXPECT_EQ(f.editor.document.referrers().items(), (std::vector<std::string>{"door", "LAMP"}));
+  name(1, "");  // clearing keeps the old name in the list
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 1, 1, kAttrName), "");
+  EXPECT_EQ(f.editor.document.referrers().items(), (std::vector<std::string>{"door", "LAMP"}));
+}
+
+TEST(PropertyRemove, ErasesInTheObjectsOwnLayer) {
+  PropertyFixture f;
+  f.Place("st-brick", 6, 6);
+  f.editor.current.kind = ObjectKind::Actors;
+  PropertyForm form = f.Open(6, 6);
+  form.texts[kReferrer] = "typed but not stored";
+  PropertiesRemove(f.editor, form);
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 6, 6).empty());
+  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
+  EXPECT_EQ(UndoText(f.editor), "Undo Remove");
+  UndoStep(f.editor);
+  EXPECT_EQ(f.At(ObjectKind::Stones, 6, 6).imageIndex, f.Image("st-brick"));
+}
+
+TEST(PropertyFunction, CreatesOnceAndRefusesNamesTheGameCannotCall) {
+  PropertyFixture f;
+  f.Place("st-switch", 1, 1);
+  PropertyForm form = f.Open(1, 1);
+  ASSERT_EQ(form.templateName, "IDD_ATT_STONE");
+
+  // An empty Target: the message, Action reads "callback", nothing created.
+  EXPECT_FALSE(PressFunction(f.editor, form));
+  EXPECT_EQ(f.desktop.messages, (std::vector<std::string>{"Enter a Function name under TARGET"}));
+  EXPECT_EQ(form.text(kAction), "callback");
+  for (const char* bad : {"open door", "1st", "end", "a.b"}) {
+    form.texts[kTarget] = bad;
+    EXPECT_FALSE(PressFunction(f.editor, form)) << bad;
+  }
+  EXPECT_EQ(f.desktop.messages.back(),
+            "A function name may hold only letters, digits and _, and may not start with a digit.");
+  EXPECT_EQ(f.editor.document.functions().count(), 0);
+  EXPECT_FALSE(f.editor.document.history().canUndo());
+
+  form.texts[kTarget] = "doors";
+  const auto created = PressFunction(f.editor, form);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(f.editor.log.lines().items().back(), "newFunction()");
+  LevelFunction edited = f.editor.document.functions().at(*created);
+  EXPECT_EQ(edited.name, "doors");
+  edited.command[0] = "kill_stone";
+  FunctionEdited(f.editor, *created, edited);
+  EXPECT_EQ(UndoText(f.editor), "Undo Function");
+
+  // Again, in a later dialog: the same function, none created.
+  PropertyForm later = f.Open(1, 1);
+  later.texts[kTarget] = "doors";
+  const auto again = PressFunction(f.editor, later);
+  ASSERT_EQ(again, created);
+  FunctionEdited(f.editor, *again, f.editor.document.functions().at(*again));
+  EXPECT_EQ(f.editor.document.functions().count(), 1);
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 1, 1, kAttrAction), "");  // stored only by a later OK
+
+  // Undoing the Function step takes away the function and its commands.
+  UndoStep(f.editor);
+  EXPECT_EQ(f.editor.document.functions().count(), 0);
+}
+
+TEST(PropertyPlace, LowerRightBesideTheClickThenOnTheScreen) {
+  const ScreenRect screen{0, 0, 1600, 1000};
+  const std::tuple<int, int, int, int, std::pair<int, int>> cases[] = {
+      {800, 600, 200, 150, {592, 442}},  // as the click asks
+      {50, 40, 200, 150, {0, 0}},        // near the top left: moved onto the screen
+      {1590, 990, 200, 150, {1382, 832}},
+      {100, 900, 2000, 150, {0, 742}},  // wider than the screen: its left edge shows
+  };
+  for (const auto& [x, y, w, h, place] : cases) EXPECT_EQ(PlacePropertyDialog(x, y, w, h, screen), place) << x;
+}
+
+}  // namespace
+}  // namespace quarrion

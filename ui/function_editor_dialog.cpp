@@ -1,0 +1,185 @@
+#include "ui/function_editor_dialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+
+#include "editing/editor.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr int kNameField = 10191;
+constexpr int kOkButton = 10103;
+constexpr int kCommandList = 10501;
+constexpr int kSetButton = 10700;
+constexpr int kTargetList = 10516;
+constexpr int kParam1List = 10521;
+constexpr int kParam2List = 10526;
+constexpr int kTargetLabel = 10558;
+constexpr int kParam1Label = 10554;
+constexpr int kParam2Label = 10550;
+constexpr int kSlider = 10506;
+constexpr int kSlotField = 10511;
+constexpr int kMaxText = 31;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+void SetItems(QComboBox* list, const std::vector<std::string>& items) {
+  if (!list) return;
+  QStringList wanted;
+  for (const std::string& item : items) wanted << Q(item);
+  QStringList now;
+  for (int i = 0; i < list->count(); ++i) now << list->itemText(i);
+  if (now == wanted) return;
+  const QString text = list->currentText();
+  list->clear();
+  list->addItems(wanted);
+  list->setEditText(text);
+}
+
+}  // namespace
+
+FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& function, QWidget* parent)
+    : QDialog(parent), editor_(editor) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setModal(true);
+  built_ = BuildDialog(RequireTemplate("IDD_ATT_4FUNCS"), this);
+  form_ = OpenFunctionEditor(function, Sources());
+  setWindowTitle(Q(form_.caption));
+
+  if (auto* name = built_.control<QLineEdit>(kNameField)) {
+    // Only a name the game can call: letters, digits and "_", not beginning with a digit.
+    name->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")), name));
+    name->setMaxLength(kMaxText);
+  }
+  for (int set = 0; set < kSetsPerFunction; ++set) {
+    for (int list : {kCommandList, kTargetList, kParam1List, kParam2List}) {
+      auto* box = built_.control<QComboBox>(list + set);
+      if (!box) continue;
+      box->setInsertPolicy(QComboBox::NoInsert);
+      if (box->lineEdit()) box->lineEdit()->setMaxLength(kMaxText);
+    }
+    if (auto* command = built_.control<QComboBox>(kCommandList + set)) {
+      for (const std::string& word : form_.commandItems) command->addItem(Q(word));
+      // A word chosen from the list, or Return in it, lays the row out; typing alone does not.
+      connect(command, &QComboBox::activated, this, [this, set] {
+        if (showing_) return;
+        Collect();
+        ApplyCommand(form_, set, Sources());
+        Show();
+      });
+      // Return in it lays the row out too, and is not taken as OK.
+      if (command->lineEdit()) command->lineEdit()->installEventFilter(this);
+    }
+    for (int list : {kParam1List, kParam2List})
+      if (auto* box = built_.control<QComboBox>(list + set))
+        for (const std::string& word : form_.parameterItems) box->addItem(Q(word));
+    if (auto* slider = built_.control<QSlider>(kSlider + set)) {
+      slider->setRange(0, 7);
+      slider->setPageStep(1);
+      connect(slider, &QSlider::valueChanged, this, [this, set](int position) {
+        if (showing_) return;
+        Collect();
+        MoveSlider(form_, set, position, Sources());
+        Show();
+      });
+    }
+    if (auto* apply = built_.control<QPushButton>(kSetButton + set))
+      connect(apply, &QPushButton::clicked, this, [this, set] {
+        Collect();
+        ApplyCommand(form_, set, Sources());
+        Show();
+      });
+    if (auto* slot = built_.control<QLineEdit>(kSlotField + set)) slot->setReadOnly(true);
+  }
+  if (auto* ok = built_.control<QPushButton>(kOkButton)) {
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  }
+  Show();
+  if (QWidget* name = built_.widget(kNameField)) name->setFocus();
+}
+
+FunctionEditorSources FunctionEditorDialog::Sources() const {
+  return FunctionEditorSources{editor_.document.referrers(), editor_.images.imageNames()};
+}
+
+void FunctionEditorDialog::Show() {
+  showing_ = true;
+  if (auto* name = built_.control<QLineEdit>(kNameField); name && name->text() != Q(form_.name))
+    name->setText(Q(form_.name));
+  for (int set = 0; set < kSetsPerFunction; ++set) {
+    const FunctionEditorRow& row = form_.rows[static_cast<std::size_t>(set)];
+    SetItems(built_.control<QComboBox>(kTargetList + set), row.targetItems);
+    auto text = [this, set](int list, const std::string& value) {
+      if (auto* box = built_.control<QComboBox>(list + set); box && box->currentText() != Q(value))
+        box->setEditText(Q(value));
+    };
+    text(kCommandList, row.command);
+    text(kTargetList, row.target);
+    text(kParam1List, row.param1);
+    text(kParam2List, row.param2);
+    auto label = [this, set](int number, const std::string& value) {
+      if (auto* l = built_.control<QLabel>(number + set)) l->setText(Q(value));
+    };
+    label(kTargetLabel, row.targetLabel);
+    label(kParam1Label, row.param1Label);
+    label(kParam2Label, row.param2Label);
+    if (auto* slider = built_.control<QSlider>(kSlider + set)) slider->setValue(row.slot);
+    if (auto* slot = built_.control<QLineEdit>(kSlotField + set)) slot->setText(Q(row.slotText));
+  }
+  showing_ = false;
+}
+
+void FunctionEditorDialog::Collect() {
+  if (auto* name = built_.control<QLineEdit>(kNameField)) form_.name = name->text().toStdString();
+  for (int set = 0; set < kSetsPerFunction; ++set) {
+    FunctionEditorRow& row = form_.rows[static_cast<std::size_t>(set)];
+    auto text = [this, set](int list) {
+      auto* box = built_.control<QComboBox>(list + set);
+      return box ? box->currentText().toStdString() : std::string();
+    };
+    row.command = text(kCommandList);
+    row.target = text(kTargetList);
+    row.param1 = text(kParam1List);
+    row.param2 = text(kParam2List);
+  }
+}
+
+void FunctionEditorDialog::Ok() {
+  Collect();
+  if (!IsLuaFunctionName(form_.name)) {
+    editor_.desktop.ShowMessage("A function name may hold only letters, digits and _, and may not start with a digit.");
+    return;
+  }
+  FunctionEditorOk(form_);
+  accept();
+}
+
+bool FunctionEditorDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    for (int set = 0; set < kSetsPerFunction; ++set) {
+      auto* command = built_.control<QComboBox>(kCommandList + set);
+      if (command && watched == command->lineEdit() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        Collect();
+        ApplyCommand(form_, set, Sources());
+        Show();
+        return true;
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// Only OK closes the editor (through accept(), which sends no close event).
+void FunctionEditorDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace quarrion
