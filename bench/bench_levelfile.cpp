@@ -1,6 +1,7 @@
 // The level file: our reader against Lua 5.4 running the same file with a
 // recording stub of the game's functions, our writer against one fwrite of
-// the same bytes, and a save into a pack index of 1,000 entries.
+// the same bytes, a save into a pack index of 1,000 entries, and finding
+// pictures by name among 1,000 images.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "tiles/image_table.h"
 #include "tiles/picture.h"
 #include "levelfile/level_pack.h"
 #include "editing/level_reader.h"
@@ -301,8 +303,38 @@ void BM_PackIndexRewrite1000(benchmark::State& state) {
 }
 BENCHMARK(BM_PackIndexRewrite1000)->Unit(benchmark::kMicrosecond);
 
-// The whole "Save LUA to map pack" into a pack of 1,000 entries: read the
-// index, rewrite it safely, write the level file (a 20 x 13 level) safely.
+// Finding an object's picture by name among 1,000 images: the table's hash
+// of names beside a search of the name list, the same first match either way.
+std::vector<std::string> ThousandImageNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < 1000; ++i) names.push_back("st-object-" + std::to_string(i));
+  return names;
+}
+
+void BM_FindImageByHash1000(benchmark::State& state) {
+  ImageTable table;
+  const auto names = ThousandImageNames();
+  for (const std::string& name : names) table.AddImage(name, nullptr);
+  for (auto _ : state)
+    for (const std::string& name : names) benchmark::DoNotOptimize(table.findImage(name));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * names.size()));
+}
+BENCHMARK(BM_FindImageByHash1000)->Unit(benchmark::kMicrosecond);
+
+void BM_FindImageBySearch1000(benchmark::State& state) {
+  ImageTable table;
+  const auto names = ThousandImageNames();
+  for (const std::string& name : names) table.AddImage(name, nullptr);
+  for (auto _ : state)
+    for (const std::string& name : names) benchmark::DoNotOptimize(table.imageNames().find(name));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * names.size()));
+}
+BENCHMARK(BM_FindImageBySearch1000)->Unit(benchmark::kMicrosecond);
+
+// The whole "Save LUA to map pack" into a pack of 1,000 entries, as one
+// transaction under the pack directory's lock: read the index and index.lua,
+// write the level file (a 20 x 13 level) and the new index to temporary
+// files, sync both, then rename them into place.
 void BM_SaveToLevelPack1000(benchmark::State& state) {
   ScratchDir dir;
   const fs::path before = fs::current_path();

@@ -11,6 +11,8 @@
 #include "tiles/image_table.h"
 #include "tiles/picture.h"
 #include "editing/level_reader.h"
+#include "editing/level_saving.h"
+#include "levelfile/level_pack.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
 #include "model/text_util.h"
@@ -28,6 +30,8 @@ constexpr std::string_view kUsage =
     "usage: quarrion-level check FILE... [--gfx DIR]\n"
     "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
+    "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--gfx DIR]\n"
+    "       quarrion-level pack list DIR/index_NAME.txt\n"
     "       quarrion-level --help\n";
 
 constexpr std::string_view kHelp =
@@ -42,6 +46,13 @@ constexpr std::string_view kHelp =
     "             (what the editor would save), to standard output or to OUT.\n"
     "  tiles      list every file of the tile directory in load order with what\n"
     "             the editor made of it and whether its picture loaded.\n"
+    "  pack add   read a level file and save it into the level pack with the\n"
+    "             editor's own pack save: the pack is made and registered in\n"
+    "             index.lua when new, the level's entry goes last, and the\n"
+    "             level file is written beside the index. Prints the save's\n"
+    "             log lines.\n"
+    "  pack list  print the entries of a pack index, one a line: file, name,\n"
+    "             author and par time, separated by tabs.\n"
     "\n"
     "options:\n"
     "  --gfx DIR     the tile directory (default: gfx in the working directory).\n"
@@ -96,23 +107,29 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   }
   if (o.help) return o;
   if (o.command.empty()) return bad("no command given");
-  if (o.command != "check" && o.command != "normalize" && o.command != "tiles") return bad("unknown command " + o.command);
+  if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack")
+    return bad("unknown command " + o.command);
   if (o.out && o.command != "normalize") return bad("-o belongs to normalize");
   if (o.exportDir && o.command != "tiles") return bad("--export belongs to tiles");
   if (o.command == "check" && o.files.empty()) return bad("check needs at least one level file");
   if (o.command == "normalize" && o.files.size() != 1) return bad("normalize takes exactly one level file");
   if (o.command == "tiles" && !o.files.empty()) return bad("tiles takes no files");
+  if (o.command == "pack") {
+    if (o.files.empty() || (o.files[0] != "add" && o.files[0] != "list")) return bad("pack needs add or list");
+    if (o.files[0] == "add" && o.files.size() != 3) return bad("pack add takes a level file and a pack index");
+    if (o.files[0] == "list" && o.files.size() != 2) return bad("pack list takes a pack index");
+  }
   return o;
 }
 
-// Why a level file cannot be read, or nothing when it can be opened.
-std::optional<std::string> CannotOpen(const fs::path& path) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return "is a directory";
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return std::string(std::strerror(errno));
-  std::fclose(file);
-  return std::nullopt;
+// Reads a level file as the editor opens one; false with why it could not
+// be read.
+bool ReadLevel(Editor& editor, const fs::path& path, const ReaderNotes& notes, std::string& why) {
+  std::string text;
+  if (!ReadWholeFile(path, text, why)) return false;
+  if (ReadLevelText(editor, text, notes)) return true;
+  why = "could not be read";
+  return false;
 }
 
 // A line of a level file as the report shows it: control characters as "?",
@@ -196,15 +213,11 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         << "; objects without a picture are not placed\n";
   int status = 0;
   for (const std::string& file : o.files) {
-    if (auto why = CannotOpen(file)) {
-      err << "quarrion-level: " << file << ": " << *why << "\n";
-      status = 1;
-      continue;
-    }
     FreshLevel(editor);
     std::vector<ReaderNote> notes;
-    if (!ReadLevelFile(editor, file, [&](const ReaderNote& n) { notes.push_back(n); })) {
-      err << "quarrion-level: " << file << ": could not be read\n";
+    std::string why;
+    if (!ReadLevel(editor, file, [&](const ReaderNote& n) { notes.push_back(n); }, why)) {
+      err << "quarrion-level: " << file << ": " << why << "\n";
       status = 1;
       continue;
     }
@@ -228,16 +241,13 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
   const std::string& file = o.files.front();
-  if (auto why = CannotOpen(file)) {
-    err << "quarrion-level: " << file << ": " << *why << "\n";
-    return 1;
-  }
   FreshLevel(editor);
-  const int read = ReadLevelFile(editor, file, [&](const ReaderNote& n) {
+  std::string why;
+  const auto notes = [&](const ReaderNote& n) {
     err << file << ":" << n.line << ": " << n.why << ": " << Shown(n.text) << "\n";
-  });
-  if (!read) {
-    err << "quarrion-level: " << file << ": could not be read\n";
+  };
+  if (!ReadLevel(editor, file, notes, why)) {
+    err << "quarrion-level: " << file << ": " << why << "\n";
     return 1;
   }
   const std::string text = FormatLevel(editor.document, editor.images);
@@ -336,6 +346,67 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
   return status;
 }
 
+int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
+  QuietDesktop desktop;
+  Editor editor(desktop);
+  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  if (!tiles.listed) {
+    err << "quarrion-level: tile directory " << o.gfx << ": " << tiles.why
+        << "; without it every object would be dropped (give it with --gfx DIR)\n";
+    return 1;
+  }
+  const std::string& file = o.files[1];
+  FreshLevel(editor);
+  std::string why;
+  const auto notes = [&](const ReaderNote& n) {
+    err << file << ":" << n.line << ": " << n.why << ": " << Shown(n.text) << "\n";
+  };
+  if (!ReadLevel(editor, file, notes, why)) {
+    err << "quarrion-level: " << file << ": " << why << "\n";
+    return 1;
+  }
+  editor.log.Clear();
+  // The pack save leaves the pack's directory as the working directory, as
+  // the editor does; the program's own paths stay as they were given.
+  std::error_code ec;
+  const fs::path before = fs::current_path(ec);
+  const bool saved = SaveIntoLevelPack(editor, o.files[2]);
+  if (!before.empty()) fs::current_path(before, ec);
+  const auto& lines = editor.log.lines().items();
+  if (!saved) {
+    // The save's last line says why.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) out << lines[i] << "\n";
+    err << "quarrion-level: " << (lines.empty() ? std::string("the level was not saved") : lines.back()) << "\n";
+    return 1;
+  }
+  for (const std::string& line : lines) out << line << "\n";
+  return 0;
+}
+
+int PackList(const Options& o, std::ostream& out, std::ostream& err) {
+  const std::string& index = o.files[1];
+  std::string text, why;
+  if (!ReadWholeFile(index, text, why)) {
+    err << "quarrion-level: " << index << ": " << why << "\n";
+    return 1;
+  }
+  int entries = 0;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const auto end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto entry = ReadPackEntry(line);
+    if (!entry) continue;
+    ++entries;
+    out << Shown(entry->file) << "\t" << Shown(entry->name) << "\t" << Shown(entry->author) << "\t"
+        << Shown(entry->parTime) << "\n";
+  }
+  out << entries << (entries == 1 ? " entry\n" : " entries\n");
+  return 0;
+}
+
 }  // namespace
 
 std::string PamImage(const Picture& picture) {
@@ -366,6 +437,7 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   if (options->command == "check") return Check(*options, out, err);
   if (options->command == "normalize") return Normalize(*options, out, err);
+  if (options->command == "pack") return options->files[0] == "add" ? PackAdd(*options, out, err) : PackList(*options, out, err);
   return Tiles(*options, out, err);
 }
 

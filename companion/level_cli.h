@@ -1,8 +1,9 @@
 #pragma once
 // quarrion-level, the command-line companion: checks level files in batches,
-// writes them back in the editor's own form, and shows what the editor makes
-// of the tile directory. It runs the editor's own reader and writer over an
-// editor object with a desktop that shows nothing.
+// writes them back in the editor's own form, shows what the editor makes of
+// the tile directory, and saves levels into level packs and lists them. It
+// runs the editor's own reader, writer and pack save over an editor object
+// with a desktop that shows nothing.
 
 #include <iosfwd>
 #include <string>

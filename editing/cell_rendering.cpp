@@ -10,6 +10,7 @@
 #include "model/level_model.h"
 #include "model/text_util.h"
 #include "editing/editor.h"
+#include "editing/rubber_bands.h"
 #include "editing/viewport.h"
 
 namespace quarrion {
@@ -111,6 +112,41 @@ void PaintView(const Editor& editor, Picture& view) {
         FillRect(view, c * kTile, r * kTile, kTile, kTile, kEmptyFloorColour);
         DottedOutline(view, c * kTile, r * kTile, kTile, kTile, kGridColour);
       }
+    }
+  }
+  PaintBands(editor, view);
+}
+
+namespace {
+
+// A view cell's centre in the view's pixels; the cell may lie outside the view.
+std::pair<int, int> CentreOf(const Editor& editor, int cell) {
+  return {(CellX(cell) - editor.viewX) * kTile + kTile / 2, (CellY(cell) - editor.viewY) * kTile + kTile / 2};
+}
+
+}  // namespace
+
+void PaintBands(const Editor& editor, Picture& view) {
+  const LevelDocument& level = editor.document;
+  const auto highlight = CellsOfBand(level, SelectedBand(editor));
+  auto line = [&](int from, int to) {
+    const bool marked = highlight && highlight->from == from && highlight->to == to;
+    const auto [x0, y0] = CentreOf(editor, from);
+    const auto [x1, y1] = CentreOf(editor, to);
+    DrawLine2px(view, x0, y0, x1, y1, marked ? kMarkedLinkColour : kLinkColour);
+  };
+  for (int c = 0; c < kViewColumns; ++c) {
+    for (int r = 0; r < kViewRows; ++r) {
+      const int gx = editor.viewX + c;
+      const int gy = editor.viewY + r;
+      if (!InGrid(gx, gy)) continue;
+      const int cell = CellIndex(gx, gy);
+      const CellObject& actor = level.cell(ObjectKind::Actors, cell);
+      int from = actor.bandFrom;
+      if (from == kNoLink) from = level.cell(ObjectKind::Stones, cell).bandFrom;
+      if (from >= 0 && from < kCellCount) line(from, cell);
+      const int to = actor.bandTo;
+      if (to >= 0 && to < kCellCount) line(cell, to);
     }
   }
 }

@@ -17,6 +17,8 @@ class ImageTable;
 
 constexpr Pixel kEmptyFloorColour = Rgb(64, 64, 64);  // a cell without a floor picture
 constexpr Pixel kGridColour = Rgb(0, 0, 0);           // dotted: empty-floor outline and grid lines
+constexpr Pixel kLinkColour = Rgb(255, 64, 0);        // a rubber band
+constexpr Pixel kMarkedLinkColour = Rgb(64, 255, 0);  // the band selected in the rubber-band window
 
 // Draws the picture of the name with its top-left pixel at (x, y) of target.
 // The name is normalised first (a level-file spelling finds its image); a name
@@ -36,6 +38,10 @@ bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex
 // (c, r) shows grid cell (viewX + c, viewY + r) at pixel (32 c, 32 r). The
 // view always draws its full 20 x 13 cells, whatever the map size.
 void PaintView(const Editor& editor, Picture& view);
+// The rubber bands over the painted view: a line two pixels wide from cell
+// centre to cell centre for each link of a view cell, towards ends beyond the
+// view too, the selected band in the marked colour. PaintView ends with it.
+void PaintBands(const Editor& editor, Picture& view);
 
 // Paints the current item preview into preview, which becomes 32 x 32: the
 // background, then the current image when the current image index names one.

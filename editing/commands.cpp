@@ -8,6 +8,7 @@
 #include "editing/level_reader.h"
 #include "editing/level_saving.h"
 #include "editing/placement.h"
+#include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 
 namespace quarrion {
@@ -68,15 +69,6 @@ void PaletteNotification(Editor& editor) {
   SetCurrentItem(editor, text);
 }
 
-// The variant names carry "#" and a variant number after the image name; the
-// preview follows the current item, so setting it is all there is to do.
-void VariantNotification(Editor& editor) {
-  if (!editor.images.variantNames().contains(editor.variantSelection)) return;
-  std::string text = editor.images.variantNames().at(editor.variantSelection);
-  if (const auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
-  SetCurrentItem(editor, text);
-}
-
 void Exit(Editor& editor) {
   editor.quitRequested = true;
   editor.desktop.RefreshControls();
@@ -96,15 +88,26 @@ bool DispatchCommand(Editor& editor, int number) {
   }
   switch (number) {
     case kExit:
-    case kExitButton: Exit(editor); return true;
+    case kExitButton:
+      if (ConfirmLosingWork(editor)) Exit(editor);
+      return true;
+    case kSave: SaveLevel(editor); return true;
     case kUndo: UndoStep(editor); return true;
     case kRedo: RedoStep(editor); return true;
     case kOpenLevel:
-    case kOpenLevelTwin: OpenLevelCommand(editor); return true;
+    case kOpenLevelTwin:
+      if (ConfirmLosingWork(editor)) OpenLevelCommand(editor);
+      return true;
     case kSaveToPack:
     case kSaveToPackTwin: SaveToLevelPack(editor); return true;
     case kResetMap:
-    case kResetMapTwin: ResetMap(editor); return true;
+    case kResetMapTwin:
+      if (ConfirmLosingWork(editor)) {
+        ResetMap(editor);
+        editor.levelFile.clear();
+        editor.levelPack.clear();
+      }
+      return true;
     case kAllFloors:
     case kFloorsButton: ShowLayer(editor, kAllFloors, "fl-", ObjectKind::Floors); return true;
     case kAllStones:
@@ -119,13 +122,17 @@ bool DispatchCommand(Editor& editor, int number) {
     case kLogWindowTwin: ToggleLogWindow(editor); return true;
     case kShowGrid: ToggleGrid(editor); return true;
     case kNewFromTemplate:
-    case kSaveAsTemplate: return true;  // the templates come later
+      if (ConfirmLosingWork(editor)) editor.desktop.ShowTemplateDialog(false);
+      return true;
+    case kSaveAsTemplate: editor.desktop.ShowTemplateDialog(true); return true;
     case kBorderButton: BorderWith(editor, editor.current.text); return true;
     case kFloorButton: FloorWith(editor, editor.current.text); return true;
     case kCheckerButton: CheckerFromPalette(editor); return true;
     case kExpertButton: ToggleExpertMode(editor); return true;
     case kPaletteList: PaletteNotification(editor); return true;
-    case kVariantList: VariantNotification(editor); return true;
+    // The variant-name list is hidden: nothing can select an entry in it, so
+    // its notification never has an entry to act on.
+    case kVariantList: return true;
     default: return false;
   }
 }

@@ -32,6 +32,8 @@ constexpr int kLogWindow = 5022;
 // The Edit menu, the editor's own.
 constexpr int kUndo = 6001;
 constexpr int kRedo = 6002;
+// "Save" in the File menu: into the known pack without asking.
+constexpr int kSave = 6003;
 
 // Buttons and lists of the main window.
 constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons

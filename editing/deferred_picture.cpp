@@ -1,12 +1,16 @@
 #include "editing/deferred_picture.h"
 
 #include "editing/editor.h"
+#include "editing/map_picture.h"
 
 namespace quarrion {
 
 bool ServeDeferredPicture(Editor& editor) {
   if (!editor.deferredPicture) return false;
   editor.deferredPicture = false;
+  // The picture is drawn from the level, not taken from the screen, so the
+  // windows need not be out of the way; a picture that fails has said so.
+  WriteMapPicture(editor);
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
   // Rubber-band mode keeps the palette hidden and the band window shown; a save
   // in that mode must not bring back the palette beside the band window.

@@ -7,11 +7,10 @@ namespace quarrion {
 
 struct Editor;
 
-// With the request set: clears it, then shows the mini map, the palette
-// window (the rubber-band window instead in rubber-band mode), and the log
-// window when the log is to be shown. Returns whether there was a request.
-// The map picture itself is taken here once it exists; until then the view's
-// raster is left as it is.
+// With the request set: clears it, writes the map picture (WriteMapPicture,
+// editing/map_picture.h), then shows the mini map, the palette window (the
+// rubber-band window instead in rubber-band mode), and the log window when
+// the log is to be shown. Returns whether there was a request.
 bool ServeDeferredPicture(Editor& editor);
 
 }  // namespace quarrion

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarrion {
 
@@ -30,6 +31,19 @@ class Desktop {
   // load at start-up. The shell must make it visible before this returns, as
   // nothing else runs until the load is done.
   virtual void ShowWaitWindow(bool visible) { (void)visible; }
+
+  // The template chooser ("New from Template") or saver ("Save as Template")
+  // opens; the main window waits while it is open.
+  virtual void ShowTemplateDialog(bool save) { (void)save; }
+
+  // A question in a message box (caption "VYK") with these buttons, the first
+  // the default; the answer is the index of the button pressed, or -1 when
+  // the box was escaped. Without a screen the last button (the one that
+  // changes nothing) is the answer.
+  virtual int Ask(std::string_view text, const std::vector<std::string>& buttons) {
+    (void)text;
+    return static_cast<int>(buttons.size()) - 1;
+  }
 
   // A message box with the caption "VYK" and the information icon; returns when the user closed it.
   virtual void ShowMessage(std::string_view text) = 0;

@@ -3,6 +3,7 @@
 // tests make as many as they like. Operations are free functions over it,
 // grouped by subsystem (editing/placement.h, editing/current_item.h, ...).
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 #include "model/text_list.h"
 #include "editing/desktop.h"
 #include "editing/pointer.h"
+#include "editing/rubber_bands.h"
 #include "editing/settings.h"
 
 namespace quarrion {
@@ -49,6 +51,13 @@ struct Palette {
   std::vector<int> SelectedPositions(int maximum) const;
 };
 
+// The recovery copy written for this run.
+struct RecoveryState {
+  bool written = false;
+  std::chrono::steady_clock::time_point lastCopy;
+  bool failureLogged = false;
+};
+
 struct Editor {
   explicit Editor(Desktop& desktop);
   Editor(const Editor&) = delete;
@@ -80,6 +89,7 @@ struct Editor {
   bool startupPending = true;
   bool rubberBandMode = false;
   int bandClickState = 0;
+  BandState rubber;  // the band being made and the rubber-band window
   bool logShown = false;
   bool expertMode = false;
   bool gridShown = false;  // the hidden grid switch
@@ -97,8 +107,14 @@ struct Editor {
   Stroke stroke;
   // The palette window's layout of its last paint, for its mouse handlers.
   PaletteGrid paletteGrid;
-  // The selected entry of the variant-name list, -1 when none.
-  int variantSelection = -1;
+
+  // The level file last read or written; empty at start-up and after Reset Map.
+  std::filesystem::path levelFile;
+  // The pack index the level was last saved into, or opened beside; empty when unknown.
+  std::filesystem::path levelPack;
+  // Where the recovery copy is kept; empty keeps none.
+  std::filesystem::path recoveryDirectory;
+  RecoveryState recovery;
 
   // Where the tiles are read from at start-up.
   std::filesystem::path gfxDirectory = "gfx";

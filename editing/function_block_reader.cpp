@@ -11,24 +11,32 @@ namespace quarrion::reader {
 
 namespace {
 
-// One argument from pos: a quoted literal is read whole with its escapes
-// undone; anything else runs to the next "," or ")" and loses its quotes and
+// One argument from pos, ended by stop: a "," for every argument but a
+// call's last, which ends at the ")". A ")" before the "," is part of the
+// argument; only when no "," follows does the ")" end it. A quoted literal is
+// read whole with its escapes undone; anything else loses its quotes and
 // blanks. end is the position of the "," or ")" that ends it, or npos.
 struct Argument {
   std::string value;
   std::size_t end = std::string_view::npos;
 };
 
-Argument ReadArgument(std::string_view line, std::size_t pos) {
+std::size_t ArgumentEnd(std::string_view line, char stop, std::size_t from) {
+  const std::size_t end = FindOutsideQuotes(line, stop, from);
+  if (end != std::string_view::npos || stop == ')') return end;
+  return FindOutsideQuotes(line, ')', from);
+}
+
+Argument ReadArgument(std::string_view line, std::size_t pos, char stop) {
   Argument argument;
   while (pos < line.size() && line[pos] == ' ') ++pos;
   if (pos < line.size() && line[pos] == '"') {
     LuaStringRead literal = ReadLuaString(line, pos);
     argument.value = std::move(literal.value);
-    argument.end = FindOutsideQuotes(line, ',', ')', literal.end);
+    argument.end = ArgumentEnd(line, stop, literal.end);
     return argument;
   }
-  argument.end = FindOutsideQuotes(line, ',', ')', pos);
+  argument.end = ArgumentEnd(line, stop, pos);
   const std::string_view raw =
       line.substr(pos, argument.end == std::string_view::npos ? std::string_view::npos : argument.end - pos);
   for (const char c : raw)
@@ -36,11 +44,12 @@ Argument ReadArgument(std::string_view line, std::size_t pos) {
   return argument;
 }
 
-// Reads up to count arguments from pos (just after an opening "("); returns how many were there.
+// Reads up to count arguments from pos (just after an opening "("), the last
+// of them ended by ")"; returns how many were there.
 int ReadArguments(std::string_view line, std::size_t pos, Argument* out, int count) {
   for (int i = 0; i < count; ++i) {
     if (pos >= line.size()) return i;
-    out[i] = ReadArgument(line, pos);
+    out[i] = ReadArgument(line, pos, i + 1 < count ? ',' : ')');
     if (out[i].end == std::string_view::npos) return i + 1;
     if (line[out[i].end] == ')') return i + 1;
     pos = out[i].end + 1;
@@ -144,8 +153,20 @@ void ReadFunctionBody(Context& context, LineSource& lines, LevelFunction& functi
 
 }  // namespace
 
+// A level the editor wrote never comes near this many.
+constexpr int kMaxLevelFunctions = 1000;
+
 void ReadFunctionBlock(Context& context, LineSource& lines) {
   LevelDocument& level = context.editor.document;
+  // Each record takes some 4 KB, so a file of nothing but function heads
+  // would take hundreds of times its size: past the limit the block is read
+  // (its lines are the function's, not the level's) and dropped.
+  if (level.functions().count() >= kMaxLevelFunctions) {
+    context.Note("a level holds at most " + std::to_string(kMaxLevelFunctions) + " functions; this one is passed over");
+    LevelFunction dropped;
+    ReadFunctionBody(context, lines, dropped);
+    return;
+  }
   const int position = level.CreateFunction(context.editor.log);
   LevelFunction function = level.functions().at(position);
   ReadFunctionBody(context, lines, function);

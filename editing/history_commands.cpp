@@ -19,6 +19,10 @@ void ShowApplied(Editor& editor, const AppliedStep& applied) {
     SetViewOffsets(editor, editor.viewX, editor.viewY);
     desktop.InvalidateMiniMap();
     desktop.InvalidateMapView();
+  } else if (applied.bands || (!applied.cells.empty() && editor.document.bands().count() > 0)) {
+    // A band's line crosses cells that did not change.
+    desktop.InvalidateMapView();
+    desktop.InvalidateMiniMap();
   } else {
     for (const int cell : applied.cells) {
       const int column = CellX(cell) - editor.viewX;

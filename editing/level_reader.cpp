@@ -6,6 +6,8 @@
 #include "editing/editor.h"
 #include "editing/placement.h"
 #include "editing/reader_parts.h"
+#include "editing/rubber_bands.h"
+#include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "levelfile/band_text.h"
 #include "levelfile/lua_text.h"
@@ -192,7 +194,7 @@ void ReadLines(Editor& editor, std::string_view text, const ReaderNotes& notes) 
 }
 
 int FinishReading(Editor& editor) {
-  RebuildBandLinks(editor, -1);
+  RebuildBandLinks(editor);
   editor.log.Append("all done.");
   editor.desktop.RefreshControls();
   return 1;
@@ -203,15 +205,6 @@ void StartReading(Editor& editor) {
   editor.document.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });
 }
 
-int FindActorNamed(const LevelDocument& level, std::string_view name, int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const CellObject& actor = level.cell(ObjectKind::Actors, CellIndex(x, y));
-      if (!actor.empty() && actor.attribute(kAttrName).view() == name) return CellIndex(x, y);
-    }
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -224,49 +217,26 @@ int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& note
 }
 
 int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const ReaderNotes& notes) {
-  const LevelDocument::Step step(editor.document, "Open Level");
-  StartReading(editor);
+  // The file is read before anything is reset: one that cannot be read
+  // leaves the level as it was, and says why.
   std::string contents;
   std::string error;
   if (!ReadWholeFile(path, contents, error)) {
     if (notes) notes(ReaderNote{0, path.string(), "could not be read: " + error});
+    const std::string message = "could not read " + path.filename().string() + ": " + error;
+    editor.log.Append(message);
+    editor.desktop.ShowMessage(message);
     return 0;
   }
+  const LevelDocument::Step step(editor.document, "Open Level");
+  StartReading(editor);
   ReadLines(editor, contents, notes);
   editor.document.MarkClean();
+  std::error_code ec;
+  editor.levelFile = std::filesystem::absolute(path, ec);
+  if (ec) editor.levelFile = path;
+  LearnLevelPack(editor, editor.levelFile);
   return FinishReading(editor);
-}
-
-void RebuildBandLinks(LevelDocument& level, int highlight) {
-  const int width = std::clamp(level.levelw(), 0, kGridSize);
-  const int height = std::clamp(level.levelh(), 0, kGridSize);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Stones})
-        level.SetBandLinks(kind, CellIndex(x, y), kNoLink, kNoLink);
-  for (int b = level.bands().count() - 1; b >= 0; --b) {
-    const auto ends = ParseBandText(level.bands().texts.at(b));
-    if (!ends) continue;
-    const int src = FindActorNamed(level, ends->first, width, height);
-    if (src < 0) continue;
-    const int sign = b == highlight ? -1 : 1;
-    if (ends->toStone) {
-      if (!InGrid(ends->x, ends->y)) continue;
-      const int stone = CellIndex(ends->x, ends->y);
-      level.SetBandLinks(ObjectKind::Actors, src, level.cell(ObjectKind::Actors, src).bandFrom, sign * stone);
-      level.SetBandLinks(ObjectKind::Stones, stone, sign * src, level.cell(ObjectKind::Stones, stone).bandTo);
-    } else {
-      const int dst = FindActorNamed(level, ends->second, width, height);
-      if (dst < 0) continue;
-      level.SetBandLinks(ObjectKind::Actors, dst, sign * src, level.cell(ObjectKind::Actors, dst).bandTo);
-      level.SetBandLinks(ObjectKind::Actors, src, level.cell(ObjectKind::Actors, src).bandFrom, sign * dst);
-    }
-  }
-}
-
-void RebuildBandLinks(Editor& editor, int highlight) {
-  RebuildBandLinks(editor.document, highlight);
-  editor.desktop.InvalidateMapView();
 }
 
 void OpenLevelCommand(Editor& editor) {

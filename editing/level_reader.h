@@ -13,7 +13,6 @@
 namespace quarrion {
 
 struct Editor;
-class LevelDocument;
 
 // A line the reader passed over, or could use only in part, and why. The
 // editor passes no hook; "quarrion-level check" prints them.
@@ -24,19 +23,15 @@ struct ReaderNote {
 };
 using ReaderNotes = std::function<void(const ReaderNote&)>;
 
-// Resets the map, unticks the shuffle option and reads the file, as one step
-// "Open Level" (or as part of the step open around it). Returns 1 when it was
-// read, and the level then counts as unmodified; 0 when it could not be
-// opened (the map stays reset).
+// Reads the file, then resets the map, unticks the shuffle option and reads
+// the level from it, as one step "Open Level" (or as part of the step open
+// around it). Returns 1 when it was read, and the level then counts as
+// unmodified; 0 when it could not be read: the level stays as it was, and the
+// log and a message box say "could not read <file>: <reason>".
 int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const ReaderNotes& notes = {});
 // The same from a text in memory; always 1.
 int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes = {});
 
-// Derives the actors' and stones' band links from the band texts; the links
-// of band `highlight` are stored negated (marked), -1 marks none.
-void RebuildBandLinks(LevelDocument& level, int highlight);
-// The same, and the map view is drawn again.
-void RebuildBandLinks(Editor& editor, int highlight);
 
 // "Open LUA file": the levels directory becomes the working directory, the
 // Open dialog asks for a level, and the chosen file is read.

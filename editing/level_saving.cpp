@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "editing/editor.h"
+#include "editing/unsaved_work.h"
 #include "levelfile/level_pack.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
@@ -28,80 +29,139 @@ std::optional<std::string> ChangeDirectory(const fs::path& directory) {
   return "could not change to " + directory.string() + ": " + ec.message();
 }
 
+// A file as messages name it: relative to the levels directory (the
+// working directory when there is none) when it lies inside, otherwise as
+// given. The pack save and the level writer speak of files the same way.
+std::string ShownName(const fs::path& file, const fs::path& levelsDirectory) {
+  std::error_code ec;
+  const fs::path base = levelsDirectory.empty() ? fs::current_path(ec) : fs::absolute(levelsDirectory, ec);
+  if (ec) return file.string();
+  const fs::path absolute = fs::absolute(file, ec).lexically_normal();
+  if (ec) return file.string();
+  const fs::path relative = absolute.lexically_relative(base.lexically_normal());
+  if (relative.empty() || *relative.begin() == "..") return file.string();
+  return relative.string();
+}
+
+// What a written level file does to the session: the level is its file's,
+// and unmodified, so no recovery copy is needed any more.
+void LevelWritten(Editor& editor, const fs::path& file) {
+  editor.document.MarkClean();
+  std::error_code absoluteError;
+  editor.levelFile = fs::absolute(file, absoluteError);
+  if (absoluteError) editor.levelFile = file;
+  RemoveRecoveryCopy(editor);
+  for (ToolWindow window : {ToolWindow::MiniMap, ToolWindow::Log, ToolWindow::RubberBand, ToolWindow::Palette})
+    editor.desktop.ShowToolWindow(window, false);
+  editor.deferredPicture = true;
+  editor.desktop.InvalidateMapView();
+}
+
 }  // namespace
 
 bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
   const std::string text = FormatLevel(editor.document, editor.images);
   std::string error;
   if (!WriteFileSafely(path, text, error)) {
-    Report(editor, "could not write " + path.string() + ": " + error);
+    Report(editor, "could not write " + ShownName(path, editor.settings.levelsDirectory) + ": " + error);
     return false;
   }
-  editor.document.MarkClean();
-  for (ToolWindow window : {ToolWindow::MiniMap, ToolWindow::Log, ToolWindow::RubberBand, ToolWindow::Palette})
-    editor.desktop.ShowToolWindow(window, false);
-  editor.deferredPicture = true;
-  editor.desktop.InvalidateMapView();
+  LevelWritten(editor, path);
   return true;
 }
 
-void SaveToLevelPack(Editor& editor) {
-  const LevelSettings& settings = editor.document.settings();
-  const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
-
+bool SaveToLevelPack(Editor& editor) {
   // A levels directory that is gone only costs the dialog its starting place.
   if (!editor.settings.levelsDirectory.empty())
     if (auto failure = ChangeDirectory(editor.settings.levelsDirectory)) editor.log.Append(*failure);
   const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt");
-  if (!chosen) return;
+  if (!chosen) return false;
+  return SaveIntoLevelPack(editor, *chosen);
+}
+
+bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen) {
+  const LevelSettings& settings = editor.document.settings();
+  const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
+  // Messages name files from the levels directory, taken before the working
+  // directory moves to the pack.
+  std::error_code ec;
+  fs::path levels;
+  if (!editor.settings.levelsDirectory.empty()) levels = fs::absolute(editor.settings.levelsDirectory, ec);
 
   // Everything of one save lies in the chosen file's directory, which also
   // stays the working directory (the map picture is written there).
-  std::error_code ec;
-  fs::path directory = fs::absolute(*chosen, ec).parent_path();
+  fs::path directory = fs::absolute(chosen, ec).parent_path();
   if (ec || directory.empty()) directory = fs::current_path(ec);
   if (auto failure = ChangeDirectory(directory)) {
     Report(editor, *failure);
-    return;
+    return false;
+  }
+  auto shown = [&](const fs::path& file) { return ShownName(directory / file, levels); };
+
+  const std::string indexName = PackIndexFileName(chosen.filename().string());
+  const std::string packName = PackName(indexName);
+  const fs::path indexPath = directory / indexName;
+  const fs::path levelPath = directory / LevelFileName(saved.file);
+  const fs::path registryPath = directory / "index.lua";
+
+  // Another editor saving into this directory waits until this save is
+  // done, so neither loses the other's entry or registers a pack twice.
+  std::string error;
+  DirectoryLock lock;
+  if (!lock.Acquire(directory, error)) {
+    Report(editor, "could not lock " + shown(kLockFileName) + ": " + error);
+    return false;
   }
 
-  const std::string indexName = PackIndexFileName(chosen->filename().string());
-  const fs::path indexPath = directory / indexName;
-  const auto status = fs::status(indexPath, ec);
-  std::string oldText;
+  const auto status = fs::symlink_status(indexPath, ec);
   const bool isNew = status.type() == fs::file_type::not_found;
+  std::string oldIndex;
   if (isNew) {
     editor.log.Append("registering new level pack ...");
   } else {
     editor.log.Append("opening existing level pack ...");
-    std::string why = ec ? ec.message() : std::string();
     // A pack index we cannot read is never replaced: its entries would be lost.
-    if (ec || !ReadWholeFile(indexPath, oldText, why)) {
-      Report(editor, "could not read " + indexName + ": " + why);
-      return;
+    if (!ReadWholeFile(indexPath, oldIndex, error)) {
+      Report(editor, "could not read " + shown(indexName) + ": " + error);
+      return false;
     }
+  }
+  // The pack is registered whenever index.lua lacks its line, so a save
+  // that died after making the index still gets the pack registered.
+  std::string registry;
+  if (fs::symlink_status(registryPath, ec).type() != fs::file_type::not_found &&
+      !ReadWholeFile(registryPath, registry, error)) {
+    Report(editor, "could not read " + shown("index.lua") + ": " + error);
+    return false;
+  }
+  const bool registering = !HasPackRegistration(registry, indexName, packName);
+
+  // The level file first, then the index that lists it, then the
+  // registration of the index: whatever point a failure reaches, no entry
+  // names a missing level and no registration a missing index.
+  FileReplacement replacement;
+  auto stage = [&](const fs::path& path, std::string_view text) {
+    if (replacement.Stage(path, text, error)) return true;
+    Report(editor, "could not write " + shown(path.filename()) + ": " + error);
+    return false;
+  };
+  if (!stage(levelPath, FormatLevel(editor.document, editor.images))) return false;
+  if (!stage(indexPath, RewritePackIndex(oldIndex, saved))) return false;
+  if (registering && !stage(registryPath, registry + PackRegistrationText(indexName, packName))) return false;
+  fs::path failed;
+  if (!replacement.Commit(error, &failed)) {
+    Report(editor, "could not write " + shown(failed.filename()) + ": " + error);
+    return false;
   }
 
-  std::string error;
-  if (!WriteFileSafely(indexPath, RewritePackIndex(oldText, saved), error)) {
-    Report(editor, "could not write " + indexName + ": " + error);
-    return;
-  }
-  if (isNew) {
-    // Registered only once the pack index is there, so the game never meets
-    // a pack without its index; and when the registration fails, the new
-    // index goes again so that the next save registers the pack.
-    if (!AppendToFile(directory / "index.lua", PackRegistrationText(indexName, PackName(indexName)), error)) {
-      Report(editor, "could not write index.lua: " + error);
-      fs::remove(indexPath, ec);
-      return;
-    }
-    editor.log.Append("level pack <" + indexName + "> registered.");
-    editor.log.Append("creating level pack ...");
-  }
+  if (registering) editor.log.Append("level pack <" + indexName + "> registered.");
+  if (isNew) editor.log.Append("creating level pack ...");
   editor.log.Append("<" + indexName + "> updated.");
-
-  WriteLevelFile(editor, directory / LevelFileName(saved.file));
+  LevelWritten(editor, levelPath);
+  // The next "Save" goes into this pack without asking.
+  std::error_code packError;
+  editor.levelPack = fs::absolute(indexPath, packError);
+  return true;
 }
 
 }  // namespace quarrion

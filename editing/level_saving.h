@@ -1,7 +1,7 @@
 #pragma once
 // Saving the level the editor holds: into a file, and into a level pack of
-// the game (the pack index, the registration in "index.lua" for a new pack,
-// and the level file beside them).
+// the game (the pack index, the registration in "index.lua", and the level
+// file beside them).
 
 #include <filesystem>
 
@@ -15,7 +15,17 @@ struct Editor;
 // the reason is logged and shown.
 bool WriteLevelFile(Editor& editor, const std::filesystem::path& path);
 
-// "Save LUA to map pack".
-void SaveToLevelPack(Editor& editor);
+// "Save LUA to map pack": asks for the pack index, then saves into it as
+// SaveIntoLevelPack does. False when cancelled or failed.
+bool SaveToLevelPack(Editor& editor);
+
+// Saves the level into the pack whose index file the user chose (the name is
+// made a pack index name; its directory becomes the working directory). One
+// transaction under the pack directory's lock: the level file, the pack
+// index and, when "index.lua" lacks the pack's registration line, "index.lua"
+// are all written to temporary files first and renamed only once all are
+// written; on any failure nothing changes, and the reason is logged and
+// shown. True when saved.
+bool SaveIntoLevelPack(Editor& editor, const std::filesystem::path& chosen);
 
 }  // namespace quarrion

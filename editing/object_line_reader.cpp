@@ -34,13 +34,13 @@ void StoreAttribute(Context& context, ObjectKind kind, int cell, const std::stri
   if (index == kAttrName) context.editor.document.AppendReferrer(field.view());
 }
 
-// The table from just after its "{". A quoted part is read whole with its
-// escapes undone, so a comma, "=" or quote inside a value stays in it; other
-// characters are collected as they are, and "=" ends a key, "," a value.
+// The text between a table's "{" and its "}". A quoted part is read
+// whole with its escapes undone, so a comma, "=" or quote inside a value
+// stays in it; other characters are collected as they are, and "=" ends a
+// key, "," a value.
 void ReadAttributeTable(Context& context, ObjectKind kind, int cell, std::string_view table) {
   std::string key;
   std::string token;
-  bool closed = false;
   bool badEscape = false;
   std::size_t i = 0;
   auto endValue = [&] {
@@ -65,16 +65,12 @@ void ReadAttributeTable(Context& context, ObjectKind kind, int cell, std::string
       token.clear();
     } else if (c == ',') {
       endValue();
-    } else if (c == '}') {
-      closed = true;
-      break;
     } else {
       token.push_back(c);
     }
   }
   endValue();
-  if (badEscape) context.Note("attribute text with a broken escape or an unclosed quote; read as far as it goes");
-  if (!closed) context.Note("attribute table without its \"}\"; read to the end of the line");
+  if (badEscape) context.Note("attribute text with a broken escape; read as far as it goes");
 }
 
 }  // namespace
@@ -114,9 +110,14 @@ void ReadObjectLine(Context& context, std::string_view line) {
     context.Note("no picture for \"" + std::string(name) + "\"; nothing placed");
   }
   // The table goes to the layer the command names, whatever the object is.
+  // A table is read only when it is closed: a line cut short, or a quote
+  // left open that runs past the "}", keeps its object but not its table.
   const std::size_t brace = FindOutsideQuotes(line, '{', nameEnd + 1);
-  if (brace != std::string_view::npos)
-    ReadAttributeTable(context, *kind, cell, line.substr(brace + 1));
+  if (brace == std::string_view::npos) return;
+  const std::size_t close = FindOutsideQuotes(line, '}', brace + 1);
+  if (close == std::string_view::npos)
+    return context.Note("attribute table without its \"}\"; not read");
+  ReadAttributeTable(context, *kind, cell, line.substr(brace + 1, close - brace - 1));
 }
 
 }  // namespace quarrion::reader

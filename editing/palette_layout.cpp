@@ -68,6 +68,9 @@ void PaintPalette(Editor& editor, Picture& out, Pixel background) {
 
 int PaletteEntryAt(const Editor& editor, int x, int y) {
   const PaletteGrid& grid = editor.paletteGrid;
+  // A release outside the window still reaches it while the button is held;
+  // left of or above it is over no entry, however near.
+  if (x < 0 || y < 0) return -1;
   // Truncating toward zero: the 8-pixel margins left and above belong to the
   // first column and row.
   const long column = (static_cast<long>(x) - kPaletteMargin) / kTile;

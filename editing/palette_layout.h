@@ -53,7 +53,8 @@ void PaintPalette(Editor& editor, Picture& out, Pixel background);
 
 // The entry under client pixel (x, y) with the layout of the last paint, or
 // -1. The left and top margins belong to the first column and row; the right
-// margin and positions past the last entry are over no entry.
+// margin, positions past the last entry and positions outside the window are
+// over no entry.
 int PaletteEntryAt(const Editor& editor, int x, int y);
 
 // The mouse moved: the title the window is to show, or nothing to keep its title.

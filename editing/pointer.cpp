@@ -4,6 +4,7 @@
 
 #include "editing/editor.h"
 #include "editing/placement.h"
+#include "editing/rubber_bands.h"
 #include "model/level_model.h"
 
 namespace quarrion {
@@ -59,7 +60,12 @@ void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool 
   editor.stroke = Stroke{};
   const auto cell = GridCellAt(editor, geometry, x, y);
   if (!cell) return;
-  if (editor.rubberBandMode) return;  // band clicks come with the rubber bands
+  if (editor.rubberBandMode) {
+    BandClick(editor, *cell);
+    // The cursor tells at once whether the next click starts or ends a band.
+    editor.pointer.cursor = ChooseCursor(editor, ctrl, shift);
+    return;
+  }
   // Only a plain paint or a Ctrl erase goes on as a stroke; a Fill or a pick does not.
   if (!editor.fillSwitch && !shift) editor.stroke = Stroke{true, ctrl, *cell};
   ClickCell(editor, CellX(*cell), CellY(*cell), ctrl, shift);

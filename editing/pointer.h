@@ -61,9 +61,9 @@ void KeyUp(Editor& editor, Key key);
 // or nothing outside the view.
 std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry, int x, int y);
 
-// A left button press on the map view: in rubber-band mode the band click
-// (not built yet: nothing), else the click on the cell (paint, Ctrl erase,
-// Shift pick, Fill). Outside the view nothing happens.
+// A left button press on the map view: in rubber-band mode the band click,
+// else the click on the cell (paint, Ctrl erase, Shift pick, Fill). Outside
+// the view nothing happens.
 void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift);
 
 // The left button held down while the pointer moves to (x, y): when the

@@ -4,6 +4,7 @@
 
 #include "model/text_list.h"
 #include "model/text_util.h"
+#include "tiles/whole_file.h"
 
 namespace quarrion {
 
@@ -58,8 +59,12 @@ std::optional<std::string> ReadPath(LineReader& reader, bool& atEnd) {
 }  // namespace
 
 Settings ReadSettings(const std::filesystem::path& path) {
-  // Read-only: the editor never writes this file, so a read-only copy is as good as any.
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  // Read-only: the editor never writes this file, so a read-only copy is as
+  // good as any. Read whole and bounded first, so that a pipe or a device of
+  // that name cannot hold up the start.
+  std::string text, error;
+  if (!ReadWholeFile(path, text, error, kMaxSettingsFileBytes) || text.empty()) return Settings{};
+  std::unique_ptr<std::FILE, FileCloser> file(fmemopen(text.data(), text.size(), "rb"));
   if (!file) return Settings{};
   return ReadSettingsFrom(file.get());
 }

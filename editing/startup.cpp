@@ -1,6 +1,8 @@
 #include "editing/startup.h"
 
 #include <string>
+#include <system_error>
+#include <filesystem>
 
 #include "editing/current_item.h"
 #include "editing/placement.h"
@@ -32,6 +34,15 @@ void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
   editor.startupPending = false;
   LoadTiles(editor);
   editor.settings = ReadSettings(settingsFile);
+  // The directories are taken from the working directory of the start: the
+  // editor moves into them later, and a relative name would then mean another place.
+  for (std::string* directory : {&editor.settings.levelsDirectory, &editor.settings.templatesDirectory}) {
+    std::error_code error;
+    if (!directory->empty()) {
+      const std::filesystem::path absolute = std::filesystem::absolute(*directory, error);
+      if (!error) *directory = absolute.lexically_normal().string();
+    }
+  }
   // The rubber-band window is made hidden here once the rubber bands exist.
   ResetMap(editor);
   editor.mapSizeButton = kFirstMapSizeButton;

@@ -123,9 +123,28 @@ std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved) {
   return out;
 }
 
+namespace {
+
+std::string RegistrationLine(std::string_view indexFileName, std::string_view packName) {
+  return "vexlor.AddLevelPack( \"levels/" + std::string(indexFileName) + "\", \"" + std::string(packName) + "\")";
+}
+
+}  // namespace
+
 std::string PackRegistrationText(std::string_view indexFileName, std::string_view packName) {
-  return "\r\nvexlor.AddLevelPack( \"levels/" + std::string(indexFileName) + "\", \"" + std::string(packName) +
-         "\")\r\n";
+  return "\r\n" + RegistrationLine(indexFileName, packName) + "\r\n";
+}
+
+bool HasPackRegistration(std::string_view indexLua, std::string_view indexFileName, std::string_view packName) {
+  const std::string wanted = RegistrationLine(indexFileName, packName);
+  while (!indexLua.empty()) {
+    const auto end = indexLua.find('\n');
+    std::string_view line = indexLua.substr(0, end);
+    indexLua.remove_prefix(end == std::string_view::npos ? indexLua.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == wanted) return true;
+  }
+  return false;
 }
 
 }  // namespace quarrion

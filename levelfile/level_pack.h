@@ -37,7 +37,11 @@ PackEntry SavedLevelEntry(std::string_view author, std::string_view mapName);
 // that are no entry are kept as they were.
 std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved);
 
-// The text appended to "index.lua" for a new pack.
+// The text appended to "index.lua" to register a pack.
 std::string PackRegistrationText(std::string_view indexFileName, std::string_view packName);
+
+// Whether "index.lua" already holds the pack's registration line (as
+// PackRegistrationText writes it, a line of its own).
+bool HasPackRegistration(std::string_view indexLua, std::string_view indexFileName, std::string_view packName);
 
 }  // namespace quarrion

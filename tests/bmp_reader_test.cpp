@@ -165,6 +165,44 @@ TEST(DecodeBmp, PixelsCutShortReadAsZero) {
   EXPECT_NE(DecodeBmp(MakeBmp(pal)), nullptr);
 }
 
+// A pixel offset at or past the end of the file finds no pixel data, as does
+// offset 0 in a file shorter than the full colour table: the picture loads in
+// colour 0, black for the direct colours.
+TEST(DecodeBmp, NoPixelDataAtThePixelOffsetGivesColourZero) {
+  struct Case {
+    const char* name;
+    BmpFields fields;
+    std::uint32_t pixelOffset;  // written over the file header's field
+    Picture expected;
+  };
+  BmpFields paletted = Paletted(8, {{1, 2}});
+  paletted.pixels.clear();
+  BmpFields direct = Direct(24, {{0x010203, 0x040506}});
+  direct.pixels.clear();
+  const std::size_t end = MakeBmp(paletted).size();
+  const Case cases[] = {
+      {"offset 0", paletted, 0, Expect(2, 1, {R, R})},
+      {"offset at the end", paletted, static_cast<std::uint32_t>(end), Expect(2, 1, {R, R})},
+      {"offset past the end", paletted, 100000, Expect(2, 1, {R, R})},
+      {"largest offset", paletted, 0xFFFFFFFFu, Expect(2, 1, {R, R})},
+      {"24 bits, offset past the end", direct, 100000, Expect(2, 1, {K, K})},
+  };
+  for (const Case& c : cases) {
+    auto bytes = MakeBmp(c.fields);
+    for (int k = 0; k < 4; ++k) bytes[10 + k] = static_cast<std::uint8_t>(c.pixelOffset >> (8 * k));
+    std::string why;
+    auto picture = DecodeBmp(bytes, &why);
+    ASSERT_NE(picture, nullptr) << c.name << ": " << why;
+    EXPECT_EQ(*picture, c.expected) << c.name;
+  }
+  // The sizes are still checked before anything is allocated.
+  BmpFields huge = paletted;
+  huge.width = kMaxBmpSide, huge.height = kMaxBmpSide / 2;
+  auto bytes = MakeBmp(huge);
+  for (int k = 0; k < 4; ++k) bytes[10 + k] = 0xFF;
+  EXPECT_EQ(DecodeBmp(bytes), nullptr);
+}
+
 BmpFields Rle(int bitCount, int w, int h, std::vector<std::uint8_t> stream) {
   BmpFields f;
   f.width = w;
@@ -235,8 +273,6 @@ TEST(DecodeBmp, RefusesWhatItCannotOrShouldNotRead) {
       {"top-down RLE", with([](BmpFields& f) { f.compression = 1, f.height = -1; })},
       {"bit fields at 8 bits", with([](BmpFields& f) { f.compression = 3; })},
       {"bit fields without masks", with([](BmpFields& f) { f.compression = 3, f.bitCount = 16, f.palette = {}, f.pixels = {}; })},
-      {"pixel offset beyond the file", with([](BmpFields&) {}), 0, 100000},
-      {"pixel offset at the end of the file", with([](BmpFields& f) { f.pixels.clear(); })},
   };
   for (const Refusal& c : cases) {
     auto bytes = MakeBmp(c.fields);

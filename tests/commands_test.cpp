@@ -156,13 +156,12 @@ TEST(Commands, ListNotifications) {
   EXPECT_EQ(f.editor.current.text, "st-door-h");
   EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
 
+  // The variant-name list is hidden and so never has a selection: its
+  // notification is accepted and changes nothing.
   f.editor.images.AddVariant("it-key#2", testing::SolidPicture(Rgb(1, 1, 1)));
-  DispatchCommand(f.editor, command::kVariantList);  // nothing selected
+  EXPECT_TRUE(DispatchCommand(f.editor, command::kVariantList));
   EXPECT_EQ(f.editor.current.text, "st-door-h");
-  f.editor.variantSelection = 0;
-  DispatchCommand(f.editor, command::kVariantList);
-  EXPECT_EQ(f.editor.current.text, "it-key");
-  EXPECT_EQ(f.editor.current.imageIndex, f.Image("it-key"));
+  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
 }
 
 TEST(Commands, DoubleClickOnlyInTheGroupList) {
@@ -188,17 +187,22 @@ TEST(Commands, OpenAndSaveAskForTheirFiles) {
   EXPECT_EQ(f.At(ObjectKind::Stones, 1, 1).objectName, "st-brick");
 }
 
-TEST(Commands, UnknownNumbersAndLaterCommandsChangeNothing) {
+TEST(Commands, UnknownNumbersChangeNothing) {
   EditorFixture f;
   f.Place("st-brick", 1, 1);
-  for (int number : {0, -1, 5000, 5023, 10000, 10010, 10028, 10181, command::kNewFromTemplate,
-                     command::kSaveAsTemplate}) {
-    const bool known = number == command::kNewFromTemplate || number == command::kSaveAsTemplate;
-    EXPECT_EQ(DispatchCommand(f.editor, number), known) << number;
+  for (int number : {0, -1, 5000, 5023, 10000, 10010, 10028, 10181}) {
+    EXPECT_FALSE(DispatchCommand(f.editor, number)) << number;
     EXPECT_TRUE(f.desktop.calls.empty()) << number;
     EXPECT_EQ(f.At(ObjectKind::Stones, 1, 1).objectName, "st-brick");
     EXPECT_EQ(f.editor.document.levelw(), 20);
   }
+}
+
+TEST(Commands, TheTemplateCommandsOpenTheirDialogs) {
+  EditorFixture f;
+  EXPECT_TRUE(DispatchCommand(f.editor, command::kNewFromTemplate));
+  EXPECT_TRUE(DispatchCommand(f.editor, command::kSaveAsTemplate));
+  EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"template chooser", "template saver"}));
 }
 
 }  // namespace

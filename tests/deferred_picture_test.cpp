@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "recording_desktop.h"
 #include "editing/editor.h"
+#include "editing/map_picture.h"
+#include "temp_dir.h"
 
 namespace quarrion {
 namespace {
@@ -20,6 +24,10 @@ TEST(DeferredPicture, BringsBackTheToolWindowsOnce) {
       // The band window, not the palette, beside the map in rubber-band mode.
       {true, false, {"show minimap", "show rubberband"}},
   };
+  // Serving the request writes the map picture into the working directory.
+  testing::TempDir dir;
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
   for (const auto& c : cases) {
     testing::RecordingDesktop desktop;
     Editor editor(desktop);
@@ -31,8 +39,12 @@ TEST(DeferredPicture, BringsBackTheToolWindowsOnce) {
     EXPECT_TRUE(ServeDeferredPicture(editor));
     EXPECT_FALSE(editor.deferredPicture);
     EXPECT_EQ(desktop.calls, c.calls);
+    const auto& settings = editor.document.settings();
+    EXPECT_TRUE(std::filesystem::exists(dir / MapPictureFileName(settings.author, settings.mapName)));
     EXPECT_FALSE(ServeDeferredPicture(editor));  // served once
+    EXPECT_EQ(editor.log.lines().count(), 3);
   }
+  std::filesystem::current_path(before);
 }
 
 }  // namespace

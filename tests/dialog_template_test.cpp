@@ -18,8 +18,9 @@ TEST(DialogTemplate, EveryEmbeddedTemplateReads) {
     const auto t = LoadDialogTemplate(name, &error);
     ASSERT_TRUE(t) << name << " line " << error.line << ": " << error.why;
   }
-  // IDD_MAIN, IDD_LOG, IDD_MINI, IDD_SHOWCASE, IDD_WAIT, 18 property dialogs, the function editor
-  EXPECT_EQ(templates, 24);
+  // IDD_MAIN, IDD_LOG, IDD_MINI, IDD_SHOWCASE, IDD_WAIT, 18 property dialogs, the function editor,
+  // the rubber-band window and the two template dialogs
+  EXPECT_EQ(templates, 27);
 }
 
 // The main window's controls at their places (dialog units), as the window's table gives them.

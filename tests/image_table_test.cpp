@@ -65,6 +65,47 @@ TEST(ImageTable, KeepsSeventeenthOverlayNameWithoutPictureAndLoadsManyImages) {
   EXPECT_NE(table.pictureOfImage(1099), nullptr);
 }
 
+TEST(ImageTable, TheWholeTileSetStaysWithinItsPixelLimit) {
+  TempDir dir;
+  // "fl-a" comes first and takes 4 pixels; then eight 54-byte files each
+  // claim 16384 x 4096 pixels (256 MiB decoded apiece): none fits what is left.
+  dir.Write("fl-a.bmp", SmallBmp(1, 2, 3));
+  testing::BmpFields huge;
+  huge.width = 16384;
+  huge.height = 4096;
+  const auto header = testing::MakeBmp(huge);
+  for (int i = 0; i < 8; ++i) dir.Write("st-huge" + std::to_string(i) + ".bmp", std::string(header.begin(), header.end()));
+  ImageTable table;
+  const auto report = table.Load(dir.path());
+  ASSERT_EQ(report.size(), 9u);
+  EXPECT_TRUE(report[0].loaded);
+  for (std::size_t i = 1; i < report.size(); ++i) {
+    EXPECT_FALSE(report[i].loaded);
+    EXPECT_EQ(report[i].why, "the tile set would pass its limit of 67108864 pixels") << report[i].fileName;
+  }
+  EXPECT_EQ(table.count(), 9);  // the names stay known, as for any tile without a picture
+
+  // Within a smaller limit the pictures load in file order until one would pass it.
+  std::filesystem::create_directory(dir / "small");
+  for (const char* name : {"fl-b.bmp", "fl-c.bmp", "fl-d.bmp"}) dir.Write(std::string("small/") + name, SmallBmp(1, 2, 3));
+  ImageTable small;
+  const auto loaded = small.Load(dir / "small", 11);
+  EXPECT_TRUE(loaded[0].loaded && loaded[1].loaded);
+  EXPECT_FALSE(loaded[2].loaded);
+  EXPECT_EQ(loaded[2].why, "the tile set would pass its limit of 11 pixels");
+}
+
+TEST(ImageTable, NameLookupFindsWhatASearchOfTheListFinds) {
+  ImageTable table;
+  for (const char* name : {"st-Brick", "fl-a", "ST-BRICK", "st-brick", "fl-á", "fl-A"}) table.AddImage(name, nullptr);
+  for (const char* name : {"_Blue", "_blue", "_x"}) table.AddOverlay(name, nullptr);
+  for (const char* query : {"st-brick", "St-BrIcK", "fl-a", "FL-A", "fl-Á", "fl-á", "", "st-bric", "_BLUE", "_x", "_y"}) {
+    EXPECT_EQ(table.findImage(query), table.imageNames().find(query)) << query;
+    EXPECT_EQ(table.findOverlay(query), table.overlayNames().find(query)) << query;
+  }
+  EXPECT_EQ(table.findImage("ST-brick"), 0);  // the first of the twins
+}
+
 TEST(ImageTable, MissingDirectoryGivesAnEmptyTable) {
   TempDir dir;
   ImageTable table;

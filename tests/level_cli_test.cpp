@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levelfile/level_pack.h"
 #include "tiles/picture.h"
 #include "bmp_builder.h"
 #include "temp_dir.h"
@@ -94,6 +95,10 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
       {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize"},
       {{"normalize", "a.lua", "--export", "x"}, "--export belongs to tiles"},
       {{"tiles", "a.lua"}, "tiles takes no files"},
+      {{"pack"}, "pack needs add or list"},
+      {{"pack", "remove", "index_a.txt"}, "pack needs add or list"},
+      {{"pack", "add", "a.lua"}, "pack add takes a level file and a pack index"},
+      {{"pack", "list"}, "pack list takes a pack index"},
   };
   for (const Case& c : cases) {
     const CliRun r = Cli(c.args);
@@ -104,7 +109,7 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
   }
   const CliRun help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* word : {"check", "normalize", "tiles", "--gfx DIR", "-o OUT", "--export DIR", "--help", "--  "})
+  for (const char* word : {"check", "normalize", "tiles", "pack add", "pack list", "--gfx DIR", "-o OUT", "--export DIR", "--help", "--  "})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 
@@ -199,6 +204,46 @@ TEST(LevelCli, TilesListsEveryFileAndExportsPam) {
   const CliRun missing = Cli({"tiles", "--gfx", f.Path("nowhere")});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos);
+}
+
+TEST(LevelCli, PackAddSavesWithTheEditorsPackSaveAndPackListShowsTheEntries) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  const std::string other = f.dir.Write("maze.lua", "-- NAME=Maze\r\n-- AUTHOR=Bob\r\n").string();
+  fs::create_directory(f.dir / "pack");
+  const std::string index = f.Path("pack/index_Cave.txt");
+  const fs::path before = fs::current_path();
+
+  const CliRun first = Cli({"pack", "add", level, index, "--gfx", f.Gfx()});
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(fs::current_path(), before);
+  EXPECT_EQ(first.out, "registering new level pack ...\nlevel pack <index_cave.txt> registered.\n"
+                       "creating level pack ...\n<index_cave.txt> updated.\n");
+  EXPECT_EQ(TempDir::Read(f.dir / "pack" / "index.lua"), PackRegistrationText("index_cave.txt", "cave"));
+  // The level file beside the index is what normalize makes of the level.
+  EXPECT_EQ(TempDir::Read(f.dir / "pack" / "Ann_Demo.lua"), Cli({"normalize", level, "--gfx", f.Gfx()}).out);
+
+  ASSERT_EQ(Cli({"pack", "add", other, index, "--gfx", f.Gfx()}).status, 0);
+  const CliRun again = Cli({"pack", "add", level, index, "--gfx", f.Gfx()});
+  EXPECT_EQ(again.out, "opening existing level pack ...\n<index_cave.txt> updated.\n");
+
+  const CliRun list = Cli({"pack", "list", f.Path("pack/index_cave.txt")});
+  EXPECT_EQ(list.status, 0) << list.err;
+  EXPECT_EQ(list.out, "Bob_Maze\tMaze\tBob\t999, no one\nAnn_Demo\tDemo\tAnn\t999, no one\n2 entries\n");
+
+  // Failures: the level or the index cannot be read, or the pack cannot be written.
+  const CliRun missing = Cli({"pack", "add", f.Path("missing.lua"), index, "--gfx", f.Gfx()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("missing.lua: No such file or directory"), std::string::npos) << missing.err;
+  const CliRun noList = Cli({"pack", "list", f.Path("pack/index_none.txt")});
+  EXPECT_EQ(noList.status, 1);
+  EXPECT_NE(noList.err.find("index_none.txt: No such file or directory"), std::string::npos) << noList.err;
+  fs::permissions(f.dir / "pack" / "index_cave.txt", fs::perms::owner_read);
+  const CliRun locked = Cli({"pack", "add", other, index, "--gfx", f.Gfx()});
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_EQ(locked.out, "opening existing level pack ...\n");
+  EXPECT_EQ(locked.err, "quarrion-level: could not write index_cave.txt: Permission denied\n");
+  EXPECT_EQ(Cli({"pack", "list", f.Path("pack/index_cave.txt")}).out, list.out);
 }
 
 TEST(LevelCli, PamNamesAndPixels) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "editing/level_saving.h"
@@ -177,16 +178,18 @@ TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
   EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(dir.path()));
   EXPECT_TRUE(f.editor.deferredPicture);
   EXPECT_TRUE(f.desktop.messages.empty());
-  // Nothing but the three files: no scratch file is left behind.
-  int files = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++files;
-  EXPECT_EQ(files, 3);
+  // Nothing but the three files and the pack directory's lock file: no
+  // scratch file is left behind.
+  std::set<std::string> files;
+  for (const auto& e : fs::directory_iterator(dir.path())) files.insert(e.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{".quarrion-lock", "Ann_Demo.lua", "index.lua", "index_mypack.txt"}));
 }
 
 TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {
   f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "Ann"; });
   f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Demo"; });
-  dir.Write("index.lua", "x");
+  const std::string registry = "x" + PackRegistrationText("index_cave.txt", "cave");
+  dir.Write("index.lua", registry);
   dir.Write("index_cave.txt", "{file=\"ANN_DEMO\" name=\"Old\" author=\"Ann\" par_time=\"3\"}\r\n"
                               "{file=\"Bob_Maze\" name=\"Maze\" author=\"Bob\" par_time=\"5\"}\r\n");
   Save(dir / "index_cave.txt");
@@ -197,7 +200,24 @@ TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {
   EXPECT_EQ(TempDir::Read(dir / "index_cave.txt"),
             "{file=\"Bob_Maze\" name=\"Maze\" author=\"Bob\" par_time=\"5\"}\r\n"
             "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"999, no one\"}\r\n");
-  EXPECT_EQ(TempDir::Read(dir / "index.lua"), "x");
+  EXPECT_EQ(TempDir::Read(dir / "index.lua"), registry);
+}
+
+TEST_F(PackSave, AnExistingPackWithoutItsRegistrationIsRegisteredOnce) {
+  // A save that died between making the index and registering it.
+  dir.Write("index.lua", "-- packs\r\nvexlor.AddLevelPack( \"levels/index_other.txt\", \"other\")\r\n");
+  dir.Write("index_cave.txt", "{file=\"Bob_Maze\" name=\"Maze\" author=\"Bob\" par_time=\"5\"}\r\n");
+  Save(dir / "Cave");
+  Save(dir / "Cave");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"opening existing level pack ...", "level pack <index_cave.txt> registered.",
+                                            "<index_cave.txt> updated.", "opening existing level pack ...",
+                                            "<index_cave.txt> updated."}));
+  EXPECT_EQ(TempDir::Read(dir / "index.lua"),
+            "-- packs\r\nvexlor.AddLevelPack( \"levels/index_other.txt\", \"other\")\r\n"
+            "\r\nvexlor.AddLevelPack( \"levels/index_cave.txt\", \"cave\")\r\n");
+  EXPECT_TRUE(HasPackRegistration(TempDir::Read(dir / "index.lua"), "index_cave.txt", "cave"));
+  EXPECT_FALSE(HasPackRegistration("vexlor.AddLevelPack( \"levels/index_cave.txt\", \"cave\") -- x", "index_cave.txt", "cave"));
+  EXPECT_FALSE(HasPackRegistration("", "index_cave.txt", "cave"));
 }
 
 TEST_F(PackSave, LevelsDirectoryIsWhereTheDialogStartsAndCancelDoesNothing) {
@@ -251,27 +271,38 @@ TEST_F(PackSave, FailuresKeepTheOldFilesAndSaySo) {
   EXPECT_EQ(Log().back(), "could not read index_pipe.txt: not a plain file");
   f.desktop.messages.pop_back();
 
-  // index.lua cannot be appended to: no registration, no stray pack index,
-  // no level file; the next save registers the pack afresh.
+  // index.lua cannot be read: no registration, no stray pack index, no
+  // level file; the next save registers the pack afresh.
   fs::create_directory(dir / "index.lua");
   Save(dir / "Fresh");
-  EXPECT_EQ(Log().back(), "could not write index.lua: Is a directory");
+  EXPECT_EQ(Log().back(), "could not read index.lua: is a directory");
   EXPECT_FALSE(fs::exists(dir / "index_fresh.txt"));
   EXPECT_FALSE(fs::exists(dir / "_vyk_0000.lua"));
   EXPECT_FALSE(f.editor.deferredPicture);
   EXPECT_EQ(f.desktop.messages.size(), 2u);
 
-  // A pack index whose replacement cannot be written stays as it was. The
-  // scratch file's longer name is what fails here, which works as root too.
-  const std::string longTyped(240, 'p');
+  // A pack index its owner made read-only stays as it was, even for root,
+  // and so does everything else of that save.
+  fs::remove(dir / "index.lua");
+  dir.Write("index_ro.txt", "keep me\r\n");
+  fs::permissions(dir / "index_ro.txt", fs::perms::owner_read | fs::perms::group_read);
+  f.editor.log.Clear();
+  Save(dir / "ro");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"opening existing level pack ...",
+                                            "could not write index_ro.txt: Permission denied"}));
+  EXPECT_EQ(TempDir::Read(dir / "index_ro.txt"), "keep me\r\n");
+  EXPECT_FALSE(fs::exists(dir / "_vyk_0000.lua"));
+  EXPECT_FALSE(fs::exists(dir / "index.lua"));
+  EXPECT_FALSE(f.editor.deferredPicture);
+
+  // Names of up to 255 bytes save: the temporary names do not grow with them.
+  const std::string longTyped(245, 'p');
   const std::string longIndex = "index_" + longTyped + ".txt";
-  dir.Write(longIndex, "keep me\r\n");
+  ASSERT_EQ(longIndex.size(), 255u);
   f.editor.log.Clear();
   Save(dir / longTyped);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"opening existing level pack ...",
-                                            "could not write " + longIndex + ": File name too long"}));
-  EXPECT_EQ(TempDir::Read(dir / longIndex), "keep me\r\n");
-  EXPECT_FALSE(f.editor.deferredPicture);
+  EXPECT_EQ(Log().back(), "<" + longIndex + "> updated.");
+  EXPECT_EQ(TempDir::Read(dir / longIndex), FormatPackEntry(SavedLevelEntry("", "")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "levelfile/function_block_writer.h"
 #include "levelfile/level_writer.h"
 #include "level_file_support.h"
 #include "editing/viewport.h"
@@ -163,20 +164,81 @@ TEST(ReadLevelText, MoreFunctionsThanTheFirstRoomAndMoreSetsThanFourAreSafe) {
   EXPECT_TRUE(many.param1[static_cast<std::size_t>(EntryIndex(1, 3))].empty());
 }
 
-TEST(ReadLevelFile, AFileThatCannotBeOpenedLeavesAResetMap) {
+struct CommandCase {
+  std::string line;
+  std::string target, param1, param2;
+  std::string written;  // the line the writer makes of what was read
+};
+
+// Every argument but the last runs to the next ",", the last to the next ")",
+// so a ")" inside an earlier argument stays in it. A quoted argument is read
+// whole, escapes undone; "kill_" arguments are written back as integers only.
+TEST(ReadLevelText, FunctionArgumentsRunToTheirSeparators) {
+  const CommandCase cases[] = {
+      {"kill_stone(1); os.exit(3), 2);", "", "1);os.exit(3)", "2", "kill_stone(1, 2);"},
+      {"kill_stone(4, 5) or x(6);", "", "4", "5", "kill_stone(4, 5);"},
+      {"kill_stone(7);", "", "7", "", "kill_stone(7, 0);"},  // too few: as far as it goes
+      {"set_stone(st-wood(1), 5, 3);", "st-wood(1)", "5", "3", "set_stone(\"st-wood(1)\", \"5\", \"3\");"},
+      {"set_item(\"a), \\\"b\\\"\", \"x)\", \"y, z\");", "a), \"b\"", "x)", "y, z",
+       "set_item(\"a), \\\"b\\\"\", \"x)\", \"y, z\");"},
+      {"set_stone(\"st-brick\");", "st-brick", "", "", "set_stone(\"st-brick\", \"\", \"\");"},
+      {"vexlor.SendMessage(vexlor.GetNamedObject(\"door\"), open(1), 2);", "door", "open(1)", "2",
+       "vexlor.SendMessage(vexlor.GetNamedObject(\"door\"), \"open(1)\", \"2\");"},
+  };
+  for (const auto& c : cases) {
+    LevelFixtureEditor f;
+    ReadLevelText(f.editor, "function f()\nif %flag[1] == 0 then\n" + c.line + "\nend\nend\n");
+    ASSERT_EQ(f.editor.document.functions().count(), 1) << c.line;
+    const LevelFunction& fn = f.editor.document.functions().at(0);
+    EXPECT_EQ(fn.target[0], c.target) << c.line;
+    EXPECT_EQ(fn.param1[0], c.param1) << c.line;
+    EXPECT_EQ(fn.param2[0], c.param2) << c.line;
+    EXPECT_EQ(FormatCommandLine(fn, 0), c.written) << c.line;
+  }
+}
+
+// The table is read only up to a "}" that stands outside quotes; a line
+// without one keeps its object but not its table.
+TEST(ReadLevelText, AnAttributeTableNeedsItsClosingBrace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"set_item(\"it-key\", 06, 07, {name=\"shut\"})", "shut"},
+      {"set_item(\"it-key\", 06, 07, {name=\"a}b\"}", "a}b"},
+      {"set_item(\"it-key\", 06, 07, {name=\"open\"", ""},
+      {"set_item(\"it-key\", 06, 07, {name=\"open\", text=\"}\"", ""},
+      {"set_item(\"it-key\", 06, 07, {name=\"unclosed})", ""},
+  };
+  for (const auto& [line, name] : cases) {
+    LevelFixtureEditor f;
+    ReadLevelText(f.editor, line + "\r\n");
+    EXPECT_EQ(f.At(ObjectKind::Items, 6, 7).imageIndex, f.Image("it-key")) << line;
+    EXPECT_EQ(f.At(ObjectKind::Items, 6, 7).attribute(kAttrName), name) << line;
+    EXPECT_EQ(f.editor.document.referrers().count(), name.empty() ? 0 : 1) << line;
+    const std::string file = FormatLevel(f.editor);
+    const std::size_t at = file.find("set_item(\"it-key\"");
+    ASSERT_NE(at, std::string::npos) << file;
+    const std::string written = file.substr(at, file.find('\n', at) - at);
+    EXPECT_EQ(written.find('{') != std::string::npos, !name.empty()) << written;
+  }
+}
+
+TEST(ReadLevelFile, AFileThatCannotBeReadLeavesTheLevelAndSaysWhy) {
   LevelFixtureEditor f;
   f.BuildDemo();
   f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
   f.editor.log.Clear();
+  const std::string before = FormatLevel(f.editor);
   std::vector<ReaderNote> notes;
   testing::TempDir dir;
   EXPECT_EQ(ReadLevelFile(f.editor, dir / "missing.lua", [&](const ReaderNote& n) { notes.push_back(n); }), 0);
   EXPECT_EQ(ReadLevelFile(f.editor, dir.path()), 0);  // a directory reads as nothing
   if (std::filesystem::exists("/dev/zero")) EXPECT_EQ(ReadLevelFile(f.editor, "/dev/zero"), 0);  // nor does an endless file
-  EXPECT_TRUE(f.editor.log.lines().empty());
-  EXPECT_FALSE(f.editor.document.settings().shuffleOxyds);
-  EXPECT_EQ(f.editor.document.functions().count(), 0);
-  EXPECT_TRUE(f.At(ObjectKind::Actors, 2, 3).empty());
+  EXPECT_EQ(FormatLevel(f.editor), before);
+  EXPECT_TRUE(f.editor.document.settings().shuffleOxyds);
+  ASSERT_GE(f.editor.log.lines().count(), 2);
+  EXPECT_EQ(f.editor.log.lines().at(0), "could not read missing.lua: No such file or directory");
+  ASSERT_GE(f.desktop.messages.size(), 2u);
+  EXPECT_EQ(f.desktop.messages.at(0), "could not read missing.lua: No such file or directory");
+  EXPECT_EQ(f.desktop.messages.at(1).rfind("could not read ", 0), 0u);
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].line, 0);
 }
@@ -260,7 +322,7 @@ TEST(LevelRoundTrip, AFunctionWithoutSetsComesBackWithOne) {
   EXPECT_EQ(g.editor.document.functions().at(0).setsUsed, 1);
 }
 
-TEST(RebuildBandLinks, LinksEndsByNameAndMarksTheHighlightedBand) {
+TEST(RebuildBandLinks, LinksEndsByName) {
   LevelFixtureEditor f;
   f.Place("ac-blackball", 2, 3);
   f.Set(ObjectKind::Actors, 2, 3, kAttrName, "a");
@@ -277,16 +339,13 @@ TEST(RebuildBandLinks, LinksEndsByNameAndMarksTheHighlightedBand) {
   f.AddBand("garbage", "10");
   f.editor.document.SetBandLinks(ObjectKind::Stones, CellIndex(1, 1), 5, kNoLink);  // stale: cleared by the rebuild
 
-  RebuildBandLinks(f.editor, 1);
+  RebuildBandLinks(f.editor);
   EXPECT_EQ(f.At(ObjectKind::Actors, 6, 1).bandFrom, CellIndex(2, 3));
   EXPECT_EQ(f.At(ObjectKind::Actors, 2, 3).bandTo, CellIndex(6, 1));
-  EXPECT_EQ(f.At(ObjectKind::Actors, 6, 1).bandTo, -CellIndex(7, 4));
-  EXPECT_EQ(f.At(ObjectKind::Stones, 7, 4).bandFrom, -CellIndex(6, 1));
+  EXPECT_EQ(f.At(ObjectKind::Actors, 6, 1).bandTo, CellIndex(7, 4));
+  EXPECT_EQ(f.At(ObjectKind::Stones, 7, 4).bandFrom, CellIndex(6, 1));
   EXPECT_EQ(f.At(ObjectKind::Stones, 1, 1).bandFrom, kNoLink);
   EXPECT_TRUE(f.desktop.Called("view"));
-
-  RebuildBandLinks(f.editor, -1);
-  EXPECT_EQ(f.At(ObjectKind::Stones, 7, 4).bandFrom, CellIndex(6, 1));
 }
 
 TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {

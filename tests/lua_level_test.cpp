@@ -13,6 +13,7 @@
 #include "lua_stub.h"
 #include "editing/function_editor.h"
 #include "editing/property_dialogs.h"
+#include "editing/rubber_bands.h"
 #include "model/text_util.h"
 #include "editing/viewport.h"
 
@@ -275,6 +276,36 @@ TEST(LuaLevel, ASwitchFunctionMadeInTheDialogsSendsItsMessage) {
   EXPECT_NE(text.find("set_stone(\"st-switch\", 02, 02, {target=\"doors\", action=\"callback\"})"),
             std::string::npos)
       << text;
+}
+
+
+// Bands made by clicks in band mode, one given another force in the window:
+// the written level adds exactly those bands with those forces.
+TEST(LuaLevel, BandsMadeByClicksAreAddedWithTheirForces) {
+  testing::EditorFixture f({"fl-normal", "st-brick", "ac-blackball", "ac-whiteball"});
+  Editor& e = f.editor;
+  f.Place("ac-blackball", 1, 1);
+  f.Place("ac-whiteball", 4, 1);
+  f.Place("st-brick", 5, 3);
+  e.rubberBandMode = true;
+  BandClick(e, CellIndex(1, 1));
+  BandClick(e, CellIndex(4, 1));
+  BandClick(e, CellIndex(4, 1));
+  BandClick(e, CellIndex(5, 3));
+  SelectBand(e, 1);
+  e.rubber.forceText = "25";
+  SetBandForce(e);
+
+  testing::LuaLevelRun lua;
+  const std::string text = FormatLevel(e);
+  ASSERT_EQ(lua.Run(text), "") << text;
+  std::vector<testing::LuaRecord> bands;
+  for (const auto& record : lua.TakeRecords())
+    if (record.front() == "AddRubberBand") bands.push_back(record);
+  // The writer adds them from the last to the first.
+  const std::vector<testing::LuaRecord> expected = {{"AddRubberBand", "object:Rub0001", "stone:5,3", "25"},
+                                                     {"AddRubberBand", "object:Rub0000", "object:Rub0001", "10"}};
+  EXPECT_EQ(bands, expected) << text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The palette window: grid shapes, window size, paint, and the mouse.
 
+#include <climits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,8 @@ TEST(PaletteMouse, EntryUnderThePointer) {
       {8, 8, 0},     {39, 39, 0},  {40, 8, 1},  {103, 8, 2}, {8, 40, 3},
       {103, 103, 8}, {104, 8, -1},  // the right margin is over no entry, not the next row
       {119, 40, -1}, {8, 104, -1}, {-100, 8, -1},
+      // Left of or above the window is over no entry, however near.
+      {-1, 8, -1},   {8, -1, -1},  {-23, -23, -1}, {-1, -1, -1}, {INT_MIN, INT_MIN, -1}, {INT_MAX, INT_MAX, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(PaletteEntryAt(f.editor, c.x, c.y), c.entry) << c.x << "," << c.y;
 }
@@ -139,6 +142,9 @@ TEST(PaletteMouse, ClicksSelectAndSetTheCurrentItem) {
   PaletteClick(f.editor, 50, 10, false);  // Ctrl with Shift counts as plain: the shell passes false
   EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{1}));
   PaletteClick(f.editor, 110, 10, true);  // the right margin: nothing
+  EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{1}));
+  PaletteClick(f.editor, -5, 10, false);  // released just outside the window: nothing
+  PaletteClick(f.editor, 10, -20, false);
   EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{1}));
   EXPECT_EQ(f.editor.current.text, "fl-gradient1");
 }

@@ -25,7 +25,16 @@ class RecordingDesktop : public Desktop {
     calls.push_back(std::string(visible ? "show " : "hide ") + names[static_cast<int>(w)]);
   }
   void ShowWaitWindow(bool visible) override { calls.push_back(visible ? "show wait" : "hide wait"); }
+  void ShowTemplateDialog(bool save) override { calls.push_back(save ? "template saver" : "template chooser"); }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
+  // Questions are answered from `answers`; without one, the second button ("Discard").
+  int Ask(std::string_view text, const std::vector<std::string>& buttons) override {
+    questions.emplace_back(text);
+    if (answers.empty()) return buttons.size() > 1 ? 1 : 0;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
   std::optional<std::filesystem::path> AskOpenFile(std::string_view filter, std::string_view pattern) override {
     dialogs.push_back("open " + std::string(filter) + " " + std::string(pattern));
     return Next();
@@ -44,6 +53,8 @@ class RecordingDesktop : public Desktop {
 
   std::vector<std::string> calls;
   std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  std::deque<int> answers;
   std::vector<std::string> dialogs;
   // Answers for the next file dialogs; an empty optional is a cancel.
   std::deque<std::optional<std::filesystem::path>> fileAnswers;

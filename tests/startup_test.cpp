@@ -84,7 +84,8 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
   EXPECT_EQ(f.editor.mapSizeButton, 10001);
   EXPECT_EQ(f.editor.document.settings().mapName, "Map 001");
   EXPECT_EQ(f.editor.document.settings().author, "_VYK");
-  EXPECT_EQ(f.editor.settings.levelsDirectory, "levels");
+  // Relative to the working directory of the start, made whole so later moves keep its meaning.
+  EXPECT_EQ(f.editor.settings.levelsDirectory, (std::filesystem::current_path() / "levels").string());
   EXPECT_EQ(f.editor.settings.cursorOption, 1);
   EXPECT_EQ(f.editor.document.cell(ObjectKind::Floors, 0).objectName, "fl-normal");
   EXPECT_TRUE(f.editor.log.lines().empty());

@@ -12,6 +12,7 @@
 #include "editing/commands.h"
 #include "editing/history_commands.h"
 #include "editing/pointer.h"
+#include "editing/rubber_bands.h"
 #include "editing/viewport.h"
 #include "level_file_support.h"
 #include "temp_dir.h"
@@ -104,7 +105,7 @@ class RandomUser {
         const LevelDocument::Step step(e.document, "Band");
         e.document.AppendBand("AddRubberBand(vexlor.GetNamedObject(\"ball\"), vexlor.GetStone(07,04), 10)",
                               "Rubber " + std::to_string(e.document.bands().count() + 1), "10");
-        RebuildBandLinks(e, Pick(-1, 0));
+        RebuildBandLinks(e);
         break;
       }
       case 12: {

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "tiles/whole_file.h"
+
 namespace quarrion {
 
 namespace {
@@ -197,8 +199,9 @@ std::unique_ptr<Picture> DecodeBmp(std::span<const std::uint8_t> data, std::stri
     default:
       return Refuse(why, "compression " + std::to_string(compression) + " not supported");
   }
-  if (rawOffset != 0 && rawOffset >= data.size()) return Refuse(why, "pixel offset beyond the end of the file");
-  const std::size_t pixelOffset = rawOffset != 0 ? rawOffset : std::min(kDefaultPixelOffset, data.size());
+  // An offset at or past the end finds no pixel data, which reads as zero like
+  // any other cut-short picture.
+  const std::size_t pixelOffset = std::min<std::size_t>(rawOffset != 0 ? rawOffset : kDefaultPixelOffset, data.size());
 
   // Colour table: as many entries as the file states (0 means all that the bit
   // count can index), at most 256 and at most what the file holds. Indices
@@ -260,19 +263,11 @@ std::unique_ptr<Picture> DecodeBmp(std::span<const std::uint8_t> data, std::stri
 }
 
 std::unique_ptr<Picture> LoadPicture(const std::filesystem::path& path, std::string* why) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return Refuse(why, "cannot open file");
-  if (size > kMaxBmpFileBytes) return Refuse(why, "file too large");
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return Refuse(why, "cannot open file");
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-  const std::size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), file);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return Refuse(why, "cannot read file");
-  data.resize(got);  // a file that shrank since its size was taken reads as truncated
-  return DecodeBmp(data, why);
+  // Through the one guarded read, so a pipe of that name cannot hold it up.
+  std::string data, error;
+  if (!ReadWholeFile(path, data, error, kMaxBmpFileBytes))
+    return Refuse(why, error.rfind("larger than", 0) == 0 ? "file too large" : "cannot open file");
+  return DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()), why);
 }
 
 }  // namespace quarrion

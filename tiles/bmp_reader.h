@@ -4,7 +4,8 @@
 // Accepted: uncompressed 1, 4, 8, 16, 24 and 32 bits per pixel, bit fields for
 // 16 and 32 bits, RLE8 and RLE4, rows bottom-up or top-down (negative height).
 // Every size in the file is checked before anything is allocated; a picture
-// whose pixel data is cut short still loads, with the missing part zero.
+// whose pixel data is cut short, or missing with the pixel offset at or past
+// the end of the file, still loads, with the missing part zero.
 
 #include <cstdint>
 #include <filesystem>

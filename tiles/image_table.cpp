@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
+#include "model/text_util.h"
 #include "tiles/bmp_reader.h"
+#include "tiles/whole_file.h"
 
 namespace quarrion {
 
@@ -24,7 +26,26 @@ bool MatchesPattern(const std::string& fileName) {
   return tail == ".bmp";
 }
 
+// The picture size a BMP header claims, read before the file is decoded so a
+// picture that could not fit the tile set's budget is never allocated; 0 when
+// the data is too short to say (the decoder then refuses it).
+std::uint64_t ClaimedPixels(std::string_view data) {
+  if (data.size() < 26) return 0;
+  auto int32At = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(data[at + static_cast<std::size_t>(i)]);
+    return static_cast<std::int32_t>(v);
+  };
+  auto side = [](std::int32_t v) { return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(static_cast<std::int64_t>(v)) : static_cast<std::uint64_t>(v); };
+  return side(int32At(18)) * side(int32At(22));
+}
+
 }  // namespace
+
+int ImageTable::FindIn(const NameIndex& index, std::string_view name) {
+  const auto found = index.find(ToLowerAscii(name));
+  return found == index.end() ? -1 : found->second;
+}
 
 const ImageRecord* ImageTable::record(int imageIndex) const {
   if (imageIndex < 0 || imageIndex >= count()) return nullptr;
@@ -53,11 +74,13 @@ int ImageTable::AddImage(std::string_view name, std::unique_ptr<Picture> picture
   r.picture = std::move(picture);
   records_.push_back(std::move(r));
   imageNames_.append(name);
+  imageIndex_.emplace(ToLowerAscii(imageNames_.at(count() - 1)), count() - 1);  // a later twin keeps the first
   return count() - 1;
 }
 
 int ImageTable::AddOverlay(std::string_view name, std::unique_ptr<Picture> picture) {
   overlayNames_.append(name);
+  overlayIndex_.emplace(ToLowerAscii(overlayNames_.at(overlayNames_.count() - 1)), overlayNames_.count() - 1);
   if (static_cast<int>(overlays_.size()) < kMaxOverlays) overlays_.push_back(std::move(picture));
   return overlayNames_.count() - 1;
 }
@@ -68,7 +91,7 @@ int ImageTable::AddVariant(std::string_view name, std::unique_ptr<Picture> pictu
   return variantNames_.count() - 1;
 }
 
-std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directory) {
+std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directory, std::uint64_t pixelLimit) {
   std::vector<std::string> files;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
@@ -79,12 +102,25 @@ std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directo
 
   std::vector<TileLoadEntry> report;
   report.reserve(files.size());
+  std::uint64_t pixelsLeft = pixelLimit;
   for (const std::string& file : files) {
     TileLoadEntry entry;
     entry.fileName = file;
     const std::string name = CutAtExtension(file);
-    auto load = [&]() {
-      auto picture = LoadPicture(directory / file, &entry.why);
+    auto load = [&]() -> std::unique_ptr<Picture> {
+      std::string data, error;
+      if (!ReadWholeFile(directory / file, data, error, kMaxBmpFileBytes)) {
+        entry.why = error;
+        return nullptr;
+      }
+      // A few tiny files claiming huge pictures must not take the memory of
+      // the whole machine: the tile set as a whole has a budget.
+      if (ClaimedPixels(data) > pixelsLeft) {
+        entry.why = "the tile set would pass its limit of " + std::to_string(pixelLimit) + " pixels";
+        return nullptr;
+      }
+      auto picture = DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()), &entry.why);
+      if (picture) pixelsLeft -= std::min<std::uint64_t>(pixelsLeft, picture->pixels.size());
       entry.loaded = picture != nullptr;
       return picture;
     };

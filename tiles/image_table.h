@@ -2,9 +2,12 @@
 // Every picture the editor can draw, loaded once from the tile directory, with
 // the names by which the rest of the editor finds them.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "tiles/picture.h"
@@ -15,6 +18,9 @@ namespace quarrion {
 
 constexpr int kMaxOverlays = 16;
 constexpr int kMaxVariants = 1024;
+// The decoded pixels of all pictures together (256 MiB): the default tile set
+// needs a small part of it. A picture that would go past it is not loaded.
+constexpr std::uint64_t kMaxTileSetPixels = std::uint64_t{64} << 20;
 
 struct ImageRecord {
   Text32 objectName;
@@ -37,8 +43,10 @@ class ImageTable {
  public:
   // Lists "*.bmp" in the directory, sorted by file name (bytes), and files each
   // one as an object image, an overlay or a variant picture. A missing or
-  // unreadable directory leaves the table empty.
-  std::vector<TileLoadEntry> Load(const std::filesystem::path& directory);
+  // unreadable directory leaves the table empty. A picture that would take
+  // the decoded pixels of the table past pixelLimit is not loaded.
+  std::vector<TileLoadEntry> Load(const std::filesystem::path& directory,
+                                  std::uint64_t pixelLimit = kMaxTileSetPixels);
 
   int count() const { return static_cast<int>(records_.size()); }
   const ImageRecord* record(int imageIndex) const;
@@ -47,6 +55,10 @@ class ImageTable {
   const Picture* pictureOfVariant(int variantIndex) const;
 
   const TextList& imageNames() const { return imageNames_; }
+  // The first image (or overlay) of that name, letter case ignored, as a
+  // search of the name list finds it, in constant time; -1 when none.
+  int findImage(std::string_view name) const { return FindIn(imageIndex_, name); }
+  int findOverlay(std::string_view name) const { return FindIn(overlayIndex_, name); }
   const TextList& overlayNames() const { return overlayNames_; }
   const TextList& variantNames() const { return variantNames_; }
 
@@ -56,12 +68,17 @@ class ImageTable {
   int AddVariant(std::string_view name, std::unique_ptr<Picture> picture);
 
  private:
+  using NameIndex = std::unordered_map<std::string, int>;
+  static int FindIn(const NameIndex& index, std::string_view name);
+
   std::vector<ImageRecord> records_;
   std::vector<std::unique_ptr<Picture>> overlays_;
   std::vector<std::unique_ptr<Picture>> variants_;
   TextList imageNames_;
   TextList overlayNames_;
   TextList variantNames_;
+  NameIndex imageIndex_;    // lower-case name to its first position
+  NameIndex overlayIndex_;
 };
 
 }  // namespace quarrion

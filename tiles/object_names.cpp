@@ -54,9 +54,9 @@ void ImageNameToLevelName(std::string& name) {
 
 int FindImage(const ImageTable& images, std::string& name) {
   NormaliseToImageName(name);
-  const int image = images.imageNames().find(name);
+  const int image = images.findImage(name);
   if (image >= 0) return image;
-  return images.overlayNames().find(name);
+  return images.findOverlay(name);
 }
 
 bool LevelNameOfImage(const ImageTable& images, int imageIndex, std::string& out) {

@@ -19,6 +19,8 @@
 
 #include "ui/palette_window.h"
 #include "ui/property_dialog.h"
+#include "ui/rubber_band_panel.h"
+#include "ui/template_dialogs.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/history_commands.h"
@@ -30,6 +32,7 @@
 #include "ui/qt_images.h"
 #include "ui/qt_tool_window.h"
 #include "editing/startup.h"
+#include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "ui/wait_window.h"
 
@@ -50,6 +53,7 @@ constexpr int kPointerColumn = 10037;
 constexpr int kPointerRow = 10038;
 constexpr int kModeDisplay = 10094;
 constexpr int kMapArea = 10053;
+constexpr int kRubberBandFrame = 10035;
 
 // The view's top-left pixel in the client area: 8 plus a border of 1.
 constexpr int kViewOrigin = 9;
@@ -94,9 +98,22 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   log_ = new LogWindow(editor_, this, changed);
   miniMap_ = new MiniMapWindow(editor_, this, changed);
   palette_ = new PaletteWindow(editor_, this, changed);
+  // The rubber-band window lies over the hidden frame 10035, inside the window.
+  rubber_ = new RubberBandPanel(editor_, client, changed);
+  if (const QWidget* frame = built_.widget(kRubberBandFrame)) rubber_->setGeometry(frame->geometry());
+  rubber_->hide();
   wait_ = new WaitWindow(this);
 
   setWindowTitle(QString::fromStdString(editor_.caption));
+  // While the level has changes, a copy of it is kept for a crash; at most
+  // every 30 seconds, and never while a dialog is open.
+  auto* recovery = new QTimer(this);
+  recovery->setInterval(5000);
+  connect(recovery, &QTimer::timeout, this, [this] {
+    if (properties_ || templates_ || QApplication::activeModalWidget()) return;
+    KeepRecoveryCopy(editor_, std::chrono::steady_clock::now());
+  });
+  recovery->start();
   adjustSize();
   setFixedSize(size());
   CentreOnScreen(this);
@@ -106,9 +123,10 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  if (properties_) {
-    disconnect(properties_, nullptr, this, nullptr);
-    delete properties_;
+  for (QDialog* open : {properties_, templates_}) {
+    if (!open) continue;
+    disconnect(open, nullptr, this, nullptr);
+    delete open;
   }
   desktop_.Attach(nullptr);
 }
@@ -125,9 +143,19 @@ void MainWindow::BuildMenu(const MenuTemplate& menu) {
         m->addSeparator();
         continue;
       }
+      // "Save" saves again without asking; the pack save that always asks moves to Ctrl+Shift+S.
+      if (item.command == command::kSaveToPack) {
+        QAction* save = m->addAction(QStringLiteral("Save"));
+        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        save->setData(command::kSave);
+        connect(save, &QAction::triggered, this, [this] { Command(command::kSave); });
+        actions_[command::kSave] = save;
+      }
       QAction* action = m->addAction(QString::fromStdString(item.text));
       action->setCheckable(item.checkable);
-      if (!item.shortcut.empty())
+      if (item.command == command::kSaveToPack)
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+      else if (!item.shortcut.empty())
         action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
       action->setData(item.command);
       const int number = item.command;
@@ -191,6 +219,26 @@ void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   dialog->show();
   dialog->activateWindow();
   RefreshControls();
+}
+
+void MainWindow::OpenTemplateDialog(bool save) {
+  if (templates_ || properties_) return;
+  auto* dialog = new TemplateDialog(editor_, save ? TemplateDialog::Kind::Saver : TemplateDialog::Kind::Chooser,
+                                    this, [this] { RefreshControls(); });
+  templates_ = dialog;
+  connect(dialog, &QObject::destroyed, this, [this] {
+    templates_ = nullptr;
+    setEnabled(true);
+    activateWindow();
+    RefreshControls();
+  });
+  dialog->adjustSize();
+  const QRect screenArea = screen()->availableGeometry();
+  dialog->move(screenArea.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
+  setEnabled(false);
+  dialog->setEnabled(true);
+  dialog->show();
+  dialog->activateWindow();
 }
 
 QAction* MainWindow::menuAction(int command) const {
@@ -301,8 +349,9 @@ void MainWindow::RefreshPointer() {
 }
 
 void MainWindow::RefreshControls() {
-  const QString caption = QString::fromStdString(editor_.caption);
+  const QString caption = QString::fromStdString(WindowCaption(editor_));
   if (windowTitle() != caption) setWindowTitle(caption);
+  if (rubber_) rubber_->Refresh();
   SetTextIfChanged(built_.control<QLabel>(kCurrentItemText), editor_.current.text);
   SetTextIfChanged(built_.control<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
@@ -372,7 +421,8 @@ void MainWindow::ShowToolWindow(ToolWindow window, bool visible) {
       }
       break;
     case ToolWindow::RubberBand:
-      return;  // not built yet
+      w = rubber_;
+      break;
   }
   if (!w || closing_) return;
   w->setVisible(visible);
@@ -399,11 +449,20 @@ void MainWindow::showEvent(QShowEvent* event) {
     // client area again, unless the user has moved it already.
     QTimer::singleShot(0, this, [this] {
       if (palette_->pos() == paletteSetAt_) PlacePalette();
+      // A level the last run left behind is offered once the window is there.
+      OfferRecovery(editor_);
+      RefreshControls();
     });
   }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box asks before changes are lost, as Exit does (Exit has asked already).
+  if (!editor_.quitRequested && !ConfirmLosingWork(editor_)) {
+    event->ignore();
+    RefreshControls();
+    return;
+  }
   // Closing ends the program: the tool windows go with the main window.
   closing_ = true;
   for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, wait_}) w->hide();
@@ -422,6 +481,14 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Left to themselves the scroll bars would take a notch for three rows, a
+  // page with Ctrl, and sideways over the horizontal bar; over them the wheel
+  // moves one cell as it does everywhere else in the window.
+  if (event->type() == QEvent::Wheel &&
+      (watched == built_.widget(kHorizontalScrollBar) || watched == built_.widget(kVerticalScrollBar))) {
+    wheelEvent(static_cast<QWheelEvent*>(event));
+    return true;
+  }
   // Ctrl and Shift give cursor feedback over the map, wherever the keyboard
   // focus is in the main window; the keys do nothing else.
   if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && isActiveWindow() &&

@@ -24,6 +24,7 @@ class PreviewView;
 class LogWindow;
 class MiniMapWindow;
 class PaletteWindow;
+class RubberBandPanel;
 class WaitWindow;
 
 class MainWindow : public QMainWindow {
@@ -43,6 +44,7 @@ class MainWindow : public QMainWindow {
   LogWindow* logWindow() const { return log_; }
   MiniMapWindow* miniMap() const { return miniMap_; }
   PaletteWindow* paletteWindow() const { return palette_; }
+  RubberBandPanel* rubberBandPanel() const { return rubber_; }
   WaitWindow* waitWindow() const { return wait_; }
   const BuiltDialog& controls() const { return built_; }
   QWidget* client() const { return built_.client; }
@@ -51,6 +53,9 @@ class MainWindow : public QMainWindow {
   // The property dialog of the right-clicked cell; one at a time.
   void OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl);
   QDialog* propertyDialog() const { return properties_; }
+  // The template chooser or saver; the open dialog, if any.
+  void OpenTemplateDialog(bool save);
+  QDialog* templateDialog() const { return templates_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -78,6 +83,7 @@ class MainWindow : public QMainWindow {
   LogWindow* log_ = nullptr;
   MiniMapWindow* miniMap_ = nullptr;
   PaletteWindow* palette_ = nullptr;
+  RubberBandPanel* rubber_ = nullptr;
   WaitWindow* wait_ = nullptr;
   bool miniMapPlaced_ = false;
   bool palettePlaced_ = false;
@@ -85,6 +91,7 @@ class MainWindow : public QMainWindow {
   bool logPlaced_ = false;
   bool closing_ = false;
   QDialog* properties_ = nullptr;
+  QDialog* templates_ = nullptr;
 };
 
 }  // namespace quarrion

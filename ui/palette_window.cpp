@@ -1,5 +1,6 @@
 #include "ui/palette_window.h"
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -47,5 +48,9 @@ void PaletteWindow::mouseReleaseEvent(QMouseEvent* event) {
   PaletteClick(editor_, p.x(), p.y(), controlOnly);
   changed_();
 }
+
+// A close request from the window manager (Alt+F4) is refused; the main
+// window hides the palette when it closes.
+void PaletteWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace quarrion

@@ -2,7 +2,8 @@
 // The palette window (IDD_SHOWCASE): the palette list as a grid of pictures,
 // painted by the core. It sizes itself to the core's layout, shows the entry
 // under the mouse in its title, and a left button release picks the entry
-// (Ctrl alone adds it to the selection, for the Checker tool).
+// (Ctrl alone adds it to the selection, for the Checker tool). The user
+// cannot close it: the editor shows and hides it itself.
 
 #include <QWidget>
 #include <functional>
@@ -25,6 +26,7 @@ class PaletteWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   Editor& editor_;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/palette_window.h"
 #include "ui/log_window.h"
@@ -48,6 +49,31 @@ void QtDesktop::ShowWaitWindow(bool visible) {
   if (!window_) return;
   if (visible) window_->waitWindow()->ShowNow();
   else window_->waitWindow()->hide();
+}
+
+int QtDesktop::Ask(std::string_view text, const std::vector<std::string>& buttons) {
+  if (questionAnswerer_) return questionAnswerer_(std::string(text));
+  QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
+  QMessageBox box(QMessageBox::Question, QStringLiteral("VYK"), QString::fromStdString(std::string(text)),
+                  QMessageBox::NoButton, over);
+  std::vector<QAbstractButton*> made;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    // The last button changes nothing: it is the one Escape presses.
+    const bool last = i + 1 == buttons.size();
+    QPushButton* button = box.addButton(QString::fromStdString(buttons[i]),
+                                        last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    made.push_back(button);
+    if (i == 0) box.setDefaultButton(button);
+    if (last) box.setEscapeButton(button);
+  }
+  box.exec();
+  for (std::size_t i = 0; i < made.size(); ++i)
+    if (box.clickedButton() == made[i]) return static_cast<int>(i);
+  return -1;
+}
+
+void QtDesktop::ShowTemplateDialog(bool save) {
+  if (window_) window_->OpenTemplateDialog(save);
 }
 
 void QtDesktop::ShowMessage(std::string_view text) {

@@ -33,6 +33,8 @@ class QtDesktop : public Desktop {
   void ShowToolWindow(ToolWindow window, bool visible) override;
   void ShowWaitWindow(bool visible) override;
   void ShowMessage(std::string_view text) override;
+  void ShowTemplateDialog(bool save) override;
+  int Ask(std::string_view text, const std::vector<std::string>& buttons) override;
   std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern) override;
   std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern) override;
 
@@ -43,6 +45,8 @@ class QtDesktop : public Desktop {
   // answerer gets the dialog's kind and filter text; nothing is a cancel.
   using FileAnswerer = std::function<std::optional<std::filesystem::path>(FileDialogKind, const QString& filter)>;
   using MessageAnswerer = std::function<void(const std::string& text)>;
+  using QuestionAnswerer = std::function<int(const std::string& text)>;
+  void SetQuestionAnswerer(QuestionAnswerer answerer) { questionAnswerer_ = std::move(answerer); }
   void SetFileAnswerer(FileAnswerer answerer) { fileAnswerer_ = std::move(answerer); }
   void SetMessageAnswerer(MessageAnswerer answerer) { messageAnswerer_ = std::move(answerer); }
   // Every message shown, in order, answered or not.
@@ -54,6 +58,7 @@ class QtDesktop : public Desktop {
   MainWindow* window_ = nullptr;
   FileAnswerer fileAnswerer_;
   MessageAnswerer messageAnswerer_;
+  QuestionAnswerer questionAnswerer_;
   std::vector<std::string> messages_;
 };
 

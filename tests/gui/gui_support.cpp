@@ -47,6 +47,11 @@ void GuiTest::SetUp() {
   // Message boxes are answered at once and remembered; a test that wants the
   // real box clears the answerer.
   desktop.SetMessageAnswerer([this](const std::string& text) { answeredMessages.push_back(text); });
+  // Questions get the answer a test sets; without one, the second button ("Discard").
+  desktop.SetQuestionAnswerer([this](const std::string& text) {
+    askedQuestions.push_back(text);
+    return questionAnswer;
+  });
   editor = std::make_unique<Editor>(desktop);
   editor->gfxDirectory = QUARRION_GFX;
   window = std::make_unique<MainWindow>(*editor, desktop);

@@ -79,6 +79,8 @@ class GuiTest : public ::testing::Test {
   std::unique_ptr<MainWindow> window;
   std::unique_ptr<DialogWatchdog> watchdog;
   std::vector<std::string> answeredMessages;
+  std::vector<std::string> askedQuestions;
+  int questionAnswer = 1;
 };
 
 }  // namespace quarrion::testing

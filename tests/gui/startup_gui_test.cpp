@@ -98,6 +98,9 @@ TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
   EXPECT_EQ(Control<QScrollBar>(10182)->geometry().left(), 654);
   EXPECT_FALSE(window->controls().widget(10053)->isVisible());
   EXPECT_FALSE(window->controls().widget(10058)->isVisible());
+  // The variant-name list is hidden, so its notification (10108) never has a selection to act on.
+  ASSERT_NE(window->controls().widget(10108), nullptr);
+  EXPECT_FALSE(window->controls().widget(10108)->isVisible());
   // The palette window starts at 538, 80 dialog units (6 x 13) from the client origin.
   const QPoint origin = window->client()->mapToGlobal(QPoint(0, 0));
   EXPECT_EQ(window->paletteWindow()->pos(), origin + QPoint(807, 130));
@@ -109,7 +112,9 @@ TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
   }
   // Shortcuts are shown in the menu.
   EXPECT_EQ(Menu(5003)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-  EXPECT_EQ(Menu(5006)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  // "Save" takes Ctrl+S; the pack save that always asks has Ctrl+Shift+S.
+  EXPECT_EQ(Menu(6003)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(Menu(5006)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
   EXPECT_EQ(Menu(5001)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 }
 

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 
 #include "ui/palette_window.h"
 #include "gui_support.h"
@@ -179,6 +180,18 @@ TEST_F(ToolsTest, RubberBandModeHidesThePaletteAndPlacesNothing) {
   EXPECT_EQ(Control<QLabel>(10094)->text(), "Actors");
   EXPECT_FALSE(Menu(5020)->isChecked());
   EXPECT_TRUE(window->paletteWindow()->isVisible());
+}
+
+TEST_F(ToolsTest, ThePaletteWindowCannotBeClosed) {
+  auto* palette = window->paletteWindow();
+  ASSERT_TRUE(palette->isVisible());
+  ASSERT_NE(palette->windowHandle(), nullptr);
+  // What the window manager does for Alt+F4 or a close request.
+  EXPECT_FALSE(palette->windowHandle()->close());
+  Settle();
+  EXPECT_TRUE(palette->isVisible());
+  EXPECT_FALSE(palette->close());
+  EXPECT_TRUE(palette->isVisible());
 }
 
 TEST_F(ToolsTest, LevelSettingsAreBoundBothWays) {

@@ -21,11 +21,13 @@ class ViewTest : public GuiTest {
     QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
     Settle();
   }
-  void Wheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QPointF at(100, 100);
-    QWheelEvent event(at, window->mapView()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+  // One wheel message over the map view, or over another widget of the window.
+  void Wheel(int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier, QWidget* over = nullptr) {
+    if (!over) over = window->mapView();
+    const QPointF at = QRectF(over->rect()).center();
+    QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(window->mapView(), &event);
+    QApplication::sendEvent(over, &event);
     Settle();
   }
   void MiniMapMouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -82,6 +84,24 @@ TEST_F(ViewTest, ScrollBarsPageAndLineStepsStayInTheLevel) {
   // The view shows the scrolled cells.
   ClickView(CellPoint(0, 0));
   EXPECT_FALSE(Cell(ObjectKind::Actors, 17, 5).empty());
+}
+
+// Over the scroll bars a notch is one cell too, sideways only with Ctrl,
+// whichever bar it is over.
+TEST_F(ViewTest, TheWheelOverTheScrollBarsMovesOneCell) {
+  Press(10009);
+  Wheel(-120, Qt::NoModifier, Vertical());
+  EXPECT_EQ(View(), std::make_pair(0, 1));
+  Wheel(-120, Qt::NoModifier, Horizontal());
+  EXPECT_EQ(View(), std::make_pair(0, 2));
+  Wheel(-120, Qt::ControlModifier, Vertical());
+  EXPECT_EQ(View(), std::make_pair(1, 2));
+  Wheel(-360, Qt::ControlModifier, Horizontal());
+  EXPECT_EQ(View(), std::make_pair(2, 2));
+  Wheel(120, Qt::NoModifier, Horizontal());
+  EXPECT_EQ(View(), std::make_pair(2, 1));
+  EXPECT_EQ(Horizontal()->value(), 2);
+  EXPECT_EQ(Vertical()->value(), 1);
 }
 
 TEST_F(ViewTest, MapSizeFromTheMenuResetsTheViewButNotTheRadioButtons) {

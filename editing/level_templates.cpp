@@ -1,0 +1,81 @@
+#include "editing/level_templates.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "editing/editor.h"
+#include "editing/level_reader.h"
+#include "editing/level_saving.h"
+#include "model/text_list.h"
+#include "model/text_util.h"
+
+namespace quarrion {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void EnterTemplatesDirectory(const Editor& editor) {
+  if (editor.settings.templatesDirectory.empty()) return;
+  std::error_code error;
+  fs::current_path(editor.settings.templatesDirectory, error);
+}
+
+}  // namespace
+
+std::vector<std::string> ListTemplates(Editor& editor) {
+  EnterTemplatesDirectory(editor);
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+    const fs::path& path = it->path();
+    if (path.extension() != ".lua") continue;
+    std::error_code kind;
+    if (fs::is_directory(it->status(kind))) continue;
+    names.push_back(path.filename().string());
+  }
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = ToLowerAscii(a), lb = ToLowerAscii(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return names;
+}
+
+std::string CompleteTemplateName(std::string_view name) {
+  std::string file(name);
+  // The name stays a name inside the templates directory.
+  std::replace(file.begin(), file.end(), '/', '_');
+  std::replace(file.begin(), file.end(), '\\', '_');
+  if (!file.empty() && file.front() == '.') file.insert(file.begin(), '_');
+  if (file.find(".lua") == std::string::npos) file += ".lua";
+  return file;
+}
+
+bool LoadTemplate(Editor& editor, std::string_view name) {
+  EnterTemplatesDirectory(editor);
+  const LevelDocument::Step step(editor.document, "New from Template");
+  return ReadLevelFile(editor, fs::path(std::string(name))) == 1;
+}
+
+bool SaveTemplate(Editor& editor, std::string_view name) {
+  if (name.empty()) return false;
+  EnterTemplatesDirectory(editor);
+  return WriteLevelFile(editor, CompleteTemplateName(name));
+}
+
+bool DeleteTemplate(Editor& editor, std::string_view name) {
+  const std::string file = CompleteTemplateName(name);
+  std::error_code error;
+  // Only a file: remove() would take an empty directory of that name too.
+  const auto status = fs::symlink_status(file, error);
+  if (!error && fs::is_directory(status)) error = std::make_error_code(std::errc::is_a_directory);
+  if (!error && !fs::remove(file, error) && !error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+  if (!error) return true;
+  const std::string message = "could not delete " + file + ": " + error.message();
+  editor.log.Append(message);
+  editor.desktop.ShowMessage(message);
+  return false;
+}
+
+}  // namespace quarrion

@@ -1,0 +1,34 @@
+#pragma once
+// Templates: ordinary level files in a templates directory of their own, from
+// which a new level is started, and into which the level can be saved.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarrion {
+
+struct Editor;
+
+// Makes the templates directory the working directory (a missing one leaves
+// it as it is) and lists its ".lua" files with their extension, sorted by
+// name ignoring letter case.
+std::vector<std::string> ListTemplates(Editor& editor);
+
+// A typed or chosen template name as a file name in the templates directory:
+// "/" and "\" become "_", a name that would start with "." gets a leading
+// "_", and ".lua" is appended unless the name holds it already.
+std::string CompleteTemplateName(std::string_view name);
+
+// Loads the template as the level, as one step "New from Template". False
+// when it could not be read (the level stays as it was, and the user is told).
+bool LoadTemplate(Editor& editor, std::string_view name);
+// Writes the level as the template of that name (the name completed) in the
+// templates directory, replacing one of that name. False when it could not be written.
+bool SaveTemplate(Editor& editor, std::string_view name);
+// Deletes the template of that name (completed). On failure the message box
+// "could not delete <file>: <reason>" is shown and false returned.
+bool DeleteTemplate(Editor& editor, std::string_view name);
+
+}  // namespace quarrion

@@ -1,0 +1,41 @@
+#include "editing/map_picture.h"
+
+#include "editing/cell_rendering.h"
+#include "editing/editor.h"
+#include "levelfile/safe_file.h"
+#include "levelfile/safe_names.h"
+#include "tiles/averaging.h"
+#include "tiles/png_writer.h"
+
+namespace quarrion {
+
+std::string MapPictureFileName(std::string_view author, std::string_view mapName) {
+  std::string name = LevelBaseName(author, mapName);
+  // The base name never starts with ".", so a name is left before ".png".
+  if (const auto dot = name.find('.'); dot != std::string::npos) name.erase(dot);
+  return name + ".png";
+}
+
+Picture RenderMapPicture(const Editor& editor) {
+  Picture view;
+  PaintView(editor, view);
+  return ReduceByAveraging(view, kMapPictureWidth, kMapPictureHeight);
+}
+
+bool WriteMapPicture(Editor& editor) {
+  const LevelSettings& settings = editor.document.settings();
+  const std::string name = MapPictureFileName(settings.author, settings.mapName);
+  std::string png, error;
+  if (!EncodePng(RenderMapPicture(editor), png, error) || !WriteFileSafely(name, png, error)) {
+    const std::string line = "could not write " + name + ": " + error;
+    editor.log.Append(line);
+    editor.desktop.ShowMessage(line);
+    return false;
+  }
+  editor.log.Append("screenshot saved as " + name + ".");
+  editor.log.Append("all done.");
+  editor.log.Append("");
+  return true;
+}
+
+}  // namespace quarrion

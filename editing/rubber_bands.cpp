@@ -1,0 +1,199 @@
+#include "editing/rubber_bands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <unordered_map>
+
+#include "editing/editor.h"
+#include "levelfile/band_text.h"
+#include "model/level_document.h"
+#include "model/text_util.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr std::string_view kStep = "Band";
+
+std::string Numbered(const char* format, int value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// The record's name, an automatic one first when it has none.
+std::string NameOf(Editor& editor, ObjectKind kind, int cell, const char* automatic) {
+  std::string name(editor.document.cell(kind, cell).attribute(kAttrName).view());
+  if (name.empty()) {
+    name = Numbered(automatic, editor.rubber.nameCounter++);
+    editor.document.SetAttribute(kind, cell, kAttrName, name);
+  }
+  return name;
+}
+
+void SetFrom(LevelDocument& level, ObjectKind kind, int cell, int from) {
+  level.SetBandLinks(kind, cell, from, level.cell(kind, cell).bandTo);
+}
+
+void SetTo(LevelDocument& level, ObjectKind kind, int cell, int to) {
+  level.SetBandLinks(kind, cell, level.cell(kind, cell).bandFrom, to);
+}
+
+std::string Label(int number) { return "Rubber " + TwoDigits(number); }
+
+// The first actor of each name, row by row and within a row from column 0,
+// inside the level: the ends of every band are found in it.
+class ActorNames {
+ public:
+  explicit ActorNames(const LevelDocument& level) {
+    const int width = std::clamp(level.levelw(), 0, kGridSize);
+    const int height = std::clamp(level.levelh(), 0, kGridSize);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const CellObject& actor = level.cell(ObjectKind::Actors, CellIndex(x, y));
+        if (!actor.empty()) first_.emplace(std::string(actor.attribute(kAttrName).view()), CellIndex(x, y));
+      }
+  }
+  int Find(const std::string& name) const {
+    const auto it = first_.find(name);
+    return it == first_.end() ? -1 : it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, int> first_;  // emplace keeps the first of a name
+};
+
+std::optional<BandCells> CellsOf(const ActorNames& actors, std::string_view text) {
+  const auto ends = ParseBandText(text);
+  if (!ends) return std::nullopt;
+  const int from = actors.Find(ends->first);
+  if (from < 0) return std::nullopt;
+  if (ends->toStone) {
+    if (!InGrid(ends->x, ends->y)) return std::nullopt;
+    return BandCells{from, CellIndex(ends->x, ends->y), true};
+  }
+  const int to = actors.Find(ends->second);
+  if (to < 0) return std::nullopt;
+  return BandCells{from, to, false};
+}
+
+}  // namespace
+
+void BandClick(Editor& editor, int cell) {
+  if (cell < 0 || cell >= kCellCount) return;
+  LevelDocument& level = editor.document;
+  BandState& band = editor.rubber;
+  // The two clicks of one band are one step, unless something came between them.
+  const LevelDocument::Step step(level, kStep, "band");
+  if (editor.bandClickState == 0) {
+    if (level.cell(ObjectKind::Actors, cell).empty()) return;
+    band.text = std::string(kBandPrefix);
+    band.text += NameOf(editor, ObjectKind::Actors, cell, "Rub%04d");
+    band.text += "\"), ";
+    band.firstCell = cell;
+    editor.bandClickState = 1;
+    return;
+  }
+  if (!level.cell(ObjectKind::Actors, cell).empty()) {
+    band.text += "vexlor.GetNamedObject(\"";
+    const std::string name = NameOf(editor, ObjectKind::Actors, cell, "Rub%04d");
+    SetFrom(level, ObjectKind::Actors, cell, band.firstCell);
+    SetTo(level, ObjectKind::Actors, band.firstCell, cell);
+    band.text += name;
+    band.text += "\"), 10)";
+  } else if (!level.cell(ObjectKind::Stones, cell).empty()) {
+    band.text += "vexlor.GetStone(";
+    NameOf(editor, ObjectKind::Stones, cell, "Rub%02d");
+    SetFrom(level, ObjectKind::Stones, cell, band.firstCell);
+    SetTo(level, ObjectKind::Actors, band.firstCell, cell);
+    band.text += TwoDigits(CellX(cell)) + "," + TwoDigits(CellY(cell)) + "), 10)";
+  } else {
+    return;  // the first end stays chosen
+  }
+  editor.bandClickState = 0;
+  level.AppendBand(band.text, Label(level.bands().count() + 1), "10");
+  editor.desktop.InvalidateMapView();
+  editor.desktop.RefreshControls();
+}
+
+int SelectedBand(const Editor& editor) {
+  const int selected = editor.rubber.selected;
+  return selected >= 0 && selected < editor.document.bands().count() ? selected : -1;
+}
+
+void SelectBand(Editor& editor, int band) {
+  editor.rubber.selected = band >= 0 && band < editor.document.bands().count() ? band : -1;
+  if (editor.rubber.selected >= 0) editor.rubber.forceText = editor.document.bands().forces.at(editor.rubber.selected);
+  // Links made stale by a renamed end are mended here, as a step of their own.
+  const LevelDocument::Step step(editor.document, "Band Links");
+  RebuildBandLinks(editor);
+  editor.desktop.RefreshControls();
+}
+
+void SetBandForce(Editor& editor) {
+  const int selected = SelectedBand(editor);
+  if (selected < 0) return;
+  BandList bands = editor.document.bands();
+  TextList forces;
+  for (int i = 0; i < bands.count(); ++i) forces.append(i == selected ? editor.rubber.forceText : bands.forces.at(i));
+  bands.forces = forces;
+  const LevelDocument::Step step(editor.document, "Band Force");
+  editor.document.SetBands(bands);
+  editor.desktop.RefreshControls();
+}
+
+void RemoveSelectedBand(Editor& editor) {
+  const int selected = SelectedBand(editor);
+  if (selected < 0) return;
+  const BandList& old = editor.document.bands();
+  BandList bands;
+  for (int i = 0; i < old.count(); ++i) {
+    if (i == selected) continue;
+    bands.texts.append(old.texts.at(i));
+    bands.forces.append(old.forces.at(i));
+    bands.labels.append(Label(bands.count()));
+  }
+  const LevelDocument::Step step(editor.document, "Remove Band");
+  editor.document.SetBands(bands);
+  editor.rubber.selected = -1;
+  RebuildBandLinks(editor);
+  editor.desktop.RefreshControls();
+}
+
+void RemoveAllBands(Editor& editor) {
+  const LevelDocument::Step step(editor.document, "Remove All Bands");
+  editor.document.SetBands(BandList{});
+  editor.rubber.selected = -1;
+  RebuildBandLinks(editor);
+  editor.desktop.RefreshControls();
+}
+
+void RebuildBandLinks(LevelDocument& level) {
+  const int width = std::clamp(level.levelw(), 0, kGridSize);
+  const int height = std::clamp(level.levelh(), 0, kGridSize);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Stones})
+        level.SetBandLinks(kind, CellIndex(x, y), kNoLink, kNoLink);
+  const ActorNames actors(level);
+  for (int b = level.bands().count() - 1; b >= 0; --b) {
+    const auto cells = CellsOf(actors, level.bands().texts.at(b));
+    if (!cells) continue;
+    const ObjectKind far = cells->toStone ? ObjectKind::Stones : ObjectKind::Actors;
+    SetFrom(level, far, cells->to, cells->from);
+    SetTo(level, ObjectKind::Actors, cells->from, cells->to);
+  }
+}
+
+void RebuildBandLinks(Editor& editor) {
+  RebuildBandLinks(editor.document);
+  editor.desktop.InvalidateMapView();
+}
+
+std::optional<BandCells> CellsOfBand(const LevelDocument& level, int band) {
+  if (band < 0 || band >= level.bands().count()) return std::nullopt;
+  return CellsOf(ActorNames(level), level.bands().texts.at(band));
+}
+
+}  // namespace quarrion

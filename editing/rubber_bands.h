@@ -1,0 +1,54 @@
+#pragma once
+// Rubber bands: the two clicks that tie an actor to another actor or to a
+// stone, the rubber-band window's commands, and the link fields the map view
+// draws the bands from.
+
+#include <optional>
+#include <string>
+
+namespace quarrion {
+
+struct Editor;
+class LevelDocument;
+
+// The band being made and the rubber-band window's state, in the session.
+struct BandState {
+  int firstCell = -1;     // the first end, while editor.bandClickState is 1
+  std::string text;       // the band text made so far
+  int nameCounter = 0;    // automatic names "Rub%04d" / "Rub%02d", for the whole run
+  int selected = -1;      // the band selected in the list, -1 for none; drawn highlighted
+  std::string forceText;  // the window's Force field
+};
+
+// A left click on grid cell `cell` in band mode: the first click takes an
+// actor as the first end; the second an actor or a stone as the other end,
+// and the band is made. Each click is part of one step "Band".
+void BandClick(Editor& editor, int cell);
+
+// The rubber-band window. Selecting a band (or none, -1) shows its force and
+// draws it highlighted; Set gives the selected band the Force field's text;
+// Remove single and Remove all take bands away. Each change is one step.
+void SelectBand(Editor& editor, int band);
+void SetBandForce(Editor& editor);
+void RemoveSelectedBand(Editor& editor);
+void RemoveAllBands(Editor& editor);
+// The selected band, or -1 when none is or the selection no longer names a band.
+int SelectedBand(const Editor& editor);
+
+// Derives the actors' and stones' band links from the band texts: an end is
+// the first actor, row by row, bearing the name; a stone end is the cell the
+// text names. A band whose ends cannot be found gets no links.
+void RebuildBandLinks(LevelDocument& level);
+// The same, and the map view is drawn again.
+void RebuildBandLinks(Editor& editor);
+
+// The cells a band's link joins (its first end and its other end), as the
+// links were derived; nothing when its ends cannot be found.
+struct BandCells {
+  int from = -1;
+  int to = -1;
+  bool toStone = false;
+};
+std::optional<BandCells> CellsOfBand(const LevelDocument& level, int band);
+
+}  // namespace quarrion

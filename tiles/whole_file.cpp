@@ -1,0 +1,74 @@
+#include "tiles/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quarrion {
+
+namespace {
+
+std::string LimitText(std::size_t maxBytes) {
+  if (maxBytes >= (std::size_t{1} << 20) && maxBytes % (std::size_t{1} << 20) == 0)
+    return std::to_string(maxBytes >> 20) + " MiB";
+  return std::to_string(maxBytes) + " bytes";
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::string& error,
+                   std::size_t maxBytes) {
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer,
+  // and a device could wait for ever. For a plain file the flag changes nothing.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno == EISDIR ? "is a directory" : std::strerror(errno);
+    return false;
+  }
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    error = "is a directory";
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "not a plain file";
+    return false;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+    error = "larger than " + LimitText(maxBytes);
+    return false;
+  }
+  // The size is only a hint: the file may grow or shrink while it is read,
+  // so the limit is checked against what arrives.
+  contents.clear();
+  contents.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::strerror(errno);
+      return false;
+    }
+    if (n == 0) break;
+    if (static_cast<std::size_t>(n) > maxBytes - contents.size()) {
+      error = "larger than " + LimitText(maxBytes);
+      return false;
+    }
+    contents.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace quarrion

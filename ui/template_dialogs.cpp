@@ -1,0 +1,102 @@
+#include "ui/template_dialogs.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "editing/editor.h"
+#include "editing/level_templates.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr int kList = 10123;
+constexpr int kLoad = 10085;
+constexpr int kCancel = 10018;
+constexpr int kName = 10039;
+constexpr int kOk = 10103;
+constexpr int kDelete = 10030;
+
+}  // namespace
+
+TemplateDialog::TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::function<void()> done)
+    : QDialog(parent), editor_(editor), kind_(kind), done_(std::move(done)) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+  setAttribute(Qt::WA_DeleteOnClose);
+  const DialogTemplate dialog = RequireTemplate(kind == Kind::Chooser ? "IDD_SELECTTEMPLATE" : "IDD_ENTER");
+  built_ = BuildDialog(dialog, this);
+  setWindowTitle(QString::fromStdString(dialog.caption));
+
+  auto* list = built_.control<QListWidget>(kList);
+  if (list)
+    for (const std::string& name : ListTemplates(editor_)) list->addItem(QString::fromStdString(name));
+  auto button = [this](int number) { return built_.control<QPushButton>(number); };
+  if (QPushButton* cancel = button(kCancel)) connect(cancel, &QPushButton::clicked, this, [this] { Finish(); });
+  if (kind_ == Kind::Chooser) {
+    if (QPushButton* load = button(kLoad)) {
+      load->setDefault(true);
+      connect(load, &QPushButton::clicked, this, [this] { Load(); });
+    }
+    if (list) connect(list, &QListWidget::itemDoubleClicked, this, [this] { Load(); });
+    if (list) list->setFocus();
+  } else {
+    if (QPushButton* ok = button(kOk)) {
+      ok->setDefault(true);
+      connect(ok, &QPushButton::clicked, this, [this] {
+        auto* name = built_.control<QLineEdit>(kName);
+        const QString text = name ? name->text() : QString();
+        if (!text.isEmpty()) Save(text);
+      });
+    }
+    if (QPushButton* remove = button(kDelete)) connect(remove, &QPushButton::clicked, this, [this] { Delete(); });
+    if (list)
+      connect(list, &QListWidget::itemDoubleClicked, this, [this] {
+        const QString text = Selected();
+        if (text.isEmpty()) return;
+        Save(text);
+      });
+    if (QWidget* name = built_.widget(kName)) name->setFocus();
+  }
+}
+
+QString TemplateDialog::Selected() const {
+  auto* list = built_.control<QListWidget>(kList);
+  if (!list || !list->currentItem() || !list->currentItem()->isSelected()) return {};
+  return list->currentItem()->text();
+}
+
+void TemplateDialog::Load() {
+  const QString name = Selected();
+  if (!name.isEmpty()) {
+    LoadTemplate(editor_, name.toStdString());
+    if (done_) done_();
+  }
+  Finish();  // whether or not anything was loaded
+}
+
+void TemplateDialog::Save(const QString& name) {
+  SaveTemplate(editor_, name.toStdString());
+  if (done_) done_();
+  Finish();
+}
+
+void TemplateDialog::Delete() {
+  const QString name = Selected();
+  if (name.isEmpty()) return;
+  if (!DeleteTemplate(editor_, name.toStdString())) return;  // the entry stays: the file is still there
+  auto* list = built_.control<QListWidget>(kList);
+  const QString file = QString::fromStdString(CompleteTemplateName(name.toStdString()));
+  for (int i = 0; list && i < list->count(); ++i)
+    if (list->item(i)->text().compare(file, Qt::CaseInsensitive) == 0) {
+      delete list->takeItem(i);
+      break;
+    }
+}
+
+void TemplateDialog::Finish() { done(QDialog::Accepted); }
+
+void TemplateDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+}  // namespace quarrion
