@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -245,6 +247,52 @@ struct ScratchDir {
   }
   fs::path path;
 };
+
+// 60 MB of band lines between 200 named actors beside 60 MB of object lines:
+// the bands' ends are found through an index of the actors' names built once,
+// so a band costs about what an object line costs; goal: at most 2 times.
+std::string SixtyMegabytesOf(const std::function<std::string(int)>& line, const std::string& head) {
+  std::string text = head;
+  for (int i = 0; text.size() < (std::size_t{60} << 20); ++i) text += line(i);
+  return text;
+}
+
+void BM_ReadBandLinesVsObjectLines(benchmark::State& state) {
+  std::string actors = "levelw=58\r\nlevelh=37\r\n";
+  for (int i = 0; i < 200; ++i)
+    actors += "set_actor(\"ac-blackball\", " + std::to_string(i % 58) + ".5, " + std::to_string(i / 58) +
+              ".5, {name=\"a" + std::to_string(i) + "\"})\r\n";
+  const std::string bands = SixtyMegabytesOf(
+      [](int i) {
+        return "AddRubberBand(vexlor.GetNamedObject(\"a" + std::to_string(i % 200) + "\"), vexlor.GetNamedObject(\"a" +
+               std::to_string((i * 7 + 1) % 200) + "\"), 10)\r\n";
+      },
+      actors);
+  const std::string objects = SixtyMegabytesOf(
+      [](int i) {
+        return "set_stone(\"st-brick\", " + std::to_string(i % 58) + ", " + std::to_string(i / 58 % 37) +
+               ", {name=\"stone number " + std::to_string(i) + "\"})\r\n";
+      },
+      actors);
+  BenchEditor b;
+  Clock::duration ours{}, peer{};
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    ReadLevelText(b.editor, bands);
+    auto t1 = Clock::now();
+    ReadLevelText(b.editor, objects);
+    auto t2 = Clock::now();
+    ours += t1 - t0;
+    peer += t2 - t1;
+    b.editor.document.ForgetHistory();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["bands_s"] = Seconds(ours) / n;
+  state.counters["objects_s"] = Seconds(peer) / n;
+  state.counters["ratio"] = Seconds(ours) / Seconds(peer);
+  state.SetLabel("60 MB of band lines / 60 MB of object lines, goal <= 2");
+}
+BENCHMARK(BM_ReadBandLinesVsObjectLines)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_LevelWriterVsFwrite(benchmark::State& state) {
   BenchEditor b;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "gui_support.h"
+#include "editing/map_picture.h"
 #include "ui/map_view.h"
 #include "ui/mini_map_window.h"
 #include "ui/palette_window.h"
@@ -78,6 +79,9 @@ TEST_F(FileTest, SaveIntoANewPackThenOpenAgain) {
   Settle();
   EXPECT_TRUE(window->miniMap()->isVisible());
   EXPECT_TRUE(window->paletteWindow()->isVisible());
+  // And the map picture lies beside the level file.
+  const auto& settings = editor->document.settings();
+  EXPECT_TRUE(fs::is_regular_file(levels / MapPictureFileName(settings.author, settings.mapName)));
 
   // A new level, then the saved one opened again.
   Trigger(5004);
