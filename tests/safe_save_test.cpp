@@ -292,7 +292,21 @@ long PeakResident() {
   return -1;
 }
 
+// The address sanitizer keeps freed memory and shadow bytes: resident size says nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 TEST(LevelFunctions, ReadingSixteenMebibytesOfFunctionsTakesAtMostEightTimesThat) {
+  if (!kMemoryMeasurable) GTEST_SKIP() << "memory is not measurable under the address sanitizer";
   TempDir dir;
   const fs::path file = dir / "functions.lua";
   std::size_t size = 0;

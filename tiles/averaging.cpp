@@ -39,51 +39,71 @@ struct Axis {
   }
 };
 
+// Adds the source row, each channel times the weight, to the channel sums.
+// The loop runs along the row and the compiler vectorises it; with 16-bit
+// sums (when they cannot overflow) it takes eight pixels at a time.
+template <typename Sum>
+void AddRow(const Pixel* in, std::size_t width, std::uint32_t weight, Sum* red, Sum* green, Sum* blue) {
+  const Sum w = static_cast<Sum>(weight);
+  for (std::size_t x = 0; x < width; ++x) {
+    const Pixel p = in[x];
+    red[x] = static_cast<Sum>(red[x] + w * static_cast<Sum>((p >> 16) & 255u));
+    green[x] = static_cast<Sum>(green[x] + w * static_cast<Sum>((p >> 8) & 255u));
+    blue[x] = static_cast<Sum>(blue[x] + w * static_cast<Sum>(p & 255u));
+  }
+}
+
+// Down first, one result row at a time: its source rows are summed with
+// their weights, per channel, into sums along the row (each at most
+// down.total * 255); then each result pixel takes its columns' sums.
+template <typename Sum>
+Picture Reduce(const Picture& source, const Axis& across, const Axis& down, int width, int height) {
+  const std::size_t sw = static_cast<std::size_t>(source.width);
+  std::vector<Sum> red(sw), green(sw), blue(sw);
+  Picture result(width, height);
+  const std::uint64_t total = static_cast<std::uint64_t>(across.total) * down.total;
+  const double inverse = 1.0 / static_cast<double>(total);
+  const std::uint32_t* rowWeight = down.weights.data();
+  for (std::size_t o = 0; o < static_cast<std::size_t>(height); ++o) {
+    std::fill(red.begin(), red.end(), Sum{0});
+    std::fill(green.begin(), green.end(), Sum{0});
+    std::fill(blue.begin(), blue.end(), Sum{0});
+    for (int k = 0; k < down.count[o]; ++k, ++rowWeight)
+      AddRow(&source.pixels[static_cast<std::size_t>(down.first[o] + k) * sw], sw, *rowWeight, red.data(),
+             green.data(), blue.data());
+    Pixel* out = &result.pixels[o * static_cast<std::size_t>(width)];
+    const std::uint32_t* weight = across.weights.data();
+    for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+      std::uint64_t r = 0, g = 0, b = 0;
+      const std::size_t first = static_cast<std::size_t>(across.first[x]);
+      for (int k = 0; k < across.count[x]; ++k, ++weight) {
+        r += static_cast<std::uint64_t>(*weight) * red[first + k];
+        g += static_cast<std::uint64_t>(*weight) * green[first + k];
+        b += static_cast<std::uint64_t>(*weight) * blue[first + k];
+      }
+      auto mean = [&](std::uint64_t sum) {
+        // (sum + total / 2) / total, rounded to nearest, without a division
+        // per channel: the reciprocal's guess is off by at most one.
+        const std::uint64_t n = sum + total / 2;
+        auto q = static_cast<std::uint64_t>(static_cast<double>(n) * inverse);
+        if (q * total > n) --q;
+        else if ((q + 1) * total <= n) ++q;
+        return static_cast<int>(q);
+      };
+      out[x] = Rgb(mean(r), mean(g), mean(b));
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 Picture ReduceByAveraging(const Picture& source, int width, int height) {
   if (width < 1 || height < 1 || source.width < 1 || source.height < 1) return {};
   const Axis across(source.width, width), down(source.height, height);
-  const std::size_t w = static_cast<std::size_t>(width);
-
-  // Rows first: each source row becomes width weighted sums per channel
-  // (each at most across.total * 255), then the rows are combined the same way.
-  std::vector<std::uint32_t> rows(static_cast<std::size_t>(source.height) * w * 3);
-  for (int y = 0; y < source.height; ++y) {
-    const Pixel* in = &source.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width)];
-    std::uint32_t* out = &rows[static_cast<std::size_t>(y) * w * 3];
-    const std::uint32_t* weight = across.weights.data();
-    for (std::size_t o = 0; o < w; ++o) {
-      std::uint32_t r = 0, g = 0, b = 0;
-      const Pixel* p = in + across.first[o];
-      for (int k = 0; k < across.count[o]; ++k, ++p, ++weight) {
-        r += *weight * ((*p >> 16) & 255u);
-        g += *weight * ((*p >> 8) & 255u);
-        b += *weight * (*p & 255u);
-      }
-      out[3 * o] = r;
-      out[3 * o + 1] = g;
-      out[3 * o + 2] = b;
-    }
-  }
-
-  Picture result(width, height);
-  const std::uint64_t total = static_cast<std::uint64_t>(across.total) * down.total;
-  std::vector<std::uint64_t> sums(w * 3);
-  const std::uint32_t* weight = down.weights.data();
-  for (std::size_t o = 0; o < static_cast<std::size_t>(height); ++o) {
-    std::fill(sums.begin(), sums.end(), 0);
-    for (int k = 0; k < down.count[o]; ++k, ++weight) {
-      const std::uint32_t* row = &rows[static_cast<std::size_t>(down.first[o] + k) * w * 3];
-      for (std::size_t i = 0; i < w * 3; ++i) sums[i] += static_cast<std::uint64_t>(*weight) * row[i];
-    }
-    Pixel* out = &result.pixels[o * w];
-    for (std::size_t x = 0; x < w; ++x) {
-      auto mean = [&](std::size_t i) { return static_cast<int>((sums[i] + total / 2) / total); };
-      out[x] = Rgb(mean(3 * x), mean(3 * x + 1), mean(3 * x + 2));
-    }
-  }
-  return result;
+  // The map picture's 416 rows into 78 weigh up to 16 in all per column.
+  if (down.total * 255u <= 0xFFFFu) return Reduce<std::uint16_t>(source, across, down, width, height);
+  return Reduce<std::uint64_t>(source, across, down, width, height);
 }
 
 }  // namespace quarrion
