@@ -2,14 +2,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <ostream>
 #include <system_error>
 
+#include "tiles/averaging.h"
 #include "tiles/image_table.h"
 #include "tiles/picture.h"
+#include "tiles/png_writer.h"
+#include "editing/level_check.h"
 #include "editing/level_reader.h"
 #include "editing/level_saving.h"
 #include "levelfile/level_pack.h"
@@ -18,7 +22,9 @@
 #include "model/text_util.h"
 #include "editing/desktop.h"
 #include "editing/editor.h"
+#include "editing/level_picture.h"
 #include "editing/quiet_desktop.h"
+#include "editing/source_lines.h"
 
 namespace quarrion {
 
@@ -27,8 +33,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: quarrion-level check FILE... [--gfx DIR]\n"
+    "usage: quarrion-level check FILE... [--strict] [--gfx DIR]\n"
     "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
+    "       quarrion-level render FILE -o OUT.png [--grid] [--scale N] [--gfx DIR]\n"
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
     "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--gfx DIR]\n"
     "       quarrion-level pack list DIR/index_NAME.txt\n"
@@ -40,10 +47,15 @@ constexpr std::string_view kHelp =
     "  check      read each level file with the editor's reader and print its\n"
     "             size, name, author, objects per layer, bands and functions,\n"
     "             and every line the reader passed over or could use only in\n"
-    "             part, with its line number and why. Exit status 0 when every\n"
-    "             file could be read, 1 otherwise.\n"
+    "             part, with its line number and why; then the level's problems\n"
+    "             (errors: the level will misbehave; warnings: probably a\n"
+    "             mistake), errors first, with the line each is about. Exit\n"
+    "             status 0 when every file could be read, 1 otherwise.\n"
     "  normalize  read a level file and write it back in the editor's own form\n"
     "             (what the editor would save), to standard output or to OUT.\n"
+    "  render     read a level file and draw all its levelw x levelh cells, 32\n"
+    "             pixels each, with the rubber bands, as the editor's view draws\n"
+    "             them, into the PNG file OUT.png.\n"
     "  tiles      list every file of the tile directory in load order with what\n"
     "             the editor made of it and whether its picture loaded.\n"
     "  pack add   read a level file and save it into the level pack with the\n"
@@ -57,16 +69,49 @@ constexpr std::string_view kHelp =
     "options:\n"
     "  --gfx DIR     the tile directory (default: gfx in the working directory).\n"
     "                The reader places only objects that have a picture there.\n"
-    "  -o OUT        normalize: write OUT instead of standard output; the old\n"
-    "                OUT is replaced only once the new one is complete.\n"
+    "  -o OUT        normalize: write OUT instead of standard output; render:\n"
+    "                the picture's file. The old OUT is replaced only once the\n"
+    "                new one is complete.\n"
+    "  --strict      check, render: exit status 1 also when a line was passed\n"
+    "                over or used only in part; check: also when a level has\n"
+    "                an error (warnings alone keep 0).\n"
+    "  --grid        render: draw the dotted grid outline on every cell.\n"
+    "  --scale N     render: make the picture N times smaller (N from 1 to 32),\n"
+    "                each pixel the average of the N x N pixels it stands for.\n"
     "  --export DIR  tiles: write every loaded picture into DIR (made when\n"
     "                missing) as a PAM file (P7, RGB_ALPHA) named after its\n"
     "                tile, with .pam in place of .bmp.\n"
     "  -h, --help    show this text.\n"
     "  --            every argument after it is a file, even one beginning with -.\n"
     "\n"
-    "exit status: 0 done, 1 a file could not be read or written, 2 bad usage.\n";
+    "exit status: 0 done, 1 a file could not be read or written (or, with\n"
+    "--strict, a line was passed over or a level has an error), 2 bad usage or no tile pictures in the\n"
+    "tile directory.\n";
 
+
+// Text from a file or the command line as a report shows it: control
+// characters, bytes above 127 and the backslash as escapes (\x1b, \xe9, \\),
+// so nothing written into a level reaches the terminal raw; cut, since a
+// hostile line can be megabytes long.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kShown = 120;
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string s;
+  for (char c : text.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      s += "\\\\";
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      s += "\\x";
+      s += kHex[byte >> 4];
+      s += kHex[byte & 15];
+    } else {
+      s += c;
+    }
+  }
+  if (text.size() > kShown) s += "...";
+  return s;
+}
 
 struct Options {
   std::string command;
@@ -75,7 +120,12 @@ struct Options {
   std::optional<fs::path> out;
   std::optional<fs::path> exportDir;
   bool help = false;
+  bool strict = false;
+  bool grid = false;
+  int scale = 1;
 };
+
+constexpr int kMaxScale = 32;  // one pixel a cell
 
 // Parses the arguments; on bad usage returns nothing after telling err why.
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
@@ -91,6 +141,17 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.help = true;
     } else if (!filesOnly && a == "--") {
       filesOnly = true;
+    } else if (!filesOnly && a == "--strict") {
+      o.strict = true;
+    } else if (!filesOnly && a == "--grid") {
+      o.grid = true;
+    } else if (!filesOnly && a == "--scale") {
+      if (i + 1 >= args.size()) return bad("option --scale needs a number after it");
+      const std::string& v = args[++i];
+      const bool digits = !v.empty() && v.size() <= 2 && v.find_first_not_of("0123456789") == std::string::npos;
+      o.scale = digits ? std::stoi(v) : 0;
+      if (o.scale < 1 || o.scale > kMaxScale)
+        return bad("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not " + Shown(v));
     } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export")) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a directory or file name after it");
       const std::string& v = args[++i];
@@ -107,13 +168,18 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   }
   if (o.help) return o;
   if (o.command.empty()) return bad("no command given");
-  if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack")
-    return bad("unknown command " + o.command);
-  if (o.out && o.command != "normalize") return bad("-o belongs to normalize");
+  if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack" &&
+      o.command != "render")
+    return bad("unknown command " + Shown(o.command));
+  if (o.out && o.command != "normalize" && o.command != "render") return bad("-o belongs to normalize and render");
+  if (o.strict && o.command != "check" && o.command != "render") return bad("--strict belongs to check and render");
+  if ((o.grid || o.scale != 1) && o.command != "render") return bad("--grid and --scale belong to render");
   if (o.exportDir && o.command != "tiles") return bad("--export belongs to tiles");
   if (o.command == "check" && o.files.empty()) return bad("check needs at least one level file");
   if (o.command == "normalize" && o.files.size() != 1) return bad("normalize takes exactly one level file");
   if (o.command == "tiles" && !o.files.empty()) return bad("tiles takes no files");
+  if (o.command == "render" && o.files.size() != 1) return bad("render takes exactly one level file");
+  if (o.command == "render" && !o.out) return bad("render needs -o OUT.png");
   if (o.command == "pack") {
     if (o.files.empty() || (o.files[0] != "add" && o.files[0] != "list")) return bad("pack needs add or list");
     if (o.files[0] == "add" && o.files.size() != 3) return bad("pack add takes a level file and a pack index");
@@ -124,23 +190,20 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 
 // Reads a level file as the editor opens one; false with why it could not
 // be read.
-bool ReadLevel(Editor& editor, const fs::path& path, const ReaderNotes& notes, std::string& why) {
+bool ReadLevel(Editor& editor, const fs::path& path, const ReaderNotes& notes, std::string& why,
+               SourceLines* where = nullptr) {
   std::string text;
   if (!ReadWholeFile(path, text, why)) return false;
-  if (ReadLevelText(editor, text, notes)) return true;
+  if (ReadLevelText(editor, text, notes, where)) return true;
   why = "could not be read";
   return false;
 }
 
-// A line of a level file as the report shows it: control characters as "?",
-// and cut, since a hostile line can be megabytes long.
-std::string Shown(std::string_view text) {
-  constexpr std::size_t kShown = 120;
-  std::string s(text.substr(0, kShown));
-  for (char& c : s)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  if (text.size() > kShown) s += "...";
-  return s;
+// An object image whose file gave no picture places nothing either.
+bool AnyObjectPicture(const ImageTable& images) {
+  for (int i = 0; i < images.count(); ++i)
+    if (images.pictureOfImage(i)) return true;
+  return false;
 }
 
 struct LoadedTiles {
@@ -159,7 +222,18 @@ LoadedTiles LoadTiles(Editor& editor, const fs::path& gfx) {
   editor.gfxDirectory = gfx;
   t.entries = editor.images.Load(gfx);
   t.listed = true;
+  if (!AnyObjectPicture(editor.images)) t.why = "no object picture loaded";
   return t;
+}
+
+// Without a single object picture the reader places nothing, so a report, a
+// normalised file or a picture would show an empty level as if it were the
+// file's: every command that reads levels stops here instead.
+bool HaveTiles(const Editor& editor, const LoadedTiles& tiles, const fs::path& gfx, std::ostream& err) {
+  if (tiles.listed && AnyObjectPicture(editor.images)) return true;
+  err << "quarrion-level: no tile pictures in " << Shown(gfx.string()) << " (" << tiles.why
+      << "); give --gfx DIR\n";
+  return false;
 }
 
 // A fresh start for every file: the reader resets the objects itself but
@@ -208,15 +282,14 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
-  if (!tiles.listed)
-    err << "quarrion-level: warning: tile directory " << o.gfx << ": " << tiles.why
-        << "; objects without a picture are not placed\n";
+  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   int status = 0;
   for (const std::string& file : o.files) {
     FreshLevel(editor);
     std::vector<ReaderNote> notes;
     std::string why;
-    if (!ReadLevel(editor, file, [&](const ReaderNote& n) { notes.push_back(n); }, why)) {
+    SourceLines where;
+    if (!ReadLevel(editor, file, [&](const ReaderNote& n) { notes.push_back(n); }, why, &where)) {
       err << "quarrion-level: " << file << ": " << why << "\n";
       status = 1;
       continue;
@@ -224,7 +297,13 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
     out << file << "\n";
     ReportLevel(editor, out);
     out << "  lines passed over or used in part: " << notes.size() << "\n";
-    for (const ReaderNote& n : notes) out << "    line " << n.line << ": " << n.why << ": " << Shown(n.text) << "\n";
+    for (const ReaderNote& n : notes) out << "    line " << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
+    const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images, &where);
+    out << "  problems: " << ProblemCount(problems) << "\n";
+    for (const LevelProblem& p : problems)
+      out << "    " << (p.line > 0 ? "line " + std::to_string(p.line) + ": " : std::string()) << Shown(ProblemText(p)) << "\n";
+    // Warnings alone keep the level acceptable: they are only probable mistakes.
+    if (o.strict && (!notes.empty() || ErrorCount(problems) > 0)) status = 1;
   }
   return status;
 }
@@ -232,19 +311,15 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
-  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   // Without pictures the reader places no objects, and the file written back
   // would have lost them all.
-  if (!tiles.listed) {
-    err << "quarrion-level: tile directory " << o.gfx << ": " << tiles.why
-        << "; without it every object would be dropped (give it with --gfx DIR)\n";
-    return 1;
-  }
+  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files.front();
   FreshLevel(editor);
   std::string why;
   const auto notes = [&](const ReaderNote& n) {
-    err << file << ":" << n.line << ": " << n.why << ": " << Shown(n.text) << "\n";
+    err << file << ":" << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
   };
   if (!ReadLevel(editor, file, notes, why)) {
     err << "quarrion-level: " << file << ": " << why << "\n";
@@ -305,9 +380,11 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  // A directory whose files all failed is still listed: the reasons are what
+  // a designer asks tiles for.
   if (!tiles.listed) {
-    err << "quarrion-level: tile directory " << o.gfx << ": " << tiles.why << "\n";
-    return 1;
+    HaveTiles(editor, tiles, o.gfx, err);
+    return 2;
   }
   if (o.exportDir) {
     std::error_code ec;
@@ -343,6 +420,7 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
       << " variants, " << loaded << " pictures loaded";
   if (o.exportDir) out << ", " << exported << " exported";
   out << "\n";
+  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   return status;
 }
 
@@ -350,16 +428,12 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
-  if (!tiles.listed) {
-    err << "quarrion-level: tile directory " << o.gfx << ": " << tiles.why
-        << "; without it every object would be dropped (give it with --gfx DIR)\n";
-    return 1;
-  }
+  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files[1];
   FreshLevel(editor);
   std::string why;
   const auto notes = [&](const ReaderNote& n) {
-    err << file << ":" << n.line << ": " << n.why << ": " << Shown(n.text) << "\n";
+    err << file << ":" << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
   };
   if (!ReadLevel(editor, file, notes, why)) {
     err << "quarrion-level: " << file << ": " << why << "\n";
@@ -381,6 +455,35 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   }
   for (const std::string& line : lines) out << line << "\n";
   return 0;
+}
+
+int Render(const Options& o, std::ostream& err) {
+  QuietDesktop desktop;
+  Editor editor(desktop);
+  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
+  const std::string& file = o.files.front();
+  FreshLevel(editor);
+  bool passedOver = false;
+  const auto notes = [&](const ReaderNote& n) {
+    passedOver = true;
+    err << Shown(file) << ":" << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
+  };
+  std::string why;
+  if (!ReadLevel(editor, file, notes, why)) {
+    err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
+    return 1;
+  }
+  editor.gridShown = o.grid;
+  Picture picture = RenderLevel(editor);
+  if (o.scale > 1)
+    picture = ReduceByAveraging(picture, std::max(1, picture.width / o.scale), std::max(1, picture.height / o.scale));
+  std::string png, error;
+  if (!EncodePng(picture, png, error) || !WriteFileSafely(*o.out, png, error)) {
+    err << "quarrion-level: could not write " << Shown(o.out->string()) << ": " << error << "\n";
+    return 1;
+  }
+  return o.strict && passedOver ? 1 : 0;
 }
 
 int PackList(const Options& o, std::ostream& out, std::ostream& err) {
@@ -437,6 +540,7 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   if (options->command == "check") return Check(*options, out, err);
   if (options->command == "normalize") return Normalize(*options, out, err);
+  if (options->command == "render") return Render(*options, err);
   if (options->command == "pack") return options->files[0] == "add" ? PackAdd(*options, out, err) : PackList(*options, out, err);
   return Tiles(*options, out, err);
 }

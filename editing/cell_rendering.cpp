@@ -117,28 +117,27 @@ void PaintView(const Editor& editor, Picture& view) {
   PaintBands(editor, view);
 }
 
-namespace {
-
-// A view cell's centre in the view's pixels; the cell may lie outside the view.
-std::pair<int, int> CentreOf(const Editor& editor, int cell) {
-  return {(CellX(cell) - editor.viewX) * kTile + kTile / 2, (CellY(cell) - editor.viewY) * kTile + kTile / 2};
+void PaintBands(const Editor& editor, Picture& view) {
+  PaintBandsOver(editor, view, editor.viewX, editor.viewY, kViewColumns, kViewRows);
 }
 
-}  // namespace
-
-void PaintBands(const Editor& editor, Picture& view) {
+void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int firstY, int columns, int rows) {
   const LevelDocument& level = editor.document;
   const auto highlight = CellsOfBand(level, SelectedBand(editor));
+  // A cell's centre in the target's pixels; the cell may lie outside the block.
+  auto centreOf = [&](int cell) {
+    return std::pair{(CellX(cell) - firstX) * kTile + kTile / 2, (CellY(cell) - firstY) * kTile + kTile / 2};
+  };
   auto line = [&](int from, int to) {
     const bool marked = highlight && highlight->from == from && highlight->to == to;
-    const auto [x0, y0] = CentreOf(editor, from);
-    const auto [x1, y1] = CentreOf(editor, to);
-    DrawLine2px(view, x0, y0, x1, y1, marked ? kMarkedLinkColour : kLinkColour);
+    const auto [x0, y0] = centreOf(from);
+    const auto [x1, y1] = centreOf(to);
+    DrawLine2px(target, x0, y0, x1, y1, marked ? kMarkedLinkColour : kLinkColour);
   };
-  for (int c = 0; c < kViewColumns; ++c) {
-    for (int r = 0; r < kViewRows; ++r) {
-      const int gx = editor.viewX + c;
-      const int gy = editor.viewY + r;
+  for (int c = 0; c < columns; ++c) {
+    for (int r = 0; r < rows; ++r) {
+      const int gx = firstX + c;
+      const int gy = firstY + r;
       if (!InGrid(gx, gy)) continue;
       const int cell = CellIndex(gx, gy);
       const CellObject& actor = level.cell(ObjectKind::Actors, cell);

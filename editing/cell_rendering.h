@@ -42,6 +42,10 @@ void PaintView(const Editor& editor, Picture& view);
 // centre to cell centre for each link of a view cell, towards ends beyond the
 // view too, the selected band in the marked colour. PaintView ends with it.
 void PaintBands(const Editor& editor, Picture& view);
+// The same over any block of columns x rows grid cells whose top-left cell,
+// (firstX, firstY), lies at pixel (0, 0) of target: PaintBands is this over
+// the view's 20 x 13 cells from the view offsets.
+void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int firstY, int columns, int rows);
 
 // Paints the current item preview into preview, which becomes 32 x 32: the
 // background, then the current image when the current image index names one.

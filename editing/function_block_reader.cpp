@@ -61,6 +61,7 @@ int ReadArguments(std::string_view line, std::size_t pos, Argument* out, int cou
 bool ReadCommand(Context& context, LevelFunction& function, std::string_view line, std::size_t open, int entry) {
   const auto e = static_cast<std::size_t>(entry);
   const std::string_view command = line.substr(0, open);
+  if (context.where) context.where->Entry(context.where->current, entry, context.line);
   StoreCut(context, function.command[e], command, "command word");
   Argument args[3];
   int wanted = 0;
@@ -164,11 +165,13 @@ void ReadFunctionBlock(Context& context, LineSource& lines) {
   if (level.functions().count() >= kMaxLevelFunctions) {
     context.Note("a level holds at most " + std::to_string(kMaxLevelFunctions) + " functions; this one is passed over");
     LevelFunction dropped;
+    if (context.where) context.where->current = -1;
     ReadFunctionBody(context, lines, dropped);
     return;
   }
   const int position = level.CreateFunction(context.editor.log);
   LevelFunction function = level.functions().at(position);
+  if (context.where) context.where->Function(position, context.line);
   ReadFunctionBody(context, lines, function);
   level.SetFunction(position, function);
 }

@@ -85,6 +85,7 @@ void ReadBand(Context& context) {
       force = TwoDigits(ReadInteger(context.text.substr(comma + 1)));
     }
   }
+  if (context.where) context.where->Band(level.bands().count(), context.line);
   level.AppendBand(text, "Rubber " + TwoDigits(level.bands().count() + 1), force);
 }
 
@@ -179,9 +180,9 @@ void ReadLine(Context& context) {
   context.Note("not a level line");
 }
 
-void ReadLines(Editor& editor, std::string_view text, const ReaderNotes& notes) {
+void ReadLines(Editor& editor, std::string_view text, const ReaderNotes& notes, SourceLines* where) {
   reader::LineSource lines(text);
-  Context context{editor, notes, 0, {}, {}, {}};
+  Context context{editor, notes, 0, {}, {}, {}, where};
   while (const auto line = lines.Next()) {
     context.line = lines.lineNumber();
     context.text = *line;
@@ -208,10 +209,10 @@ void StartReading(Editor& editor) {
 
 }  // namespace
 
-int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes) {
+int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes, SourceLines* where) {
   const LevelDocument::Step step(editor.document, "Open Level");
   StartReading(editor);
-  ReadLines(editor, text, notes);
+  ReadLines(editor, text, notes, where);
   editor.document.MarkClean();
   return FinishReading(editor);
 }
@@ -230,7 +231,7 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const Reade
   }
   const LevelDocument::Step step(editor.document, "Open Level");
   StartReading(editor);
-  ReadLines(editor, contents, notes);
+  ReadLines(editor, contents, notes, nullptr);
   editor.document.MarkClean();
   std::error_code ec;
   editor.levelFile = std::filesystem::absolute(path, ec);

@@ -13,6 +13,7 @@
 namespace quarrion {
 
 struct Editor;
+class SourceLines;
 
 // A line the reader passed over, or could use only in part, and why. The
 // editor passes no hook; "quarrion-level check" prints them.
@@ -29,8 +30,9 @@ using ReaderNotes = std::function<void(const ReaderNote&)>;
 // unmodified; 0 when it could not be read: the level stays as it was, and the
 // log and a message box say "could not read <file>: <reason>".
 int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const ReaderNotes& notes = {});
-// The same from a text in memory; always 1.
-int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes = {});
+// The same from a text in memory; always 1. With `where`, the line of each
+// object, band, function and command is noted there.
+int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes = {}, SourceLines* where = nullptr);
 
 
 // "Open LUA file": the levels directory becomes the working directory, the

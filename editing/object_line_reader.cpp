@@ -104,8 +104,14 @@ void ReadObjectLine(Context& context, std::string_view line) {
     known = context.images.emplace(std::string(name), FindImage(editor.images, normalised)).first;
   }
   const int image = known->second;
+  if (context.where) context.where->Object(*kind, cell, context.line);
   if (image >= 0) {
     PlaceObject(editor, cell, image);
+    // The object goes to the layer its name says, which may be another than the command's.
+    if (context.where)
+      for (const ObjectKind placed : kAllKinds)
+        if (placed != *kind && editor.document.cell(placed, cell).imageIndex == image)
+          context.where->Object(placed, cell, context.line);
   } else {
     context.Note("no picture for \"" + std::string(name) + "\"; nothing placed");
   }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "editing/level_reader.h"
+#include "editing/source_lines.h"
 #include "model/fixed_text.h"
 
 namespace quarrion::reader {
@@ -42,6 +43,7 @@ struct Context {
   // Find image for each object name met so far: the image table does not
   // change while a file is read, and a level names few kinds of object.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> images;
+  SourceLines* where = nullptr;  // lines of what is read, when the caller asks for them
 
   void Note(std::string why) const {
     if (notes) notes(ReaderNote{line, std::string(text), std::move(why)});

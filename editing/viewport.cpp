@@ -26,7 +26,8 @@ void SetMapSize(Editor& editor, int width, int height) {
 
 void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton) {
   if (sizeIndex < 0 || sizeIndex > 8) return;
-  if (fromButton) editor.mapSizeButton = kFirstMapSizeButton + sizeIndex;
+  (void)fromButton;  // button and menu alike
+  editor.mapSizeButton = kFirstMapSizeButton + sizeIndex;
   const LevelDocument::Step step(editor.document, "Map Size");
   SetMapSize(editor, MapSizeWidth(sizeIndex), MapSizeHeight(sizeIndex));
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);

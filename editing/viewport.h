@@ -26,8 +26,9 @@ int MapSizeIndex(int width, int height);
 
 // Sets the level size, puts the view back at (0, 0) and tells the view and the mini map.
 void SetMapSize(Editor& editor, int width, int height);
-// A map-size command (button or menu): sets the size, shows the mini map; the
-// button, not the menu, moves the radio buttons' check.
+// A map-size command (button or menu): sets the size, shows the mini map, and
+// checks the size's radio button, so the buttons never show a size the map
+// does not have (the menu, too, moves the check).
 void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton);
 
 // The largest offsets that keep the view inside the level (never below 0).

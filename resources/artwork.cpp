@@ -170,7 +170,7 @@ Pixel Quantise(Pixel p) {
 
 std::vector<int> ArtworkSizes(int resource) {
   switch (resource) {
-    case kPickIcon:
+    case kPickIcon: return {32, 64, 256};  // 256: the program's icon in the desktop's menu
     case kEraseIcon: return {32, 64};
     case kPaintIcon: return {32, 48, 64};
     case kBandStartCursor: return {32, 48};

@@ -92,7 +92,17 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
       {{"check", "--frob", "a.lua"}, "unknown option --frob"},
       {{"check", "a.lua", "--gfx"}, "option --gfx needs"},
       {{"normalize", "a.lua", "b.lua"}, "normalize takes exactly one level file"},
-      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize"},
+      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize and render"},
+      {{"check", "a.lua", "--grid"}, "--grid and --scale belong to render"},
+      {{"normalize", "a.lua", "--strict"}, "--strict belongs to check and render"},
+      {{"render", "a.lua"}, "render needs -o OUT.png"},
+      {{"render", "a.lua", "b.lua", "-o", "x.png"}, "render takes exactly one level file"},
+      {{"render", "a.lua", "-o", "x.png", "--scale"}, "option --scale needs a number"},
+      {{"render", "a.lua", "-o", "x.png", "--scale", "0"}, "--scale takes a whole number from 1 to 32, not 0"},
+      {{"render", "a.lua", "-o", "x.png", "--scale", "33"}, "not 33"},
+      {{"render", "a.lua", "-o", "x.png", "--scale", "-4"}, "not -4"},
+      {{"render", "a.lua", "-o", "x.png", "--scale", "4x"}, "not 4x"},
+      {{"\x1b[2J"}, "unknown command \\x1b[2J"},
       {{"normalize", "a.lua", "--export", "x"}, "--export belongs to tiles"},
       {{"tiles", "a.lua"}, "tiles takes no files"},
       {{"pack"}, "pack needs add or list"},
@@ -109,7 +119,8 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
   }
   const CliRun help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* word : {"check", "normalize", "tiles", "pack add", "pack list", "--gfx DIR", "-o OUT", "--export DIR", "--help", "--  "})
+  for (const char* word : {"check", "normalize", "render", "tiles", "pack add", "pack list", "--gfx DIR", "-o OUT",
+                           "--export DIR", "--strict", "--grid", "--scale N", "--help", "--  "})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 
@@ -134,14 +145,93 @@ TEST(LevelCli, CheckReportsWhatTheReaderMadeOfEachFile) {
   EXPECT_EQ(good.out, r.out);
 }
 
-TEST(LevelCli, CheckWithoutTilesWarnsAndStillReads) {
+TEST(LevelCli, EveryCommandThatReadsLevelsNeedsTilePictures) {
   CliFiles f;
   const std::string level = f.dir.Write("demo.lua", kLevel).string();
-  const CliRun r = Cli({"check", level, "--gfx", f.Path("nowhere")});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.err.find("warning: tile directory"), std::string::npos);
-  EXPECT_NE(r.out.find("  name: Demo\n"), std::string::npos);
-  EXPECT_NE(r.out.find("  objects: floors 0, stones 0, items 0, actors 0\n"), std::string::npos) << r.out;
+  fs::create_directory(f.dir / "empty");
+  fs::create_directory(f.dir / "broken");
+  f.dir.Write("broken/st-broken.bmp", "not a picture");
+  f.dir.Write("broken/_blue.bmp", TinyBmp());  // an overlay alone places nothing
+  const std::string out = f.dir.Write("out.lua", "old").string();
+  for (const char* gfx : {"nowhere", "empty", "broken"}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"check", level},
+                                          {"normalize", level, "-o", out},
+                                          {"render", level, "-o", f.Path("out.png")},
+                                          {"pack", "add", level, f.Path("index_x.txt")},
+                                          {"tiles"}}) {
+      SCOPED_TRACE(args.front() + " --gfx " + gfx);
+      args.insert(args.end(), {"--gfx", f.Path(gfx)});
+      const CliRun r = Cli(args);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_NE(r.err.find("no tile pictures in " + f.Path(gfx) + " ("), std::string::npos) << r.err;
+      EXPECT_NE(r.err.find("); give --gfx DIR\n"), std::string::npos) << r.err;
+      if (args.front() != "tiles") {
+        EXPECT_TRUE(r.out.empty()) << r.out;
+      }
+    }
+  }
+  // Nothing was written in their place.
+  EXPECT_EQ(TempDir::Read(out), "old");
+  EXPECT_FALSE(fs::exists(f.dir / "out.png"));
+  EXPECT_FALSE(fs::exists(f.dir / "index_x.txt"));
+  // tiles still lists what it found and why nothing loaded.
+  const CliRun broken = Cli({"tiles", "--gfx", f.Path("broken")});
+  EXPECT_EQ(broken.out.rfind("_blue.bmp: overlay 0 _blue; picture loaded\nst-broken.bmp: object image 0 st-broken; no picture: ", 0), 0u)
+      << broken.out;
+}
+
+TEST(LevelCli, CheckEscapesWhatItShowsAndStrictFailsOnPassedOverLines) {
+  CliFiles f;
+  // A name with an escape sequence and Latin-1 bytes, and a line with a bell.
+  const std::string level = f.dir.Write("odd.lua", "-- NAME=\x1b]0;owned\x07 caf\xe9\r\n-- AUTHOR=a\\b\r\n"
+                                                   "set_stone(\"st-brick\", 05, 03)\r\n"
+                                                   "set_stone(\"st-\x07\xff\", 06, 03)\r\n").string();
+  const CliRun r = Cli({"check", level, "--gfx", f.Gfx()});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("  name: \\x1b]0;owned\\x07 caf\\xe9\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  author: a\\\\b\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(": set_stone(\"st-\\x07\\xff\", 06, 03)\n"), std::string::npos) << r.out;
+  for (char c : r.out) {
+    const auto byte = static_cast<unsigned char>(c);
+    EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte);
+  }
+
+  const std::string clean = f.dir.Write("clean.lua", "-- NAME=Clean\r\nset_stone(\"st-brick\", 05, 03)\r\n").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{"check", "--strict", clean}, 0},
+      {{"check", "--strict", level}, 1},
+      {{"check", "--strict", clean, level}, 1},
+      {{"check", level}, 0},
+      {{"render", "--strict", clean, "-o", f.Path("clean.png")}, 0},
+      {{"render", "--strict", level, "-o", f.Path("odd.png")}, 1},
+  };
+  for (Case& c : cases) {
+    c.args.insert(c.args.end(), {"--gfx", f.Gfx()});
+    EXPECT_EQ(Cli(c.args).status, c.status) << c.args[1] << " " << c.args[2];
+  }
+  // A strict render still writes its picture: only the status tells.
+  EXPECT_TRUE(fs::exists(f.dir / "odd.png"));
+}
+
+TEST(LevelCli, RenderFailuresAreStatusOne) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  const CliRun good = Cli({"render", level, "-o", f.Path("demo.png"), "--gfx", f.Gfx()});
+  EXPECT_EQ(good.status, 0) << good.err;
+  // The 20 x 13 level at 32 pixels a cell, as the IHDR chunk says.
+  const std::string png = TempDir::Read(f.dir / "demo.png");
+  ASSERT_GT(png.size(), 24u);
+  EXPECT_EQ(png.substr(12, 12), std::string("IHDR\0\0\x02\x80\0\0\x01\xa0", 12));
+
+  const CliRun missing = Cli({"render", f.Path("missing.lua"), "-o", f.Path("m.png"), "--gfx", f.Gfx()});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("missing.lua: No such file or directory"), std::string::npos) << missing.err;
+  const CliRun nowhere = Cli({"render", level, "-o", f.Path("no/dir/demo.png"), "--gfx", f.Gfx()});
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_NE(nowhere.err.find("could not write " + f.Path("no/dir/demo.png") + ": "), std::string::npos) << nowhere.err;
 }
 
 TEST(LevelCli, NormalizeWritesTheEditorsOwnFormAndIsStable) {
@@ -162,8 +252,8 @@ TEST(LevelCli, NormalizeWritesTheEditorsOwnFormAndIsStable) {
 
   // Without tiles every object would be lost: refused, and -o is left alone.
   const CliRun noTiles = Cli({"normalize", level, "--gfx", f.Path("nowhere"), "-o", out});
-  EXPECT_EQ(noTiles.status, 1);
-  EXPECT_NE(noTiles.err.find("every object would be dropped"), std::string::npos);
+  EXPECT_EQ(noTiles.status, 2);
+  EXPECT_NE(noTiles.err.find("no tile pictures in"), std::string::npos);
   EXPECT_EQ(TempDir::Read(out), once.out);
   EXPECT_EQ(Cli({"normalize", f.Path("missing.lua"), "--gfx", f.Gfx()}).status, 1);
 }
@@ -202,7 +292,7 @@ TEST(LevelCli, TilesListsEveryFileAndExportsPam) {
   EXPECT_FALSE(fs::exists(fs::path(exportDir) / "st-broken.pam"));
 
   const CliRun missing = Cli({"tiles", "--gfx", f.Path("nowhere")});
-  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("No such file or directory"), std::string::npos);
 }
 

@@ -144,7 +144,7 @@ TEST(MapSize, TwoByTwoFromAScrolledLargeLevel) {
   EXPECT_EQ(f.editor.viewY, 0);
   EXPECT_EQ(MiniMapWidth(f.editor), 156);
   EXPECT_EQ(MiniMapHeight(f.editor), 100);
-  EXPECT_EQ(f.editor.mapSizeButton, 10009);  // the menu leaves the radio check alone
+  EXPECT_EQ(f.editor.mapSizeButton, 10005);  // the menu moves the radio check too
   EXPECT_TRUE(f.desktop.Called("show minimap"));
 
   DispatchCommand(f.editor, command::kMapSizeButton1x1 + 7);  // button "3x2"

@@ -1,6 +1,7 @@
 #include "tiles/averaging.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
@@ -39,57 +40,54 @@ struct Axis {
   }
 };
 
-// Adds the source row, each channel times the weight, to the channel sums.
-// The loop runs along the row and the compiler vectorises it; with 16-bit
-// sums (when they cannot overflow) it takes eight pixels at a time.
+// Where each channel lies in the four bytes of a Pixel in memory.
+constexpr bool kLittle = std::endian::native == std::endian::little;
+constexpr std::size_t kRed = kLittle ? 2 : 1, kGreen = kLittle ? 1 : 2, kBlue = kLittle ? 0 : 3;
+
+// Adds the source row's bytes, each times the weight, to the sums: one sum
+// per byte of the row (the alpha bytes' sums go unused). A plain loop over
+// bytes, which the compiler vectorises; with 16-bit sums (where they cannot
+// overflow) it takes sixteen bytes at a time.
 template <typename Sum>
-void AddRow(const Pixel* in, std::size_t width, std::uint32_t weight, Sum* red, Sum* green, Sum* blue) {
+void AddRow(const Pixel* row, std::size_t width, std::uint32_t weight, Sum* sums) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(row);
   const Sum w = static_cast<Sum>(weight);
-  for (std::size_t x = 0; x < width; ++x) {
-    const Pixel p = in[x];
-    red[x] = static_cast<Sum>(red[x] + w * static_cast<Sum>((p >> 16) & 255u));
-    green[x] = static_cast<Sum>(green[x] + w * static_cast<Sum>((p >> 8) & 255u));
-    blue[x] = static_cast<Sum>(blue[x] + w * static_cast<Sum>(p & 255u));
-  }
+  for (std::size_t i = 0; i < 4 * width; ++i) sums[i] = static_cast<Sum>(sums[i] + w * bytes[i]);
 }
 
 // Down first, one result row at a time: its source rows are summed with
-// their weights, per channel, into sums along the row (each at most
-// down.total * 255); then each result pixel takes its columns' sums.
-template <typename Sum>
+// their weights into sums along the row (each at most down.total * 255, held
+// in Sum); then each result pixel takes its columns' sums (at most
+// across.total * down.total * 255, held in Wide).
+template <typename Sum, typename Wide>
 Picture Reduce(const Picture& source, const Axis& across, const Axis& down, int width, int height) {
   const std::size_t sw = static_cast<std::size_t>(source.width);
-  std::vector<Sum> red(sw), green(sw), blue(sw);
+  std::vector<Sum> sums(4 * sw);
   Picture result(width, height);
   const std::uint64_t total = static_cast<std::uint64_t>(across.total) * down.total;
-  const double inverse = 1.0 / static_cast<double>(total);
+  const auto wideTotal = static_cast<Wide>(total), half = static_cast<Wide>(total / 2);
+  const int shift = std::has_single_bit(total) ? std::countr_zero(total) : -1;
+  // The rounded mean; a total that is a power of two (256 for the map
+  // picture) divides by a shift.
+  auto mean = [&](Wide sum) {
+    const Wide n = static_cast<Wide>(sum + half);
+    return static_cast<int>(shift >= 0 ? n >> shift : n / wideTotal);
+  };
   const std::uint32_t* rowWeight = down.weights.data();
   for (std::size_t o = 0; o < static_cast<std::size_t>(height); ++o) {
-    std::fill(red.begin(), red.end(), Sum{0});
-    std::fill(green.begin(), green.end(), Sum{0});
-    std::fill(blue.begin(), blue.end(), Sum{0});
+    std::fill(sums.begin(), sums.end(), Sum{0});
     for (int k = 0; k < down.count[o]; ++k, ++rowWeight)
-      AddRow(&source.pixels[static_cast<std::size_t>(down.first[o] + k) * sw], sw, *rowWeight, red.data(),
-             green.data(), blue.data());
+      AddRow(&source.pixels[static_cast<std::size_t>(down.first[o] + k) * sw], sw, *rowWeight, sums.data());
     Pixel* out = &result.pixels[o * static_cast<std::size_t>(width)];
     const std::uint32_t* weight = across.weights.data();
     for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
-      std::uint64_t r = 0, g = 0, b = 0;
-      const std::size_t first = static_cast<std::size_t>(across.first[x]);
-      for (int k = 0; k < across.count[x]; ++k, ++weight) {
-        r += static_cast<std::uint64_t>(*weight) * red[first + k];
-        g += static_cast<std::uint64_t>(*weight) * green[first + k];
-        b += static_cast<std::uint64_t>(*weight) * blue[first + k];
+      Wide r = 0, g = 0, b = 0;
+      const Sum* column = &sums[4 * static_cast<std::size_t>(across.first[x])];
+      for (int k = 0; k < across.count[x]; ++k, ++weight, column += 4) {
+        r += static_cast<Wide>(*weight) * column[kRed];
+        g += static_cast<Wide>(*weight) * column[kGreen];
+        b += static_cast<Wide>(*weight) * column[kBlue];
       }
-      auto mean = [&](std::uint64_t sum) {
-        // (sum + total / 2) / total, rounded to nearest, without a division
-        // per channel: the reciprocal's guess is off by at most one.
-        const std::uint64_t n = sum + total / 2;
-        auto q = static_cast<std::uint64_t>(static_cast<double>(n) * inverse);
-        if (q * total > n) --q;
-        else if ((q + 1) * total <= n) ++q;
-        return static_cast<int>(q);
-      };
       out[x] = Rgb(mean(r), mean(g), mean(b));
     }
   }
@@ -101,9 +99,12 @@ Picture Reduce(const Picture& source, const Axis& across, const Axis& down, int 
 Picture ReduceByAveraging(const Picture& source, int width, int height) {
   if (width < 1 || height < 1 || source.width < 1 || source.height < 1) return {};
   const Axis across(source.width, width), down(source.height, height);
-  // The map picture's 416 rows into 78 weigh up to 16 in all per column.
-  if (down.total * 255u <= 0xFFFFu) return Reduce<std::uint16_t>(source, across, down, width, height);
-  return Reduce<std::uint64_t>(source, across, down, width, height);
+  // Narrow sums where they cannot overflow, as for the map picture: 416
+  // rows into 78 and 640 columns into 120 weigh 16 each way.
+  const std::uint64_t total = static_cast<std::uint64_t>(across.total) * down.total;
+  if (static_cast<std::uint64_t>(down.total) * 255u <= 0xFFFFu && total * 255u <= 0xFFFFFFFFu)
+    return Reduce<std::uint16_t, std::uint32_t>(source, across, down, width, height);
+  return Reduce<std::uint64_t, std::uint64_t>(source, across, down, width, height);
 }
 
 }  // namespace quarrion

@@ -18,6 +18,7 @@ MapView::MapView(Editor& editor, QWidget* parent, std::function<void()> changed,
     : QWidget(parent), editor_(editor), changed_(std::move(changed)), pointerMoved_(std::move(pointerMoved)) {
   setFixedSize(kViewWidthPixels, kViewHeightPixels);
   setMouseTracking(true);
+  setAccessibleName(QStringLiteral("Map"));
   // Every pixel is painted from the raster: nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -14,6 +14,7 @@ namespace quarrion {
 MiniMapWindow::MiniMapWindow(Editor& editor, QWidget* owner, std::function<void()> changed)
     : QWidget(owner), editor_(editor), changed_(std::move(changed)) {
   MakeToolWindow(this, RequireTemplate("IDD_MINI"));
+  setAccessibleName(QStringLiteral("Mini Map"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   Invalidate();
 }

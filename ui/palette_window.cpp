@@ -16,6 +16,7 @@ PaletteWindow::PaletteWindow(Editor& editor, QWidget* owner, std::function<void(
     : QWidget(owner), editor_(editor), changed_(std::move(changed)) {
   MakeToolWindow(this, RequireTemplate("IDD_SHOWCASE"));
   setMouseTracking(true);
+  setAccessibleName(QStringLiteral("Palette"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   Invalidate();
 }

@@ -141,3 +141,30 @@ TEST_F(StartupTest, ClosingTheMainWindowEndsTheToolWindowsToo) {
 
 }  // namespace
 }  // namespace quarrion::testing
+
+namespace quarrion::testing {
+namespace {
+
+class NamesTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Start();
+  }
+};
+
+// A screen reader tells the fields, lists and views apart by their names.
+TEST_F(NamesTest, TheMainWindowsFieldsListsAndViewsHaveNames) {
+  const std::pair<int, const char*> named[] = {
+      {10090, "Map Name"}, {10013, "Author"}, {10704, "Constant Force X"}, {10705, "Constant Force Y"}, {10019, "Groups"}};
+  for (const auto& [number, name] : named) EXPECT_EQ(window->controls().widget(number)->accessibleName(), name) << number;
+  EXPECT_EQ(window->mapView()->accessibleName(), "Map");
+  EXPECT_EQ(window->paletteWindow()->accessibleName(), "Palette");
+  EXPECT_EQ(window->miniMap()->accessibleName(), "Mini Map");
+  for (const auto& [number, widget] : window->controls().controls)
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget))
+      EXPECT_FALSE(widget->accessibleName().isEmpty() && widget->isVisible()) << number;
+}
+
+}  // namespace
+}  // namespace quarrion::testing

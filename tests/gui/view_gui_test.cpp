@@ -104,7 +104,7 @@ TEST_F(ViewTest, TheWheelOverTheScrollBarsMovesOneCell) {
   EXPECT_EQ(Vertical()->value(), 1);
 }
 
-TEST_F(ViewTest, MapSizeFromTheMenuResetsTheViewButNotTheRadioButtons) {
+TEST_F(ViewTest, MapSizeFromTheMenuResetsTheViewAndTicksItsRadioButton) {
   Press(10009);
   Horizontal()->setSliderPosition(10);
   Vertical()->setSliderPosition(5);
@@ -115,8 +115,8 @@ TEST_F(ViewTest, MapSizeFromTheMenuResetsTheViewButNotTheRadioButtons) {
   EXPECT_EQ(editor->document.levelw(), 39);
   EXPECT_EQ(editor->document.levelh(), 25);
   EXPECT_EQ(window->miniMap()->size(), QSize(156, 100));
-  EXPECT_TRUE(Control<QPushButton>(10009)->isChecked());
-  EXPECT_FALSE(Control<QPushButton>(10005)->isChecked());
+  EXPECT_FALSE(Control<QPushButton>(10009)->isChecked());
+  EXPECT_TRUE(Control<QPushButton>(10005)->isChecked());
   EXPECT_EQ(Horizontal()->value(), 0);
   EXPECT_EQ(Horizontal()->maximum(), 19);
   // The buttons move the check; exactly one is checked.

@@ -1,0 +1,19 @@
+#pragma once
+// The picture of a whole level, as quarrion-level render writes it: every
+// cell of the level's levelw x levelh, 32 pixels each, drawn by the view's
+// own cell rendering, with the rubber bands over it. The view shows a 20 x 13
+// window onto this picture; its first screen is this picture's top-left corner.
+
+#include "tiles/picture.h"
+
+namespace quarrion {
+
+struct Editor;
+
+// levelw * 32 x levelh * 32 pixels: cell (x, y) at pixel (32 x, 32 y), the
+// grid outline on every cell when the grid is shown, then the bands of the
+// level's cells. Cells of the grid beyond the level size are not drawn, but
+// a band to one of them is drawn towards it as the view draws it.
+Picture RenderLevel(const Editor& editor);
+
+}  // namespace quarrion
