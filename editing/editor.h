@@ -11,6 +11,7 @@
 
 #include "tiles/image_table.h"
 #include "editing/palette_layout.h"
+#include "editing/places.h"
 #include "model/level_document.h"
 #include "model/log.h"
 #include "model/text_list.h"
@@ -118,6 +119,10 @@ struct Editor {
 
   // Where the tiles are read from at start-up.
   std::filesystem::path gfxDirectory = "gfx";
+  // Where start-up looks when the working directory has no tile directory or
+  // settings file; the program sets them, an editor without them reads only
+  // the working directory.
+  FallbackPlaces fallbacks;
 
   // The variant choice of placement: one generator with a fixed seed, so every
   // run of the editor repeats the same sequence.

@@ -9,8 +9,11 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "editing/editor.h"
 #include "editing/property_dialogs.h"
 #include "editing/source_lines.h"
+#include "editing/view_geometry.h"
+#include "editing/viewport.h"
 #include "levelfile/band_text.h"
 #include "model/level_document.h"
 #include "model/text_util.h"
@@ -350,6 +353,27 @@ std::string ProblemCount(const std::vector<LevelProblem>& problems) {
   if (warnings == 0) return counted(errors, "error");
   if (errors == 0) return counted(warnings, "warning");
   return counted(errors, "error") + ", " + counted(warnings, "warning");
+}
+
+void ScrollToCell(Editor& editor, int cell) {
+  if (cell < 0 || cell >= kCellCount) return;
+  auto follow = [](int offset, int at, int page) {
+    if (at < offset) return at;
+    if (at >= offset + page) return at - page + 1;
+    return offset;
+  };
+  SetViewOffsets(editor, follow(editor.viewX, CellX(cell), kViewColumns), follow(editor.viewY, CellY(cell), kViewRows));
+}
+
+int LogLevelErrors(Editor& editor) {
+  const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images);
+  const int errors = ErrorCount(problems);
+  if (errors == 0) return 0;
+  editor.log.Append("level check: " + std::to_string(errors) + (errors == 1 ? " error" : " errors") +
+                    "; saved all the same");
+  for (const LevelProblem& p : problems)
+    if (p.severity == ProblemSeverity::Error) editor.log.Append(ProblemText(p));
+  return errors;
 }
 
 }  // namespace quarrion

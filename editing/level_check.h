@@ -13,6 +13,7 @@
 
 namespace quarrion {
 
+struct Editor;
 class ImageTable;
 class LevelDocument;
 class SourceLines;
@@ -63,5 +64,11 @@ std::string ProblemText(const LevelProblem& problem);
 // "2 errors, 1 warning"; "no problems".
 std::string ProblemCount(const std::vector<LevelProblem>& problems);
 int ErrorCount(const std::vector<LevelProblem>& problems);
+
+// Moves the view as little as it must for the cell to be in it.
+void ScrollToCell(Editor& editor, int cell);
+// Before a save: every error goes to the log, after a line that counts them.
+// The save goes ahead; a designer may save half-done work. Returns the errors.
+int LogLevelErrors(Editor& editor);
 
 }  // namespace quarrion

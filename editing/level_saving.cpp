@@ -71,6 +71,8 @@ bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
 }
 
 bool SaveToLevelPack(Editor& editor) {
+  std::error_code made;
+  if (editor.settings.madeOnFirstSave) fs::create_directories(editor.settings.levelsDirectory, made);
   // A levels directory that is gone only costs the dialog its starting place.
   if (!editor.settings.levelsDirectory.empty())
     if (auto failure = ChangeDirectory(editor.settings.levelsDirectory)) editor.log.Append(*failure);

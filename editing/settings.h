@@ -13,6 +13,9 @@ struct Settings {
   std::string levelsDirectory;
   std::string templatesDirectory;
   int cursorOption = 0;  // EE_Cursor; non-zero turns on the custom cursors
+  // The directories are the user's own defaults, not named by any settings
+  // file: a save makes the one it writes into when it is not there yet.
+  bool madeOnFirstSave = false;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 

@@ -47,6 +47,22 @@ void SetViewOffsets(Editor& editor, int x, int y) {
   editor.desktop.RefreshControls();
 }
 
+void ScrollByKey(Editor& editor, ViewKey key) {
+  int x = editor.viewX;
+  int y = editor.viewY;
+  switch (key) {
+    case ViewKey::Left: --x; break;
+    case ViewKey::Right: ++x; break;
+    case ViewKey::Up: --y; break;
+    case ViewKey::Down: ++y; break;
+    case ViewKey::PageUp: y -= kViewRows; break;
+    case ViewKey::PageDown: y += kViewRows; break;
+    case ViewKey::Home: y = 0; break;
+    case ViewKey::End: y = VerticalLimit(editor); break;
+  }
+  SetViewOffsets(editor, x, y);
+}
+
 ScrollRequest ScrollRequestFromCode(int code) {
   if (code < 0 || code > 5) return ScrollRequest::Other;
   return static_cast<ScrollRequest>(code);

@@ -31,6 +31,12 @@ void SetMapSize(Editor& editor, int width, int height);
 // does not have (the menu, too, moves the check).
 void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton);
 
+// The keys that move the view: a cell with an arrow, a page (13 rows) with
+// Page Up and Page Down, the level's first and last rows with Home and End;
+// all kept inside the level.
+enum class ViewKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
+void ScrollByKey(Editor& editor, ViewKey key);
+
 // The largest offsets that keep the view inside the level (never below 0).
 int HorizontalLimit(const Editor& editor);
 int VerticalLimit(const Editor& editor);

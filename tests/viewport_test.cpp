@@ -225,3 +225,29 @@ TEST(MiniMap, PaintsTheViewOutlineOnTheBackground) {
 
 }  // namespace
 }  // namespace quarrion
+
+namespace quarrion {
+namespace {
+
+TEST(ViewKeys, MoveTheViewInsideTheLevel) {
+  testing::EditorFixture f;
+  MapSizeCommand(f.editor, 8, true);  // 58 x 37: offsets up to 38 x 24
+  struct Case {
+    ViewKey key;
+    std::pair<int, int> from, to;
+  };
+  const Case cases[] = {
+      {ViewKey::Right, {0, 0}, {1, 0}},   {ViewKey::Left, {0, 0}, {0, 0}},      {ViewKey::Down, {3, 3}, {3, 4}},
+      {ViewKey::Up, {3, 3}, {3, 2}},      {ViewKey::PageDown, {0, 0}, {0, 13}}, {ViewKey::PageDown, {0, 20}, {0, 24}},
+      {ViewKey::PageUp, {5, 10}, {5, 0}}, {ViewKey::Home, {7, 20}, {7, 0}},     {ViewKey::End, {7, 2}, {7, 24}},
+      {ViewKey::Right, {38, 0}, {38, 0}},
+  };
+  for (const Case& c : cases) {
+    SetViewOffsets(f.editor, c.from.first, c.from.second);
+    ScrollByKey(f.editor, c.key);
+    EXPECT_EQ(std::make_pair(f.editor.viewX, f.editor.viewY), c.to) << static_cast<int>(c.key);
+  }
+}
+
+}  // namespace
+}  // namespace quarrion

@@ -72,6 +72,14 @@ void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
   if (edit && edit->text().toStdString() != text) edit->setText(QString::fromStdString(text));
 }
 
+// The menu titles with the letter Alt opens them by: the first, or for
+// "Map Size" the S (M is Mode's).
+QString WithMnemonic(const std::string& title) {
+  QString text = QString::fromStdString(title);
+  if (title == "Map Size") return QStringLiteral("Map &Size");
+  return text.isEmpty() ? text : QStringLiteral("&") + text;
+}
+
 void SetChecked(QAbstractButton* button, bool on) {
   if (button && button->isChecked() != on) button->setChecked(on);
 }
@@ -134,7 +142,7 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildMenu(const MenuTemplate& menu) {
   bool first = true;
   for (const MenuPopup& popup : menu.popups) {
-    QMenu* m = menuBar()->addMenu(QString::fromStdString(popup.title));
+    QMenu* m = menuBar()->addMenu(WithMnemonic(popup.title));
     // The editor's own Edit menu follows the first popup, "File".
     if (first) BuildEditMenu();
     first = false;
@@ -166,7 +174,7 @@ void MainWindow::BuildMenu(const MenuTemplate& menu) {
 }
 
 void MainWindow::BuildEditMenu() {
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   auto add = [this, edit](int number, const QList<QKeySequence>& keys) {
     QAction* action = edit->addAction(QString());
     action->setShortcuts(keys);
@@ -467,6 +475,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   closing_ = true;
   for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, wait_}) w->hide();
   event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Keys no field took move the view.
+  static const std::pair<int, ViewKey> kKeys[] = {
+      {Qt::Key_Left, ViewKey::Left},       {Qt::Key_Right, ViewKey::Right},       {Qt::Key_Up, ViewKey::Up},
+      {Qt::Key_Down, ViewKey::Down},       {Qt::Key_PageUp, ViewKey::PageUp},     {Qt::Key_PageDown, ViewKey::PageDown},
+      {Qt::Key_Home, ViewKey::Home},       {Qt::Key_End, ViewKey::End}};
+  for (const auto& [key, viewKey] : kKeys) {
+    if (event->key() != key || event->modifiers() != Qt::NoModifier) continue;
+    ScrollByKey(editor_, viewKey);
+    RefreshControls();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event) {

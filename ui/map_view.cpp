@@ -19,6 +19,8 @@ MapView::MapView(Editor& editor, QWidget* parent, std::function<void()> changed,
   setFixedSize(kViewWidthPixels, kViewHeightPixels);
   setMouseTracking(true);
   setAccessibleName(QStringLiteral("Map"));
+  // A click gives the view the keyboard, so the arrow keys move it.
+  setFocusPolicy(Qt::ClickFocus);
   // Every pixel is painted from the raster: nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -51,8 +51,8 @@ class EditTest : public GuiTest {
 TEST_F(EditTest, TheEditMenuFollowsFileAndGreysOutWithNothingToUndo) {
   const QList<QAction*> menus = window->menuBar()->actions();
   ASSERT_GE(menus.size(), 2);
-  EXPECT_EQ(menus[0]->text(), "File");
-  EXPECT_EQ(menus[1]->text(), "Edit");
+  EXPECT_EQ(menus[0]->text(), "&File");  // Alt+F opens it
+  EXPECT_EQ(menus[1]->text(), "&Edit");
   EXPECT_EQ(UndoText(), "Undo");
   EXPECT_EQ(RedoText(), "Redo");
   EXPECT_FALSE(Menu(command::kUndo)->isEnabled());

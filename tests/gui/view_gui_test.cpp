@@ -151,3 +151,35 @@ TEST_F(ViewTest, MiniMapClickAndDragMoveTheView) {
 
 }  // namespace
 }  // namespace quarrion::testing
+
+namespace quarrion::testing {
+namespace {
+
+class KeysTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Start();
+  }
+};
+
+TEST_F(KeysTest, ArrowsPagesHomeAndEndMoveTheView) {
+  QTest::mouseClick(Control<QPushButton>(10009), Qt::LeftButton);  // 58 x 37
+  Settle();
+  ClickView(CellPoint(0, 0), Qt::ShiftModifier);  // a pick: the view takes the keyboard
+  auto key = [&](Qt::Key k) {
+    QTest::keyClick(window->mapView(), k);
+    Settle();
+    return std::make_pair(editor->viewX, editor->viewY);
+  };
+  EXPECT_EQ(key(Qt::Key_Right), std::make_pair(1, 0));
+  EXPECT_EQ(key(Qt::Key_Down), std::make_pair(1, 1));
+  EXPECT_EQ(key(Qt::Key_PageDown), std::make_pair(1, 14));
+  EXPECT_EQ(key(Qt::Key_End), std::make_pair(1, 24));
+  EXPECT_EQ(key(Qt::Key_Home), std::make_pair(1, 0));
+  EXPECT_EQ(key(Qt::Key_Left), std::make_pair(0, 0));
+  EXPECT_EQ(Control<QScrollBar>(10182)->value(), 0);  // the scroll bars follow
+}
+
+}  // namespace
+}  // namespace quarrion::testing
