@@ -18,13 +18,6 @@ class BandTest : public GuiTest {
     GuiTest::SetUp();
     Start();
   }
-  void Put(const std::string& name, int x, int y) {
-    const ObjectKind kind = editor->current.kind;
-    PlaceObject(*editor, CellIndex(x, y), ImageOf(name));
-    editor->current.kind = kind;
-    window->mapView()->update();
-    Settle();
-  }
   template <class T>
   T* PanelControl(int number) const {
     return window->rubberBandPanel()->controls().control<T>(number);

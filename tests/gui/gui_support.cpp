@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "editing/palette_layout.h"
+#include "editing/placement.h"
 #include "ui/palette_window.h"
 #include "ui/map_view.h"
 
@@ -77,6 +78,14 @@ void GuiTest::Trigger(int command) {
   QAction* action = Menu(command);
   ASSERT_NE(action, nullptr) << command;
   action->trigger();
+  Settle();
+}
+
+void GuiTest::Put(const std::string& name, int x, int y) {
+  const ObjectKind kind = editor->current.kind;
+  PlaceObject(*editor, CellIndex(x, y), ImageOf(name));
+  editor->current.kind = kind;
+  window->mapView()->update();
   Settle();
 }
 

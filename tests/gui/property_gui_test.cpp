@@ -21,14 +21,6 @@ class PropertyTest : public GuiTest {
     GuiTest::SetUp();
     Start();
   }
-  // An object placed as a click would, and the view drawn again.
-  void Put(const std::string& name, int x, int y) {
-    const ObjectKind kind = editor->current.kind;
-    PlaceObject(*editor, CellIndex(x, y), ImageOf(name));
-    editor->current.kind = kind;
-    window->mapView()->update();
-    Settle();
-  }
   QDialog* Dialog() const { return window->propertyDialog(); }
   template <class T>
   T* DialogControl(int number) const {

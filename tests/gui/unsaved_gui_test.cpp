@@ -1,4 +1,5 @@
 #include "editing/commands.h"
+#include "editing/quiet_desktop.h"
 #include "editing/unsaved_work.h"
 #include "gui_support.h"
 #include "ui/map_view.h"
@@ -67,18 +68,7 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
   const pid_t child = fork();
   if (child == 0) {
     // The other editor: a level with a change, its copy kept, then it waits to be killed.
-    class NoScreen : public Desktop {
-      void InvalidateMapView() override {}
-      void InvalidateCell(int, int) override {}
-      void InvalidatePreview() override {}
-      void InvalidatePalette() override {}
-      void InvalidateMiniMap() override {}
-      void RefreshControls() override {}
-      void ShowToolWindow(ToolWindow, bool) override {}
-      void ShowMessage(std::string_view) override {}
-      std::optional<fs::path> AskOpenFile(std::string_view, std::string_view) override { return {}; }
-      std::optional<fs::path> AskSaveFile(std::string_view, std::string_view) override { return {}; }
-    } screen;
+    QuietDesktop screen;
     Editor other(screen);
     other.recoveryDirectory = state;
     {

@@ -1,0 +1,97 @@
+// The Problems window: opened from Window > Check Level (F7), refreshed after
+// each step while open, and a double click that brings the problem's cell
+// into the view and frames it there for a while.
+
+#include <QFrame>
+#include <QListWidget>
+#include <QMenuBar>
+
+#include "editing/viewport.h"
+#include "gui_support.h"
+#include "model/level_document.h"
+#include "ui/map_view.h"
+#include "ui/problems_window.h"
+
+namespace quarrion::testing {
+namespace {
+
+class ProblemsTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Start();
+  }
+  ProblemsWindow* Problems() const { return window->problemsWindow(); }
+  QStringList Shown() const {
+    QStringList texts;
+    for (int i = 0; i < Problems()->list()->count(); ++i) texts << Problems()->list()->item(i)->text();
+    return texts;
+  }
+};
+
+TEST_F(ProblemsTest, CheckLevelInTheWindowMenuListsErrorsFirst) {
+  QAction* check = Menu(kCheckLevelCommand);
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->text(), "Check Level");
+  EXPECT_EQ(check->shortcut(), QKeySequence(Qt::Key_F7));
+  bool inWindowMenu = false;
+  for (QAction* top : window->menuBar()->actions())
+    if (top->menu() && top->text().remove('&') == "Window") inWindowMenu = top->menu()->actions().contains(check);
+  EXPECT_TRUE(inWindowMenu);
+
+  {
+    const LevelDocument::Step step(editor->document, "Setup");
+    Put("st-brick", 4, 5);
+    editor->document.SetAttribute(ObjectKind::Stones, CellIndex(4, 5), kAttrAction, "opne");
+    Put("st-brick", 6, 2);
+    editor->document.SetAttribute(ObjectKind::Stones, CellIndex(6, 2), kAttrAction, "callback");
+    editor->document.SetAttribute(ObjectKind::Stones, CellIndex(6, 2), kAttrTarget, "nowhere");
+  }
+  EXPECT_FALSE(Problems()->isVisible());
+  QTest::keyClick(window.get(), Qt::Key_F7);
+  Settle();
+  ASSERT_TRUE(Problems()->isVisible());
+  EXPECT_EQ(Problems()->windowTitle(), "Problems");
+  EXPECT_EQ(Problems()->list()->accessibleName(), "Problems");
+  const QStringList shown = Shown();
+  ASSERT_GE(shown.size(), 3) << shown.join("\n").toStdString();
+  EXPECT_TRUE(shown[0].startsWith("error: st-brick at (6, 2): ")) << shown[0].toStdString();
+  EXPECT_TRUE(shown[1].startsWith("warning: st-brick at (4, 5): ")) << shown[1].toStdString();
+  EXPECT_TRUE(shown.contains("warning: the level: it has no actor"));
+  EXPECT_FALSE(Problems()->list()->item(0)->icon().isNull());
+
+  // Undo takes the objects away; the open window follows.
+  Trigger(command::kUndo);
+  QTRY_COMPARE_WITH_TIMEOUT(Shown(), QStringList{"warning: the level: it has no actor"}, 2000);
+}
+
+TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
+  SetMapSize(*editor, 58, 37);
+  {
+    const LevelDocument::Step step(editor->document, "Setup");
+    Put("ac-blackball", 1, 1);
+    Put("st-brick", 45, 30);
+    editor->document.SetAttribute(ObjectKind::Stones, CellIndex(45, 30), kAttrAction, "callback");
+  }
+  window->RefreshControls();
+  Trigger(kCheckLevelCommand);
+  Settle();
+  QListWidget* list = Problems()->list();
+  ASSERT_EQ(list->count(), 1);
+  ASSERT_EQ(editor->viewX, 0);
+
+  const QRect item = list->visualItemRect(list->item(0));
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+  Settle();
+  // The least move that shows the cell: it is now in the last column and row of the view.
+  EXPECT_EQ(editor->viewX, 45 - 19);
+  EXPECT_EQ(editor->viewY, 30 - 12);
+  QFrame* frame = Problems()->cellFrame();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(frame->parentWidget(), window->mapView());
+  EXPECT_EQ(frame->geometry(), QRect(19 * 32, 12 * 32, 32, 32));
+  QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), ProblemsWindow::kFrameMs + 1000);
+}
+
+}  // namespace
+}  // namespace quarrion::testing
