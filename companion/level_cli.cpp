@@ -21,8 +21,10 @@
 #include "levelfile/safe_file.h"
 #include "model/text_util.h"
 #include "editing/desktop.h"
+#include "editing/deferred_picture.h"
 #include "editing/editor.h"
 #include "editing/level_picture.h"
+#include "editing/places.h"
 #include "editing/quiet_desktop.h"
 #include "editing/source_lines.h"
 
@@ -67,7 +69,9 @@ constexpr std::string_view kHelp =
     "             author and par time, separated by tabs.\n"
     "\n"
     "options:\n"
-    "  --gfx DIR     the tile directory (default: gfx in the working directory).\n"
+    "  --gfx DIR     the tile directory (default: gfx in the working directory,\n"
+    "                else the tile set installed with the program,\n"
+    "                ../share/quarrion/gfx from its own directory).\n"
     "                The reader places only objects that have a picture there.\n"
     "  -o OUT        normalize: write OUT instead of standard output; render:\n"
     "                the picture's file. The old OUT is replaced only once the\n"
@@ -116,7 +120,7 @@ std::string Shown(std::string_view text) {
 struct Options {
   std::string command;
   std::vector<std::string> files;
-  fs::path gfx = "gfx";
+  fs::path gfx;  // empty: the default
   std::optional<fs::path> out;
   std::optional<fs::path> exportDir;
   bool help = false;
@@ -167,6 +171,9 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     }
   }
   if (o.help) return o;
+  // As the editor starts: "gfx" in the working directory, else the tile set
+  // installed with the program.
+  if (o.gfx.empty()) o.gfx = ChooseTileDirectory("gfx", InstalledTileDirectory(ProgramDirectory()));
   if (o.command.empty()) return bad("no command given");
   if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack" &&
       o.command != "render")
@@ -445,6 +452,8 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   const fs::path before = fs::current_path(ec);
   const bool saved = SaveIntoLevelPack(editor, o.files[2]);
+  // The map picture beside the level file, as the editor's next paint writes it.
+  if (saved) ServeDeferredPicture(editor);
   if (!before.empty()) fs::current_path(before, ec);
   const auto& lines = editor.log.lines().items();
   if (!saved) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "editing/editor.h"
+#include "editing/level_check.h"
 #include "editing/unsaved_work.h"
 #include "levelfile/level_pack.h"
 #include "levelfile/level_writer.h"
@@ -51,8 +52,7 @@ void LevelWritten(Editor& editor, const fs::path& file) {
   editor.levelFile = fs::absolute(file, absoluteError);
   if (absoluteError) editor.levelFile = file;
   RemoveRecoveryCopy(editor);
-  for (ToolWindow window : {ToolWindow::MiniMap, ToolWindow::Log, ToolWindow::RubberBand, ToolWindow::Palette})
-    editor.desktop.ShowToolWindow(window, false);
+  // The map picture is drawn from the level at the next paint: no window needs hiding for it.
   editor.deferredPicture = true;
   editor.desktop.InvalidateMapView();
 }
@@ -82,6 +82,7 @@ bool SaveToLevelPack(Editor& editor) {
 }
 
 bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen) {
+  LogLevelErrors(editor);
   const LevelSettings& settings = editor.document.settings();
   const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
   // Messages name files from the levels directory, taken before the working

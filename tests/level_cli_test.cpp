@@ -308,14 +308,17 @@ TEST(LevelCli, PackAddSavesWithTheEditorsPackSaveAndPackListShowsTheEntries) {
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(fs::current_path(), before);
   EXPECT_EQ(first.out, "registering new level pack ...\nlevel pack <index_cave.txt> registered.\n"
-                       "creating level pack ...\n<index_cave.txt> updated.\n");
+                       "creating level pack ...\n<index_cave.txt> updated.\n"
+                       "screenshot saved as Ann_Demo.png.\nall done.\n\n");
+  EXPECT_TRUE(fs::exists(f.dir / "pack" / "Ann_Demo.png"));  // the map picture beside the level
   EXPECT_EQ(TempDir::Read(f.dir / "pack" / "index.lua"), PackRegistrationText("index_cave.txt", "cave"));
   // The level file beside the index is what normalize makes of the level.
   EXPECT_EQ(TempDir::Read(f.dir / "pack" / "Ann_Demo.lua"), Cli({"normalize", level, "--gfx", f.Gfx()}).out);
 
   ASSERT_EQ(Cli({"pack", "add", other, index, "--gfx", f.Gfx()}).status, 0);
   const CliRun again = Cli({"pack", "add", level, index, "--gfx", f.Gfx()});
-  EXPECT_EQ(again.out, "opening existing level pack ...\n<index_cave.txt> updated.\n");
+  EXPECT_EQ(again.out, "opening existing level pack ...\n<index_cave.txt> updated.\n"
+                       "screenshot saved as Ann_Demo.png.\nall done.\n\n");
 
   const CliRun list = Cli({"pack", "list", f.Path("pack/index_cave.txt")});
   EXPECT_EQ(list.status, 0) << list.err;

@@ -227,14 +227,14 @@ TEST(FormatLevel, DamagedSetCountNeverReachesPastFourSets) {
   EXPECT_EQ(LineStarting(text, "elseif %flag[1] == 4"), "<none>");
 }
 
-TEST(WriteLevelFile, WritesHidesTheToolWindowsAndAsksForThePicture) {
+TEST(WriteLevelFile, WritesAndAsksForThePictureLeavingTheToolWindows) {
   testing::TempDir dir;
   LevelFixtureEditor f;
   f.BuildDemo();
   const auto path = dir / "demo.lua";
   ASSERT_TRUE(WriteLevelFile(f.editor, path));
   EXPECT_EQ(testing::TempDir::Read(path), FormatLevel(f.editor));
-  const std::vector<std::string> calls = {"hide minimap", "hide log", "hide rubberband", "hide palette", "view"};
+  const std::vector<std::string> calls = {"view"};
   EXPECT_EQ(f.desktop.calls, calls);
   EXPECT_TRUE(f.editor.deferredPicture);
   EXPECT_TRUE(f.desktop.messages.empty());
