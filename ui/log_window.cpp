@@ -1,6 +1,7 @@
 #include "ui/log_window.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 
 #include "editing/commands.h"
@@ -37,8 +38,12 @@ void LogWindow::Sync() {
   // The log only grows or is emptied, and tells us after each change: a list
   // longer than the log means it was cleared.
   if (view->count() > lines.count()) view->clear();
-  // The list is not scrolled to the new entry, as the log never was.
+  // New lines show as they come, unless the user has scrolled up to read older ones.
+  QScrollBar* bar = view->verticalScrollBar();
+  const bool following = !bar || bar->value() >= bar->maximum();
+  const int before = view->count();
   for (int i = view->count(); i < lines.count(); ++i) view->addItem(QString::fromStdString(lines.at(i)));
+  if (following && view->count() > before) view->scrollToBottom();
 }
 
 }  // namespace quarrion

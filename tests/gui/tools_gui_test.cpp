@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "ui/palette_window.h"
@@ -211,6 +212,34 @@ TEST_F(ToolsTest, LevelSettingsAreBoundBothWays) {
   window->RefreshControls();
   EXPECT_EQ(Control<QLineEdit>(10013)->text(), "Someone");
   EXPECT_TRUE(Control<QCheckBox>(10112)->isChecked());
+}
+
+}  // namespace
+}  // namespace quarrion::testing
+
+namespace quarrion::testing {
+namespace {
+
+class LogFollowTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Start();
+  }
+};
+
+TEST_F(LogFollowTest, TheLogFollowsNewLinesUnlessScrolledUp) {
+  Trigger(5022);  // the log window
+  QListWidget* list = window->logWindow()->list();
+  for (int i = 0; i < 200; ++i) editor->log.Append("line " + std::to_string(i));
+  Settle();
+  QScrollBar* bar = list->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());  // the newest line shows
+  bar->setValue(0);  // the user reads older lines
+  editor->log.Append("one more");
+  Settle();
+  EXPECT_EQ(bar->value(), 0);
 }
 
 }  // namespace
