@@ -1,5 +1,7 @@
 #include "editing/palette_layout.h"
 
+#include "model/text_list.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,22 @@ void PaintPalette(Editor& editor, Picture& out, Pixel background) {
                       editor.palette.entries.at(k));
     SolidOutline(out, frameX, frameY, kTile, kTile, kPaletteFrameColour);
   }
+  // What the palette has chosen shows on it: the tiles picked for Checker
+  // framed in one colour, the current item's tile in another, each frame two
+  // pixels wide inside the tile's own frame.
+  auto mark = [&](int k, Pixel colour) {
+    const int frameX = (k % grid.columns) * kTile + kPaletteMargin;
+    const int frameY = (k / grid.columns) * kTile + kPaletteMargin;
+    SolidOutline(out, frameX, frameY, kTile, kTile, colour);
+    SolidOutline(out, frameX + 1, frameY + 1, kTile - 2, kTile - 2, colour);
+  };
+  for (int k = 0; k < grid.entries; ++k)
+    if (editor.palette.selected[static_cast<std::size_t>(k)]) mark(k, kPalettePickedColour);
+  for (int k = 0; k < grid.entries; ++k)
+    if (EqualsIgnoringCase(editor.palette.entries.at(k), editor.current.text)) {
+      mark(k, kPaletteCurrentColour);
+      break;
+    }
 }
 
 int PaletteEntryAt(const Editor& editor, int x, int y) {

@@ -20,6 +20,8 @@ constexpr int kPaletteBorder = 1;
 constexpr int kPaletteCaptionHeight = 20;
 constexpr int kPaletteMargin = 8;       // left of and above the first frame
 constexpr Pixel kPaletteFrameColour = Rgb(0, 0, 0);
+constexpr Pixel kPaletteCurrentColour = Rgb(255, 220, 0);  // the current item's tile
+constexpr Pixel kPalettePickedColour = Rgb(0, 160, 255);   // the tiles picked with Ctrl for Checker
 
 struct PaletteGrid {
   int entries = 0;  // n, the palette list's entry count

@@ -59,6 +59,7 @@ struct PaletteFixture : EditorFixture {
     // Give the members pictures: 8 gradients around "no item".
     for (int i = 1; i <= 8; ++i)
       editor.images.AddImage("fl-gradient" + std::to_string(i), testing::SolidPicture(Rgb(10 * i, 0, 0)));
+    editor.current.text = "---";  // no current item among the entries: every frame is the plain one
     Picture out;
     PaintPalette(editor, out, kBackground);
     painted = out;
@@ -88,6 +89,23 @@ TEST(PalettePaint, FramesPicturesAndTheEmptyPlaceholder) {
   // The last picture's far column shows past its frame, one border width right.
   EXPECT_EQ(p.at(104, 80), Rgb(80, 0, 0));  // entry 8, fl-gradient8
   EXPECT_EQ(p.at(105, 80), PaletteFixture::kBackground);
+}
+
+TEST(PalettePaint, TheCurrentItemAndTheCheckerPicksAreFramed) {
+  PaletteFixture f;
+  f.editor.current.text = f.editor.palette.entries.at(4);  // "no item", in the middle
+  f.editor.palette.Select(0, true);
+  f.editor.palette.Select(8, true);
+  Picture p;
+  PaintPalette(f.editor, p, PaletteFixture::kBackground);
+  // Two pixels wide, over the black frame and the picture's edge.
+  for (const auto [x, y] : {std::pair{40, 40}, {41, 41}, {71, 55}, {70, 55}})
+    EXPECT_EQ(p.at(x, y), kPaletteCurrentColour) << x << "," << y;
+  EXPECT_EQ(p.at(42, 42), PaletteFixture::kBackground);
+  for (const auto [x, y] : {std::pair{8, 8}, {9, 20}, {72, 72}, {103, 103}})
+    EXPECT_EQ(p.at(x, y), kPalettePickedColour) << x << "," << y;
+  EXPECT_EQ(p.at(20, 20), Rgb(50, 0, 0));  // the picture itself stays
+  EXPECT_EQ(p.at(8 + 32, 8), Rgb(0, 0, 0));  // an entry neither current nor picked keeps its black frame
 }
 
 TEST(PalettePaint, PositionsPastTheLastEntryStayBlank) {
