@@ -18,6 +18,7 @@
 #include <QWheelEvent>
 
 #include "ui/palette_window.h"
+#include "ui/problems_window.h"
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
 #include "ui/template_dialogs.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
 
   // The tool windows are made now and shown by the start-up sequence.
   log_ = new LogWindow(editor_, this, changed);
+  problems_ = new ProblemsWindow(editor_, this, mapView_, changed);
   miniMap_ = new MiniMapWindow(editor_, this, changed);
   palette_ = new PaletteWindow(editor_, this, changed);
   // The rubber-band window lies over the hidden frame 10035, inside the window.
@@ -169,6 +171,14 @@ void MainWindow::BuildMenu(const MenuTemplate& menu) {
       const int number = item.command;
       connect(action, &QAction::triggered, this, [this, number] { Command(number); });
       actions_[number] = action;
+    }
+    // The level check is the editor's own item, last in the Window menu.
+    if (popup.title == "Window") {
+      QAction* check = m->addAction(QStringLiteral("Check Level"));
+      check->setShortcut(QKeySequence(Qt::Key_F7));
+      check->setData(kCheckLevelCommand);
+      connect(check, &QAction::triggered, this, [this] { problems_->Open(); });
+      actions_[kCheckLevelCommand] = check;
     }
   }
 }
@@ -360,11 +370,14 @@ void MainWindow::RefreshControls() {
   const QString caption = QString::fromStdString(WindowCaption(editor_));
   if (windowTitle() != caption) setWindowTitle(caption);
   if (rubber_) rubber_->Refresh();
+  // The palette frames the current item, which any command may have changed.
+  if (palette_) palette_->update();
   SetTextIfChanged(built_.control<QLabel>(kCurrentItemText), editor_.current.text);
   SetTextIfChanged(built_.control<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
 
   RefreshEditMenu();
+  if (problems_) problems_->LevelChanged();
   const LevelSettings& s = editor_.document.settings();
   SetTextIfChanged(built_.control<QLineEdit>(kMapNameEdit), s.mapName);
   SetTextIfChanged(built_.control<QLineEdit>(kAuthorEdit), s.author);
