@@ -89,8 +89,8 @@ constexpr std::string_view kHelp =
     "  --            every argument after it is a file, even one beginning with -.\n"
     "\n"
     "exit status: 0 done, 1 a file could not be read or written (or, with\n"
-    "--strict, a line was passed over or a level has an error), 2 bad usage or no tile pictures in the\n"
-    "tile directory.\n";
+    "--strict, a line was passed over or a level has an error), 2 bad usage\n"
+    "or no tile pictures in the tile directory.\n";
 
 
 // Text from a file or the command line as a report shows it: control

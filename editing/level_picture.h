@@ -1,8 +1,10 @@
 #pragma once
 // The picture of a whole level, as quarrion-level render writes it: every
 // cell of the level's levelw x levelh, 32 pixels each, drawn by the view's
-// own cell rendering, with the rubber bands over it. The view shows a 20 x 13
-// window onto this picture; its first screen is this picture's top-left corner.
+// own cell rendering, with the rubber bands over it. The view at offsets
+// (x, y) shows the same pixels as this picture from cell (x, y) on, except
+// where a band crosses the view without an end in it: the view draws only
+// the bands of its own cells, this picture draws every band.
 
 #include "tiles/picture.h"
 

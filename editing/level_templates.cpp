@@ -60,6 +60,8 @@ bool LoadTemplate(Editor& editor, std::string_view name) {
 
 bool SaveTemplate(Editor& editor, std::string_view name) {
   if (name.empty()) return false;
+  std::error_code made;
+  if (editor.settings.madeOnFirstSave) fs::create_directories(editor.settings.templatesDirectory, made);
   EnterTemplatesDirectory(editor);
   return WriteLevelFile(editor, CompleteTemplateName(name));
 }

@@ -7,6 +7,7 @@
 #include "editing/current_item.h"
 #include "editing/placement.h"
 #include "editing/editor.h"
+#include "editing/places.h"
 #include "editing/settings.h"
 #include "editing/viewport.h"
 
@@ -14,16 +15,56 @@ namespace quarrion {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Loads the tiles behind the wait window. A file that gave no picture is
-// logged, so a designer who sees a blank palette can find out why.
+// logged, so a designer who sees a blank palette can find out why. Without a
+// "gfx" in the working directory an installed editor reads the tile set
+// installed with it; with no tiles anywhere it says where it looked.
 void LoadTiles(Editor& editor) {
+  const fs::path given = editor.gfxDirectory;
+  const fs::path fallback = editor.fallbacks.tileDirectory;
+  editor.gfxDirectory = ChooseTileDirectory(given, fallback);
+  if (editor.gfxDirectory != given)
+    editor.log.Append("no \"" + given.string() + "\" in the working directory: using the installed tile set in \"" +
+                      editor.gfxDirectory.string() + "\"");
   editor.desktop.ShowWaitWindow(true);
   const auto entries = editor.images.Load(editor.gfxDirectory);
   editor.desktop.ShowWaitWindow(false);
   for (const TileLoadEntry& entry : entries)
     if (!entry.why.empty()) editor.log.Append("skipped tile " + entry.fileName + ": " + entry.why);
-  if (editor.images.count() == 0)
+  if (editor.images.count() == 0) {
     editor.log.Append("no tile pictures in \"" + editor.gfxDirectory.string() + "\"");
+    if (!fallback.empty()) {
+      std::error_code ec;
+      const fs::path shown = fs::absolute(given, ec);
+      editor.desktop.ShowMessage("No tile pictures were found, so the palette is empty. Quarrion looked in:\n" +
+                                 (ec ? given : shown).lexically_normal().string() + "\n" + fallback.string());
+    }
+  }
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(path, ec);
+}
+
+// The working directory's settings file, else the user's; with neither, the
+// levels and templates go into the user's data directory instead of the
+// working directory.
+void ReadStartupSettings(Editor& editor, const fs::path& settingsFile) {
+  const fs::path& user = editor.fallbacks.settingsFile;
+  if (Exists(settingsFile) || !Exists(user)) {
+    editor.settings = ReadSettings(settingsFile);
+  } else {
+    editor.settings = ReadSettings(user);
+    editor.log.Append("settings read from \"" + user.string() + "\"");
+  }
+  if (!Exists(settingsFile) && !Exists(user) && !editor.fallbacks.dataDirectory.empty()) {
+    editor.settings.levelsDirectory = (editor.fallbacks.dataDirectory / "levels").string();
+    editor.settings.templatesDirectory = (editor.fallbacks.dataDirectory / "templates").string();
+    editor.settings.madeOnFirstSave = true;
+  }
 }
 
 }  // namespace
@@ -33,7 +74,7 @@ void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
   FillGroupList(editor);
   editor.startupPending = false;
   LoadTiles(editor);
-  editor.settings = ReadSettings(settingsFile);
+  ReadStartupSettings(editor, settingsFile);
   // The directories are taken from the working directory of the start: the
   // editor moves into them later, and a relative name would then mean another place.
   for (std::string* directory : {&editor.settings.levelsDirectory, &editor.settings.templatesDirectory}) {

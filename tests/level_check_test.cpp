@@ -15,6 +15,7 @@
 
 #include "bmp_builder.h"
 #include "companion/level_cli.h"
+#include "editing/level_saving.h"
 #include "editing/rubber_bands.h"
 #include "editing/source_lines.h"
 #include "level_file_support.h"
@@ -154,6 +155,32 @@ TEST(LevelCheck, AnEmptyTileSetKnowsNothingAndSoRefusesNoObject) {
   empty.editor.document.SetFunction(f, record);
   for (const LevelProblem& p : CheckLevel(empty.editor.document, empty.editor.images))
     EXPECT_NE(p.rule, ProblemRule::UnknownObject) << ProblemText(p);
+}
+
+// A save lists the level's errors in the log first, and goes ahead all the same.
+TEST(LevelCheck, ASaveLogsTheErrorsAndStillSaves) {
+  CheckFixtureEditor f;
+  f.Put("ac-blackball", 1, 1, "ball");
+  f.Put("st-brick", 4, 4, "ball");
+  f.Set(ObjectKind::Stones, 4, 4, kAttrAction, "opne");  // a warning: not logged
+  testing::TempDir dir;
+  const std::filesystem::path before = std::filesystem::current_path();
+  const bool saved = SaveIntoLevelPack(f.editor, dir / "index_cave.txt");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(saved);
+  const TextList& log = f.editor.log.lines();
+  const int first = log.find("level check: 1 error; saved all the same");
+  ASSERT_GE(first, 0);
+  ASSERT_LT(first + 1, log.count());
+  EXPECT_EQ(log.at(first + 1), "error: name \"ball\": 2 objects bear it: at (1, 1), (4, 4); the game finds only one of them");
+  EXPECT_FALSE(f.editor.document.modified());
+
+  // A level without errors adds no line.
+  CheckFixtureEditor clean;
+  clean.Put("ac-blackball", 1, 1);
+  const int lines = clean.editor.log.lines().count();
+  EXPECT_EQ(LogLevelErrors(clean.editor), 0);
+  EXPECT_EQ(clean.editor.log.lines().count(), lines);
 }
 
 // quarrion-level check prints the problems after the reading diagnostics,

@@ -8,6 +8,8 @@
 #include "recording_desktop.h"
 #include "editing/editor.h"
 #include "editing/pointer.h"
+#include "editing/level_saving.h"
+#include "editing/level_templates.h"
 #include "editing/startup.h"
 #include "temp_dir.h"
 
@@ -132,6 +134,94 @@ TEST(Startup, LogsTilesThatGaveNoPicture) {
   RunStartup(f.editor, f.dir / "none.ini");
   ASSERT_EQ(f.editor.log.lines().count(), 1);
   EXPECT_EQ(f.editor.log.lines().at(0).rfind("skipped tile st-broken.bmp: ", 0), 0u) << f.editor.log.lines().at(0);
+}
+
+}  // namespace
+}  // namespace quarrion
+
+namespace quarrion {
+namespace {
+
+// An installed editor started in a directory without "gfx" or "vexloredit.ini".
+struct InstalledFixture {
+  InstalledFixture() : editor(desktop) {
+    std::filesystem::create_directories(dir / "work");
+    std::filesystem::create_directories(dir / "share/gfx");
+    for (const char* name : {"ac-blackball", "fl-normal"}) dir.Write(std::string("share/gfx/") + name + ".bmp", SolidBmp(1, 2, 3));
+    editor.gfxDirectory = dir / "work/gfx";
+    editor.fallbacks = {dir / "share/gfx", dir / "config/quarrion/vexloredit.ini", dir / "data/quarrion"};
+  }
+  TempDir dir;
+  RecordingDesktop desktop;
+  Editor editor;
+};
+
+TEST(InstalledStartup, ReadsTheInstalledTileSetAndSaysSo) {
+  InstalledFixture f;
+  RunStartup(f.editor, f.dir / "work/vexloredit.ini");
+  EXPECT_EQ(f.editor.gfxDirectory, f.dir / "share/gfx");
+  EXPECT_EQ(f.editor.palette.entries.count(), 1);
+  ASSERT_GE(f.editor.log.lines().count(), 1);
+  EXPECT_EQ(f.editor.log.lines().at(0), "no \"" + (f.dir / "work/gfx").string() +
+                                             "\" in the working directory: using the installed tile set in \"" +
+                                             (f.dir / "share/gfx").string() + "\"");
+  EXPECT_TRUE(f.desktop.messages.empty());
+
+  // A "gfx" in the working directory wins, even an empty one.
+  InstalledFixture g;
+  std::filesystem::create_directories(g.dir / "work/gfx");
+  RunStartup(g.editor, g.dir / "work/vexloredit.ini");
+  EXPECT_EQ(g.editor.gfxDirectory, g.dir / "work/gfx");
+  EXPECT_EQ(g.editor.palette.entries.count(), 0);
+}
+
+TEST(InstalledStartup, WithNoTilesAnywhereAMessageNamesWhereItLooked) {
+  InstalledFixture f;
+  std::filesystem::remove_all(f.dir / "share/gfx");
+  RunStartup(f.editor, f.dir / "work/vexloredit.ini");
+  ASSERT_EQ(f.desktop.messages.size(), 1u);
+  EXPECT_NE(f.desktop.messages[0].find((f.dir / "work/gfx").string() + "\n"), std::string::npos) << f.desktop.messages[0];
+  EXPECT_NE(f.desktop.messages[0].find((f.dir / "share/gfx").string()), std::string::npos) << f.desktop.messages[0];
+}
+
+TEST(InstalledStartup, SettingsComeFromTheWorkingDirectoryThenTheUsersThenTheDataDirectory) {
+  {
+    InstalledFixture f;  // neither: the user's data directory, made when first saved into
+    RunStartup(f.editor, f.dir / "work/vexloredit.ini");
+    EXPECT_EQ(f.editor.settings.levelsDirectory, (f.dir / "data/quarrion/levels").string());
+    EXPECT_EQ(f.editor.settings.templatesDirectory, (f.dir / "data/quarrion/templates").string());
+    EXPECT_TRUE(f.editor.settings.madeOnFirstSave);
+    EXPECT_FALSE(std::filesystem::exists(f.dir / "data"));
+    // Both saves move into their directory; the test comes back.
+    const std::filesystem::path before = std::filesystem::current_path();
+    const bool saved = SaveTemplate(f.editor, "first");
+    f.desktop.fileAnswers.push_back(std::nullopt);  // the pack dialog cancelled
+    SaveToLevelPack(f.editor);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(std::filesystem::exists(f.dir / "data/quarrion/templates/first.lua"));
+    EXPECT_TRUE(std::filesystem::is_directory(f.dir / "data/quarrion/levels"));
+  }
+  {
+    InstalledFixture f;  // the user's settings file
+    std::filesystem::create_directories(f.dir / "config/quarrion");
+    f.dir.Write("config/quarrion/vexloredit.ini", "[PATHS]\n/srv/levels\n/srv/templates\n[OPTIONS]\nEE_Cursor=1\n");
+    RunStartup(f.editor, f.dir / "work/vexloredit.ini");
+    EXPECT_EQ(f.editor.settings.levelsDirectory, "/srv/levels");
+    EXPECT_EQ(f.editor.settings.cursorOption, 1);
+    EXPECT_FALSE(f.editor.settings.madeOnFirstSave);
+    EXPECT_EQ(f.editor.log.lines().at(1), "settings read from \"" + (f.dir / "config/quarrion/vexloredit.ini").string() + "\"");
+  }
+  {
+    InstalledFixture f;  // the working directory's file wins, even one naming no directories
+    std::filesystem::create_directories(f.dir / "config/quarrion");
+    f.dir.Write("config/quarrion/vexloredit.ini", "[PATHS]\n/srv/levels\n/srv/templates\n");
+    f.dir.Write("work/vexloredit.ini", "[OPTIONS]\nEE_Cursor=1\n");
+    RunStartup(f.editor, f.dir / "work/vexloredit.ini");
+    EXPECT_EQ(f.editor.settings.levelsDirectory, "");
+    EXPECT_EQ(f.editor.settings.cursorOption, 1);
+    EXPECT_FALSE(f.editor.settings.madeOnFirstSave);
+  }
 }
 
 }  // namespace

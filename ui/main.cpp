@@ -1,11 +1,17 @@
 // Quarrion: the application, the editor and its main window, and Qt's event
 // loop. The editor takes no command-line arguments and keeps no state between
 // runs but a recovery copy of a level with unsaved changes; what it needs at
-// start-up it reads from the working directory ("gfx" and "vexloredit.ini").
+// start-up it reads from the working directory ("gfx" and "vexloredit.ini"),
+// and, where that has none, from the tile set installed beside the program
+// and the user's configuration and data directories.
 
 #include <QApplication>
+#include <QTimer>
+
+#include <iostream>
 
 #include "editing/editor.h"
+#include "editing/places.h"
 #include "editing/unsaved_work.h"
 #include "ui/main_window.h"
 #include "ui/qt_desktop.h"
@@ -16,8 +22,14 @@ int main(int argc, char** argv) {
   quarrion::QtDesktop desktop;
   quarrion::Editor editor(desktop);
   editor.recoveryDirectory = quarrion::DefaultRecoveryDirectory();
+  editor.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);
   window.show();
+  // What start-up logged (where the tiles and settings came from, tiles that
+  // gave no picture) also goes to standard error, for a start from a terminal.
+  QTimer::singleShot(0, [&editor] {
+    for (const std::string& line : editor.log.lines().items()) std::cerr << "quarrion: " << line << "\n";
+  });
   const int status = QApplication::exec();
   // A normal end: no copy is left to offer next time.
   quarrion::RemoveRecoveryCopy(editor);

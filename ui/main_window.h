@@ -24,6 +24,7 @@ class PreviewView;
 class LogWindow;
 class MiniMapWindow;
 class PaletteWindow;
+class ProblemsWindow;
 class RubberBandPanel;
 class WaitWindow;
 
@@ -42,6 +43,7 @@ class MainWindow : public QMainWindow {
   MapView* mapView() const { return mapView_; }
   PreviewView* preview() const { return preview_; }
   LogWindow* logWindow() const { return log_; }
+  ProblemsWindow* problemsWindow() const { return problems_; }
   MiniMapWindow* miniMap() const { return miniMap_; }
   PaletteWindow* paletteWindow() const { return palette_; }
   RubberBandPanel* rubberBandPanel() const { return rubber_; }
@@ -82,6 +84,7 @@ class MainWindow : public QMainWindow {
   MapView* mapView_ = nullptr;
   PreviewView* preview_ = nullptr;
   LogWindow* log_ = nullptr;
+  ProblemsWindow* problems_ = nullptr;
   MiniMapWindow* miniMap_ = nullptr;
   PaletteWindow* palette_ = nullptr;
   RubberBandPanel* rubber_ = nullptr;

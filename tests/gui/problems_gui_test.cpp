@@ -2,13 +2,18 @@
 // each step while open, and a double click that brings the problem's cell
 // into the view and frames it there for a while.
 
+#include <QApplication>
 #include <QFrame>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 
+#include "editing/commands.h"
 #include "editing/viewport.h"
 #include "gui_support.h"
 #include "model/level_document.h"
+#include "ui/function_editor_dialog.h"
 #include "ui/map_view.h"
 #include "ui/problems_window.h"
 
@@ -47,6 +52,7 @@ TEST_F(ProblemsTest, CheckLevelInTheWindowMenuListsErrorsFirst) {
     editor->document.SetAttribute(ObjectKind::Stones, CellIndex(6, 2), kAttrAction, "callback");
     editor->document.SetAttribute(ObjectKind::Stones, CellIndex(6, 2), kAttrTarget, "nowhere");
   }
+  window->RefreshControls();
   EXPECT_FALSE(Problems()->isVisible());
   QTest::keyClick(window.get(), Qt::Key_F7);
   Settle();
@@ -62,7 +68,8 @@ TEST_F(ProblemsTest, CheckLevelInTheWindowMenuListsErrorsFirst) {
 
   // Undo takes the objects away; the open window follows.
   Trigger(command::kUndo);
-  QTRY_COMPARE_WITH_TIMEOUT(Shown(), QStringList{"warning: the level: it has no actor"}, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Shown() == QStringList{"warning: the level: it has no actor"}; }, 2000))
+      << Shown().join("\n").toStdString();
 }
 
 TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
@@ -81,6 +88,8 @@ TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
   ASSERT_EQ(editor->viewX, 0);
 
   const QRect item = list->visualItemRect(list->item(0));
+  // A double click is a press and a release, then the double click.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
   Settle();
   // The least move that shows the cell: it is now in the last column and row of the view.
@@ -90,7 +99,41 @@ TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->parentWidget(), window->mapView());
   EXPECT_EQ(frame->geometry(), QRect(19 * 32, 12 * 32, 32, 32));
-  QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), ProblemsWindow::kFrameMs + 1000);
+  QTest::qWait(ProblemsWindow::kFrameMs / 2);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); }, ProblemsWindow::kFrameMs));
+}
+
+TEST_F(ProblemsTest, DoubleClickOnAFunctionProblemOpensItsFunctionEditor) {
+  {
+    const LevelDocument::Step step(editor->document, "Setup");
+    Put("ac-blackball", 1, 1);
+    const int position = editor->document.CreateFunction(editor->log);
+    LevelFunction record = editor->document.functions().at(position);
+    record.name = "lonely";
+    editor->document.SetFunction(position, record);
+  }
+  window->RefreshControls();
+  Trigger(kCheckLevelCommand);
+  QListWidget* list = Problems()->list();
+  ASSERT_EQ(list->count(), 1);
+  ASSERT_TRUE(list->item(0)->text().startsWith("warning: function lonely: "));
+  const int steps = editor->document.history().count();
+
+  QString opened;
+  QTimer::singleShot(50, [&] {
+    auto* functions = qobject_cast<FunctionEditorDialog*>(QApplication::activeModalWidget());
+    if (!functions) return;
+    opened = functions->windowTitle();
+    QTest::mouseClick(functions->controls().control<QPushButton>(10103), Qt::LeftButton);  // OK
+  });
+  const QRect item = list->visualItemRect(list->item(0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+  Settle();
+  EXPECT_EQ(opened, "lonely");
+  // OK without a change adds no step.
+  EXPECT_EQ(editor->document.history().count(), steps);
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The Problems window: the level check's problems, errors first, each with
+// the icon of its kind. It checks the level again shortly after the level
+// changed, while it is shown; a double click shows the problem's cell in the
+// map view, framed for two seconds, or opens the function editor of the
+// problem's function.
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "editing/level_check.h"
+
+class QFrame;
+class QListWidget;
+class QListWidgetItem;
+class QTimer;
+
+namespace quarrion {
+
+struct Editor;
+
+// Window > Check Level.
+constexpr int kCheckLevelCommand = 6010;
+
+class ProblemsWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // view: the map view the cells are framed in; changed runs after the view
+  // moved or a function was edited.
+  ProblemsWindow(Editor& editor, QWidget* owner, QWidget* view, std::function<void()> changed);
+
+  QListWidget* list() const { return list_; }
+  QFrame* cellFrame() const { return frame_; }
+  const std::vector<LevelProblem>& problems() const { return problems_; }
+  // Shows the window with the level checked now.
+  void Open();
+  // The level may have changed: while shown, it is checked again once things are quiet.
+  void LevelChanged();
+  // Checks the level and shows what was found.
+  void Check();
+  // The double click on a problem of the list.
+  void Activate(int row);
+
+  static constexpr int kFrameMs = 2000;
+
+ private:
+  void FrameCell(int cell);
+
+  Editor& editor_;
+  QWidget* view_;
+  std::function<void()> changed_;
+  QListWidget* list_ = nullptr;
+  QFrame* frame_ = nullptr;
+  QTimer* recheck_ = nullptr;
+  QTimer* unframe_ = nullptr;
+  std::vector<LevelProblem> problems_;
+};
+
+}  // namespace quarrion
