@@ -109,6 +109,8 @@ struct Editor {
   // The palette window's layout of its last paint, for its mouse handlers.
   PaletteGrid paletteGrid;
 
+  // What the last pack save's level check found, for the status bar; empty when nothing.
+  std::string saveCheckNote;
   // The level file last read or written; empty at start-up and after Reset Map.
   std::filesystem::path levelFile;
   // The pack index the level was last saved into, or opened beside; empty when unknown.

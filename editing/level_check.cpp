@@ -368,6 +368,8 @@ void ScrollToCell(Editor& editor, int cell) {
 int LogLevelErrors(Editor& editor) {
   const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images);
   const int errors = ErrorCount(problems);
+  editor.saveCheckNote = errors == 0 ? std::string()
+                                      : std::to_string(errors) + (errors == 1 ? " error" : " errors") + " in the saved level";
   if (errors == 0) return 0;
   editor.log.Append("level check: " + std::to_string(errors) + (errors == 1 ? " error" : " errors") +
                     "; saved all the same");

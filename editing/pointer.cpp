@@ -24,6 +24,8 @@ CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
 
 void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   const auto cell = geometry.CellAt(x, y);
+  const auto grid = GridCellAt(editor, geometry, x, y);
+  editor.pointer.gridCell = grid ? *grid : -1;
   if (!cell) {
     editor.pointer.column = "-";
     editor.pointer.row = "-";

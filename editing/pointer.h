@@ -25,6 +25,7 @@ struct PointerState {
   std::string column = "-";  // control 10037: the view column 0..19, or "-"
   std::string row = "-";     // control 10038: the view row 0..12, or "-"
   CursorShape cursor = CursorShape::Arrow;
+  int gridCell = -1;           // the grid cell under the pointer, -1 outside the view
   friend bool operator==(const PointerState&, const PointerState&) = default;
 };
 

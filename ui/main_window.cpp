@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "ui/qt_images.h"
 #include "ui/qt_tool_window.h"
 #include "editing/startup.h"
+#include "editing/status_line.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "ui/wait_window.h"
@@ -124,6 +126,14 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
     KeepRecoveryCopy(editor_, std::chrono::steady_clock::now());
   });
   recovery->start();
+  // Under the dialog area: where the pointer is in the level and what lies
+  // there, the level's size, the step Undo would undo, the last save's check.
+  for (const char* name : {"Position", "Objects", "Level Size", "Undo", "Level Check"}) {
+    auto* label = new QLabel(statusBar());
+    label->setAccessibleName(QString::fromUtf8(name));
+    statusBar()->addWidget(label, std::string_view(name) == "Objects" ? 1 : 0);
+    status_.push_back(label);
+  }
   adjustSize();
   setFixedSize(size());
   CentreOnScreen(this);
@@ -362,6 +372,11 @@ void MainWindow::RefreshScrollBars() {
 void MainWindow::RefreshPointer() {
   SetTextIfChanged(built_.control<QLabel>(kPointerColumn), editor_.pointer.column);
   SetTextIfChanged(built_.control<QLabel>(kPointerRow), editor_.pointer.row);
+  if (status_.size() == 5) {
+    const StatusTexts texts = StatusOf(editor_);
+    const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
+    for (std::size_t i = 0; i < status_.size(); ++i) SetTextIfChanged(status_[i], *shown[i]);
+  }
   if (editor_.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
   else mapView_->setCursor(CursorFor(editor_.pointer.cursor));
 }

@@ -7,12 +7,14 @@
 
 #include <QMainWindow>
 #include <map>
+#include <vector>
 
 #include "resources/menu_template.h"
 #include "editing/desktop.h"
 #include "ui/qt_dialog_builder.h"
 
 class QAction;
+class QLabel;
 class QDialog;
 
 namespace quarrion {
@@ -96,6 +98,7 @@ class MainWindow : public QMainWindow {
   bool closing_ = false;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;
+  std::vector<QLabel*> status_;  // the status bar's fields
 };
 
 }  // namespace quarrion

@@ -1,6 +1,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "ui/palette_window.h"
 #include "gui_support.h"
@@ -167,6 +168,39 @@ TEST_F(CursorOptionTest, CustomCursorsFollowTheKeys) {
   QTest::keyRelease(view, Qt::Key_Shift);
   Settle();
   EXPECT_EQ(editor->pointer.cursor, CursorShape::Paint);
+}
+
+}  // namespace
+}  // namespace quarrion::testing
+
+namespace quarrion::testing {
+namespace {
+
+class StatusBarTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Start();
+  }
+  QString Field(const char* name) const {
+    for (QLabel* label : window->statusBar()->findChildren<QLabel*>())
+      if (label->accessibleName() == name) return label->text();
+    return QStringLiteral("<none>");
+  }
+};
+
+TEST_F(StatusBarTest, FollowsThePointer) {
+  ClickView(CellPoint(3, 2));  // an actor on the floor
+  MoveOver(window->mapView(), CellPoint(3, 2));
+  EXPECT_EQ(Field("Position"), "x 3, y 2");
+  EXPECT_TRUE(Field("Objects").startsWith("ac-")) << Field("Objects").toStdString();
+  EXPECT_TRUE(Field("Objects").endsWith(" on fl-normal")) << Field("Objects").toStdString();
+  EXPECT_EQ(Field("Level Size"), "20 x 13");
+  EXPECT_EQ(Field("Undo"), "Undo Paint");
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(window->mapView(), &leave);
+  Settle();
+  EXPECT_EQ(Field("Position"), "");
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The status bar's texts: where the pointer is in the level and what lies
+// there, the level's size, the step Undo would undo, and what the last
+// save's level check found.
+
+#include <string>
+
+namespace quarrion {
+
+struct Editor;
+
+struct StatusTexts {
+  std::string position;  // "x 25, y 4" in level cells, empty outside the view
+  std::string objects;   // the cell's objects from the top layer down: "st-oxyd on fl-sand"
+  std::string size;      // "58 x 37"
+  std::string undo;      // "Undo Paint", or empty with nothing to undo
+  std::string check;     // "2 errors in the saved level", or empty
+};
+
+StatusTexts StatusOf(const Editor& editor);
+
+}  // namespace quarrion

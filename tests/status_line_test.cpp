@@ -1,0 +1,49 @@
+// The status bar's texts for the cell under the pointer and the level.
+
+#include "editing/status_line.h"
+
+#include <gtest/gtest.h>
+
+#include "editing/pointer.h"
+#include "editing/viewport.h"
+#include "editor_fixture.h"
+
+namespace quarrion {
+namespace {
+
+using testing::EditorFixture;
+
+TEST(StatusLine, ThePointersCellItsObjectsTheSizeAndTheUndoStep) {
+  EditorFixture f;
+  f.Place("st-oxyd", 25, 4);
+  f.Place("ac-blackball", 26, 4);
+  f.Place("it-key", 26, 4);
+  EXPECT_EQ(StatusOf(f.editor).undo, "");  // nothing to undo yet
+  MapSizeCommand(f.editor, 8, true);       // 58 x 37, as a step
+  SetViewOffsets(f.editor, 10, 2);
+  const ViewGeometry view;
+  struct Case {
+    int viewColumn, viewRow;
+    const char* position;
+    const char* objects;
+  };
+  const Case cases[] = {
+      {15, 2, "x 25, y 4", "st-oxyd on fl-normal"},
+      {16, 2, "x 26, y 4", "ac-blackball on it-key on fl-normal"},
+      {0, 0, "x 10, y 2", "fl-normal"},
+  };
+  for (const Case& c : cases) {
+    PointerMoved(f.editor, view, 32 * c.viewColumn + 5, 32 * c.viewRow + 5, false, false);
+    const StatusTexts s = StatusOf(f.editor);
+    EXPECT_EQ(s.position, c.position);
+    EXPECT_EQ(s.objects, c.objects) << c.position;
+    EXPECT_EQ(s.size, "58 x 37");
+    EXPECT_EQ(s.undo, "Undo Map Size");
+  }
+  PointerMoved(f.editor, view, -1, -1, false, false);  // off the view
+  EXPECT_EQ(StatusOf(f.editor).position, "");
+  EXPECT_EQ(StatusOf(f.editor).objects, "");
+}
+
+}  // namespace
+}  // namespace quarrion
