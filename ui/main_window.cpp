@@ -104,6 +104,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
 
   if (const auto menu = LoadMenuTemplate("IDR_MENU1")) BuildMenu(*menu);
   BindControls();
+  SetToolTips();
 
   // The tool windows are made now and shown by the start-up sequence.
   log_ = new LogWindow(editor_, this, changed);
@@ -272,6 +273,35 @@ void MainWindow::OpenTemplateDialog(bool save) {
 QAction* MainWindow::menuAction(int command) const {
   const auto it = actions_.find(command);
   return it == actions_.end() ? nullptr : it->second;
+}
+
+// A short sentence of what each control of the main window does.
+void MainWindow::SetToolTips() {
+  static const std::pair<int, const char*> kTips[] = {
+      {10180, "Switches expert mode: every object gets the dialog with all fields."},
+      {10090, "The level's name, written into the level file and the pack index."},
+      {10013, "The level's author, written into the level file and the pack index."},
+      {10012, "Ties actors together or to stones with two clicks on the map."},
+      {10019, "The object groups; a double click shows a group in the palette."},
+      {10050, "Shows every floor in the palette."},
+      {10161, "Shows every stone in the palette."},
+      {10072, "Shows every item in the palette."},
+      {10011, "Shows every actor in the palette."},
+      {10043, "Ends the editor, asking first when the level has changes."},
+      {10014, "Draws the current item around the edge of the level."},
+      {10022, "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns."},
+      {10049, "Puts the current item on every cell of the grid."},
+      {10048, "The next click on the map replaces every cell of the same object with the current item."},
+      {10125, "The game shuffles the order of the oxyd stones' colours."},
+      {10112, "The game resets the level when a marble dies."},
+      {10704, "The constant force pulling every marble sideways (negative: to the left)."},
+      {10705, "The constant force pulling every marble up or down (negative: up)."},
+  };
+  for (const auto& [number, tip] : kTips)
+    if (QWidget* widget = built_.widget(number)) widget->setToolTip(QString::fromUtf8(tip));
+  for (int size = 0; size < 9; ++size)
+    if (QWidget* widget = built_.widget(kFirstMapSizeButton + size))
+      widget->setToolTip(QStringLiteral("Makes the level %1 x %2 cells.").arg(MapSizeWidth(size)).arg(MapSizeHeight(size)));
 }
 
 void MainWindow::BindControls() {

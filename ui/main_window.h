@@ -73,6 +73,7 @@ class MainWindow : public QMainWindow {
   void BuildEditMenu();
   void RefreshEditMenu();
   void BindControls();
+  void SetToolTips();
   void RefreshPointer();
   void RefreshScrollBars();
   void ScrollAction(int scrollBar, int action);

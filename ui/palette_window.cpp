@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "editing/palette_layout.h"
 #include "editing/editor.h"
@@ -34,6 +36,20 @@ void PaletteWindow::paintEvent(QPaintEvent*) {
   PaintPalette(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
   QPainter painter(this);
   painter.drawImage(0, 0, OpaqueView(raster_));
+}
+
+bool PaletteWindow::event(QEvent* event) {
+  // A tile's tooltip is its object name.
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int entry = PaletteEntryAt(editor_, help->pos().x(), help->pos().y());
+    if (editor_.palette.entries.contains(entry))
+      QToolTip::showText(help->globalPos(), QString::fromStdString(editor_.palette.entries.at(entry)), this);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void PaletteWindow::mouseMoveEvent(QMouseEvent* event) {

@@ -23,6 +23,7 @@ class PaletteWindow : public QWidget {
   const Picture& raster() const { return raster_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

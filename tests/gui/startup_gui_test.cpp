@@ -168,3 +168,32 @@ TEST_F(NamesTest, TheMainWindowsFieldsListsAndViewsHaveNames) {
 
 }  // namespace
 }  // namespace quarrion::testing
+
+namespace quarrion::testing {
+namespace {
+
+class ToolTipTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    Start();
+  }
+};
+
+// Every button, check box, radio button, field and list a user can see says what it does.
+TEST_F(ToolTipTest, EveryControlOfTheMainWindowHasATooltip) {
+  const DialogTemplate main = RequireTemplate("IDD_MAIN");
+  int looked = 0;
+  for (const ControlTemplate& c : main.controls) {
+    if (c.number < 0 || c.hidden || !c.place) continue;
+    if (c.kind == ControlKind::Static || c.kind == ControlKind::HScroll || c.kind == ControlKind::VScroll) continue;
+    QWidget* widget = window->controls().widget(c.number);
+    ASSERT_NE(widget, nullptr) << c.number;
+    EXPECT_FALSE(widget->toolTip().isEmpty()) << "control " << c.number << " \"" << c.text << "\" has no tooltip";
+    ++looked;
+  }
+  EXPECT_EQ(looked, 27);  // 10 buttons with the expert switch, 3 check boxes, 9 map sizes, 4 fields, the group list
+}
+
+}  // namespace
+}  // namespace quarrion::testing
