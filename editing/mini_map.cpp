@@ -1,6 +1,8 @@
 #include "editing/mini_map.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "tiles/raster.h"
 #include "editing/editor.h"
@@ -15,6 +17,19 @@ static int ClampedLevelSide(int side) { return std::clamp(side, 1, kGridSize); }
 int MiniMapWidth(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.document.levelw()); }
 int MiniMapHeight(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.document.levelh()); }
 
+Pixel MeanColour(const Picture& picture) {
+  std::uint64_t r = 0, g = 0, b = 0, n = 0;
+  for (const Pixel p : picture.pixels) {
+    if (p == kMagenta) continue;  // the see-through key
+    r += (p >> 16) & 255;
+    g += (p >> 8) & 255;
+    b += p & 255;
+    ++n;
+  }
+  if (n == 0) return kMagenta;
+  return Rgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n), static_cast<int>((b + n / 2) / n));
+}
+
 void PaintMiniMap(const Editor& editor, Picture& out, Pixel background) {
   const int width = MiniMapWidth(editor);
   const int height = MiniMapHeight(editor);
@@ -22,6 +37,25 @@ void PaintMiniMap(const Editor& editor, Picture& out, Pixel background) {
     out = Picture(width, height, background);
   else
     std::fill(out.pixels.begin(), out.pixels.end(), background);
+  // Each cell in its stone's colour, else its floor's: the mean colour of the
+  // tile's picture, worked out once for each picture the level shows.
+  std::unordered_map<const Picture*, Pixel> means;
+  auto colourOf = [&means](const Picture* picture) {
+    auto [it, added] = means.try_emplace(picture, kMagenta);
+    if (added) it->second = MeanColour(*picture);
+    return it->second;
+  };
+  for (int y = 0; y < height / kMiniMapCellPixels; ++y) {
+    for (int x = 0; x < width / kMiniMapCellPixels; ++x) {
+      const int cell = CellIndex(x, y);
+      Pixel colour = kMagenta;
+      if (const Picture* stone = editor.document.cell(ObjectKind::Stones, cell).picture) colour = colourOf(stone);
+      if (colour == kMagenta)
+        if (const Picture* floor = editor.document.cell(ObjectKind::Floors, cell).picture) colour = colourOf(floor);
+      if (colour != kMagenta)
+        FillRect(out, x * kMiniMapCellPixels, y * kMiniMapCellPixels, kMiniMapCellPixels, kMiniMapCellPixels, colour);
+    }
+  }
   // The outline of the 20 x 13 view, 80 x 52 pixels. On a level smaller than
   // the view its far edges fall outside the picture and are clipped.
   SolidOutline(out, kMiniMapCellPixels * editor.viewX, kMiniMapCellPixels * editor.viewY,

@@ -15,9 +15,13 @@ constexpr int kMiniMapCellPixels = 4;
 int MiniMapWidth(const Editor& editor);
 int MiniMapHeight(const Editor& editor);
 
+// The mean colour of a picture's pixels, its see-through magenta left out
+// (magenta itself when nothing else is left).
+Pixel MeanColour(const Picture& picture);
 // Paints the mini map into out, which becomes MiniMapWidth x MiniMapHeight:
-// the window background, and in black the 80 x 52 outline of the view at
-// (4 * horizontal offset, 4 * vertical offset). The level's objects are not shown.
+// each cell 4 x 4 pixels in its stone's mean colour, else its floor's (the
+// window background where there is neither), and in black the 80 x 52
+// outline of the view at (4 * horizontal offset, 4 * vertical offset).
 void PaintMiniMap(const Editor& editor, Picture& out, Pixel background);
 
 // A left button press on the mini map, or a move while the left button is held

@@ -192,11 +192,17 @@ TEST(MiniMap, ClickAndDragPutTheViewAroundThePointer) {
   }
 }
 
-TEST(MiniMap, PaintsTheViewOutlineOnTheBackground) {
+TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
   EditorFixture f;
   SetLevel(f.editor, 39, 25, 15, 6);
   const Pixel background = Rgb(240, 240, 240);
   const Pixel black = Rgb(0, 0, 0);
+  const Pixel floor = f.editor.images.pictureOfImage(f.Image("fl-normal"))->at(0, 0);
+  // A stone with a see-through corner: its mean leaves the magenta out.
+  auto stone = testing::SolidPicture(Rgb(200, 10, 10));
+  stone->at(0, 0) = kMagenta;
+  const int brick = f.editor.images.AddImage("st-test", std::move(stone));
+  PlaceObject(f.editor, CellIndex(30, 20), brick);
   Picture picture(3, 3, Rgb(1, 2, 3));
   PaintMiniMap(f.editor, picture, background);
   ASSERT_EQ(picture.width, 156);
@@ -208,11 +214,13 @@ TEST(MiniMap, PaintsTheViewOutlineOnTheBackground) {
   EXPECT_EQ(picture.at(139, 75), black);
   EXPECT_EQ(picture.at(100, 24), black);
   EXPECT_EQ(picture.at(60, 50), black);
-  EXPECT_EQ(picture.at(140, 24), background);
-  EXPECT_EQ(picture.at(59, 24), background);
-  EXPECT_EQ(picture.at(60, 76), background);
-  EXPECT_EQ(picture.at(100, 50), background);  // no objects, only the outline
-  EXPECT_EQ(picture.at(0, 0), background);
+  EXPECT_EQ(picture.at(140, 24), floor);
+  EXPECT_EQ(picture.at(59, 24), floor);
+  EXPECT_EQ(picture.at(60, 76), floor);
+  EXPECT_EQ(picture.at(100, 50), floor);
+  EXPECT_EQ(picture.at(0, 0), floor);
+  EXPECT_EQ(picture.at(30 * 4 + 2, 20 * 4 + 2), Rgb(200, 10, 10));  // the stone's cell
+  EXPECT_EQ(picture.at(30 * 4 + 2, 21 * 4 + 2), floor);
 
   // A level of the view's size: the outline is the mini map's edge.
   SetLevel(f.editor, 20, 13);
@@ -220,7 +228,12 @@ TEST(MiniMap, PaintsTheViewOutlineOnTheBackground) {
   EXPECT_EQ(picture.width, 80);
   EXPECT_EQ(picture.at(0, 0), black);
   EXPECT_EQ(picture.at(79, 51), black);
-  EXPECT_EQ(picture.at(40, 26), background);
+  EXPECT_EQ(picture.at(40, 26), floor);
+  // A cell with neither stone nor floor shows the background.
+  f.editor.current.kind = ObjectKind::Floors;
+  EraseObject(f.editor, CellIndex(10, 6));
+  PaintMiniMap(f.editor, picture, background);
+  EXPECT_EQ(picture.at(42, 26), background);
 }
 
 }  // namespace

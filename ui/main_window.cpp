@@ -415,8 +415,10 @@ void MainWindow::RefreshControls() {
   const QString caption = QString::fromStdString(WindowCaption(editor_));
   if (windowTitle() != caption) setWindowTitle(caption);
   if (rubber_) rubber_->Refresh();
-  // The palette frames the current item, which any command may have changed.
+  // The palette frames the current item and the mini map shows the level:
+  // any command may have changed either.
   if (palette_) palette_->update();
+  if (miniMap_) miniMap_->update();
   SetTextIfChanged(built_.control<QLabel>(kCurrentItemText), editor_.current.text);
   SetTextIfChanged(built_.control<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
