@@ -254,7 +254,50 @@ void OpenLevelCommand(Editor& editor) {
   if (error) file = *chosen;
   // The dialog leaves the chosen file's directory as the working directory.
   if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
-  ReadLevelFile(editor, file);
+  const std::string name = file.filename().string();
+  // A file with nothing a level has is refused before the level is touched.
+  std::string contents;
+  std::string why;
+  if (ReadWholeFile(file, contents, why) && !LooksLikeALevel(contents)) {
+    const std::string message = name + " is not a level file.";
+    editor.log.Append(message);
+    editor.desktop.ShowMessage(message);
+    return;
+  }
+  // What the file could not give is told: each line in the log, their number in a box.
+  std::vector<ReaderNote> notes;
+  if (ReadLevelFile(editor, file, [&notes](const ReaderNote& note) { notes.push_back(note); }) != 1) return;
+  if (notes.empty()) return;
+  for (const ReaderNote& note : notes)
+    editor.log.Append("line " + std::to_string(note.line) + ": " + Printable(note.why) + ": " + Printable(note.text));
+  const std::string count = std::to_string(notes.size()) + (notes.size() == 1 ? " line of " : " lines of ");
+  editor.desktop.ShowMessage(count + name + " could not be used; see the log.");
+}
+
+bool LooksLikeALevel(std::string_view text) {
+  reader::LineSource lines(text);
+  std::string stripped;
+  while (const auto line = lines.Next()) {
+    StripBlanksOutsideQuotes(*line, stripped);
+    if (StartsWith(stripped, "levelw") || StartsWith(stripped, "levelh") || StartsWith(stripped, "set_")) return true;
+  }
+  return false;
+}
+
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) {
+      out.push_back(c);
+    } else {
+      out += "\\x";
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 15]);
+    }
+  }
+  return out;
 }
 
 }  // namespace quarrion

@@ -35,8 +35,15 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const Reade
 int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes = {}, SourceLines* where = nullptr);
 
 
+// Whether a text holds anything a level has: a size line or an object line.
+bool LooksLikeALevel(std::string_view text);
+// A text with its control characters written as \xNN, for a log line.
+std::string Printable(std::string_view text);
+
 // "Open LUA file": the levels directory becomes the working directory, the
-// Open dialog asks for a level, and the chosen file is read.
+// Open dialog asks for a level, and the chosen file is read. A file with
+// nothing a level has is refused ("<file> is not a level file."); the lines a
+// file could not give are listed in the log and counted in a message box.
 void OpenLevelCommand(Editor& editor);
 
 }  // namespace quarrion

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "levelfile/function_block_writer.h"
 #include "levelfile/level_writer.h"
 #include "level_file_support.h"
@@ -352,7 +354,7 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   testing::TempDir dir;
   const auto before = std::filesystem::current_path();
   std::filesystem::create_directory(dir / "levels");
-  dir.Write("levels/one.lua", "-- NAME=One\r\n");
+  dir.Write("levels/one.lua", "-- NAME=One\r\nlevelw=20\r\n");
   LevelFixtureEditor f;
   f.editor.settings.levelsDirectory = (dir / "levels").string();
   f.desktop.fileAnswers.push_back(std::filesystem::path("one.lua"));
@@ -369,6 +371,32 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.editor.log.lines().count(), 1);
   EXPECT_EQ(f.editor.log.lines().at(0).rfind("could not change to " + (dir / "gone").string() + ": ", 0), 0u);
+  std::filesystem::current_path(before);
+}
+
+
+TEST(OpenLevelCommand, TellsWhatTheFileCouldNotGiveAndRefusesWhatIsNoLevel) {
+  testing::TempDir dir;
+  const auto before = std::filesystem::current_path();
+  dir.Write("cave.lua", "-- NAME=Cave\r\nlevelw=20\r\nset_stone(\"st-nothing\", 1, 1)\r\nrubbish \x01 here\r\n");
+  dir.Write("notes.lua", "-- NAME=Not a level\r\nprint(\"hello\")\r\n");
+  LevelFixtureEditor f;
+  f.desktop.fileAnswers.push_back(dir / "cave.lua");
+  OpenLevelCommand(f.editor);
+  EXPECT_EQ(f.editor.document.settings().mapName, "Cave");
+  ASSERT_EQ(f.desktop.messages.size(), 1u);
+  EXPECT_EQ(f.desktop.messages[0], "2 lines of cave.lua could not be used; see the log.");
+  const auto& log = f.editor.log.lines().items();
+  EXPECT_NE(std::find(log.begin(), log.end(), "line 3: no picture for \"st-nothing\"; nothing placed: "
+                                                "set_stone(\"st-nothing\", 1, 1)"),
+            log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "line 4: not a level line: rubbish \\x01 here"), log.end());
+
+  // A file with no size line and no object line is no level: the level stays.
+  f.desktop.fileAnswers.push_back(dir / "notes.lua");
+  OpenLevelCommand(f.editor);
+  EXPECT_EQ(f.editor.document.settings().mapName, "Cave");
+  EXPECT_EQ(f.desktop.messages.back(), "notes.lua is not a level file.");
   std::filesystem::current_path(before);
 }
 
