@@ -17,6 +17,7 @@
 #include "model/text_list.h"
 #include "editing/desktop.h"
 #include "editing/pointer.h"
+#include "editing/recent_levels.h"
 #include "editing/rubber_bands.h"
 #include "editing/settings.h"
 
@@ -115,6 +116,8 @@ struct Editor {
   std::filesystem::path levelFile;
   // The pack index the level was last saved into, or opened beside; empty when unknown.
   std::filesystem::path levelPack;
+  // The level files read or written lately, newest first.
+  RecentLevels recent;
   // Where the recovery copy is kept; empty keeps none.
   std::filesystem::path recoveryDirectory;
   RecoveryState recovery;

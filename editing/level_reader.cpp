@@ -237,6 +237,7 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const Reade
   editor.levelFile = std::filesystem::absolute(path, ec);
   if (ec) editor.levelFile = path;
   LearnLevelPack(editor, editor.levelFile);
+  editor.recent.Add(editor.levelFile);
   return FinishReading(editor);
 }
 

@@ -51,6 +51,7 @@ void LevelWritten(Editor& editor, const fs::path& file) {
   std::error_code absoluteError;
   editor.levelFile = fs::absolute(file, absoluteError);
   if (absoluteError) editor.levelFile = file;
+  editor.recent.Add(editor.levelFile);
   RemoveRecoveryCopy(editor);
   // The map picture is drawn from the level at the next paint: no window needs hiding for it.
   editor.deferredPicture = true;

@@ -143,6 +143,7 @@ void OfferRecovery(Editor& editor) {
       editor.desktop.Ask("Quarrion did not end normally. Restore the level it was editing?", {"Restore", "Discard"});
   if (answer == 0 && ReadLevelFile(editor, *copy) == 1) {
     // The restored level was never saved: it has no file and counts as modified.
+    editor.recent.Remove(editor.levelFile);
     editor.levelFile.clear();
     editor.document.ForgetHistory();
   }

@@ -6,6 +6,7 @@
 // and the user's configuration and data directories.
 
 #include <QApplication>
+#include <QSettings>
 #include <QTimer>
 
 #include <iostream>
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
   editor.recoveryDirectory = quarrion::DefaultRecoveryDirectory();
   editor.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);
+  // The recent levels are kept in the user's configuration directory.
+  QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
+  window.UseRecentStore(&recent);
   window.show();
   // What start-up logged (where the tiles and settings came from, tiles that
   // gave no picture) also goes to standard error, for a start from a terminal.

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -33,6 +34,7 @@
 #include "ui/qt_desktop.h"
 #include "ui/qt_images.h"
 #include "ui/qt_tool_window.h"
+#include "editing/recent_levels.h"
 #include "editing/startup.h"
 #include "editing/status_line.h"
 #include "editing/unsaved_work.h"
@@ -182,6 +184,8 @@ void MainWindow::BuildMenu(const MenuTemplate& menu) {
       const int number = item.command;
       connect(action, &QAction::triggered, this, [this, number] { Command(number); });
       actions_[number] = action;
+      // The level files read or written lately, after the saves.
+      if (popup.title == "File" && number == command::kSaveToPack) recentMenu_ = m->addMenu(QStringLiteral("Recent Levels"));
     }
     // The level check is the editor's own item, last in the Window menu.
     if (popup.title == "Window") {
@@ -248,6 +252,35 @@ void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   dialog->show();
   dialog->activateWindow();
   RefreshControls();
+}
+
+void MainWindow::UseRecentStore(QSettings* store) {
+  recentStore_ = store;
+  if (!store) return;
+  std::vector<std::filesystem::path> files;
+  for (const QString& file : store->value(QStringLiteral("recentLevels")).toStringList())
+    files.emplace_back(file.toStdString());
+  editor_.recent.Set(files);
+  RefreshRecentMenu();
+}
+
+void MainWindow::RefreshRecentMenu() {
+  if (!recentMenu_ || recentShown_ == editor_.recent.files()) return;
+  recentShown_ = editor_.recent.files();
+  recentMenu_->clear();
+  QStringList stored;
+  for (const std::filesystem::path& file : recentShown_) {
+    const QString path = QString::fromStdString(file.string());
+    stored << path;
+    QAction* open = recentMenu_->addAction(QString::fromStdString(file.filename().string()));
+    open->setToolTip(path);
+    connect(open, &QAction::triggered, this, [this, file] {
+      OpenRecentLevel(editor_, file);
+      RefreshControls();
+    });
+  }
+  recentMenu_->setEnabled(!recentShown_.empty());
+  if (recentStore_) recentStore_->setValue(QStringLiteral("recentLevels"), stored);
 }
 
 void MainWindow::OpenTemplateDialog(bool save) {
@@ -424,6 +457,7 @@ void MainWindow::RefreshControls() {
   RefreshPointer();
 
   RefreshEditMenu();
+  RefreshRecentMenu();
   if (problems_) problems_->LevelChanged();
   const LevelSettings& s = editor_.document.settings();
   SetTextIfChanged(built_.control<QLineEdit>(kMapNameEdit), s.mapName);

@@ -6,6 +6,7 @@
 // refreshed from the core. The window keeps no editor state of its own.
 
 #include <QMainWindow>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "ui/qt_dialog_builder.h"
 
 class QAction;
+class QMenu;
+class QSettings;
 class QLabel;
 class QDialog;
 
@@ -57,6 +60,9 @@ class MainWindow : public QMainWindow {
   // The property dialog of the right-clicked cell; one at a time.
   void OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl);
   QDialog* propertyDialog() const { return properties_; }
+  // Keeps the recent levels between runs in these settings (the program's
+  // own store; tests give none, so nothing is kept).
+  void UseRecentStore(QSettings* store);
   // The template chooser or saver; the open dialog, if any.
   void OpenTemplateDialog(bool save);
   QDialog* templateDialog() const { return templates_; }
@@ -100,6 +106,10 @@ class MainWindow : public QMainWindow {
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;
   std::vector<QLabel*> status_;  // the status bar's fields
+  QMenu* recentMenu_ = nullptr;
+  QSettings* recentStore_ = nullptr;
+  std::vector<std::filesystem::path> recentShown_;
+  void RefreshRecentMenu();
 };
 
 }  // namespace quarrion

@@ -1,3 +1,4 @@
+#include <QMenu>
 #include "editing/commands.h"
 #include "editing/quiet_desktop.h"
 #include "editing/unsaved_work.h"
@@ -57,6 +58,13 @@ TEST_F(UnsavedTest, CtrlSAfterTheFirstSaveWritesWithoutADialog) {
   Settle();
   EXPECT_EQ(dialogs, 1);  // no second dialog
   EXPECT_FALSE(editor->document.modified());
+  // The saved level is on File > Recent Levels.
+  QMenu* recent = nullptr;
+  for (QMenu* menu : window->findChildren<QMenu*>())
+    if (menu->title() == "Recent Levels") recent = menu;
+  ASSERT_NE(recent, nullptr);
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_TRUE(recent->actions().front()->text().endsWith(".lua"));
 }
 
 

@@ -1,0 +1,40 @@
+#include "editing/recent_levels.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "editing/editor.h"
+#include "editing/level_reader.h"
+#include "editing/unsaved_work.h"
+
+namespace quarrion {
+
+void RecentLevels::Add(const std::filesystem::path& file) {
+  Remove(file);
+  files_.insert(files_.begin(), file);
+  if (files_.size() > static_cast<std::size_t>(kMax)) files_.resize(kMax);
+}
+
+void RecentLevels::Remove(const std::filesystem::path& file) {
+  files_.erase(std::remove(files_.begin(), files_.end(), file), files_.end());
+}
+
+void RecentLevels::Set(std::vector<std::filesystem::path> files) {
+  files_.clear();
+  for (auto it = files.rbegin(); it != files.rend(); ++it) Add(*it);
+}
+
+void OpenRecentLevel(Editor& editor, const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    editor.recent.Remove(file);
+    editor.desktop.ShowMessage(file.string() + " is gone; it was taken off the recent levels.");
+    editor.desktop.RefreshControls();
+    return;
+  }
+  if (!ConfirmLosingWork(editor)) return;
+  if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+  ReadLevelFile(editor, file);
+}
+
+}  // namespace quarrion
