@@ -117,6 +117,11 @@ std::string Shown(std::string_view text) {
   return s;
 }
 
+// A line the reader passed over, as the subcommands print it: "FILE:LINE: why: text".
+void PrintNote(std::ostream& err, const std::string& file, const ReaderNote& note) {
+  err << Shown(file) << ":" << note.line << ": " << Shown(note.why) << ": " << Shown(note.text) << "\n";
+}
+
 struct Options {
   std::string command;
   std::vector<std::string> files;
@@ -325,9 +330,7 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& file = o.files.front();
   FreshLevel(editor);
   std::string why;
-  const auto notes = [&](const ReaderNote& n) {
-    err << file << ":" << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
-  };
+  const ReaderNotes notes = [&](const ReaderNote& n) { PrintNote(err, file, n); };
   if (!ReadLevel(editor, file, notes, why)) {
     err << "quarrion-level: " << file << ": " << why << "\n";
     return 1;
@@ -439,9 +442,7 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& file = o.files[1];
   FreshLevel(editor);
   std::string why;
-  const auto notes = [&](const ReaderNote& n) {
-    err << file << ":" << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
-  };
+  const ReaderNotes notes = [&](const ReaderNote& n) { PrintNote(err, file, n); };
   if (!ReadLevel(editor, file, notes, why)) {
     err << "quarrion-level: " << file << ": " << why << "\n";
     return 1;
@@ -474,9 +475,9 @@ int Render(const Options& o, std::ostream& err) {
   const std::string& file = o.files.front();
   FreshLevel(editor);
   bool passedOver = false;
-  const auto notes = [&](const ReaderNote& n) {
+  const ReaderNotes notes = [&](const ReaderNote& n) {
     passedOver = true;
-    err << Shown(file) << ":" << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
+    PrintNote(err, file, n);
   };
   std::string why;
   if (!ReadLevel(editor, file, notes, why)) {
