@@ -290,6 +290,21 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
   }
 }
 
+// A fresh level read from the file, each passed-over line printed to err
+// (and counted in passedOver); false, with the reason printed, when the file
+// could not be read.
+bool ReadOneLevel(Editor& editor, const std::string& file, std::ostream& err, bool* passedOver = nullptr) {
+  FreshLevel(editor);
+  const ReaderNotes notes = [&](const ReaderNote& n) {
+    if (passedOver) *passedOver = true;
+    PrintNote(err, file, n);
+  };
+  std::string why;
+  if (ReadLevel(editor, file, notes, why)) return true;
+  err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
+  return false;
+}
+
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
@@ -328,13 +343,7 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files.front();
-  FreshLevel(editor);
-  std::string why;
-  const ReaderNotes notes = [&](const ReaderNote& n) { PrintNote(err, file, n); };
-  if (!ReadLevel(editor, file, notes, why)) {
-    err << "quarrion-level: " << file << ": " << why << "\n";
-    return 1;
-  }
+  if (!ReadOneLevel(editor, file, err)) return 1;
   const std::string text = FormatLevel(editor.document, editor.images);
   if (!o.out) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -440,13 +449,7 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files[1];
-  FreshLevel(editor);
-  std::string why;
-  const ReaderNotes notes = [&](const ReaderNote& n) { PrintNote(err, file, n); };
-  if (!ReadLevel(editor, file, notes, why)) {
-    err << "quarrion-level: " << file << ": " << why << "\n";
-    return 1;
-  }
+  if (!ReadOneLevel(editor, file, err)) return 1;
   editor.log.Clear();
   // The pack save leaves the pack's directory as the working directory, as
   // the editor does; the program's own paths stay as they were given.
@@ -473,17 +476,8 @@ int Render(const Options& o, std::ostream& err) {
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files.front();
-  FreshLevel(editor);
   bool passedOver = false;
-  const ReaderNotes notes = [&](const ReaderNote& n) {
-    passedOver = true;
-    PrintNote(err, file, n);
-  };
-  std::string why;
-  if (!ReadLevel(editor, file, notes, why)) {
-    err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
-    return 1;
-  }
+  if (!ReadOneLevel(editor, file, err, &passedOver)) return 1;
   editor.gridShown = o.grid;
   Picture picture = RenderLevel(editor);
   if (o.scale > 1)

@@ -79,11 +79,11 @@ void Exit(Editor& editor) {
 bool DispatchCommand(Editor& editor, int number) {
   using namespace command;
   if (number >= kMapSize1x1 && number <= kMapSize3x3) {
-    MapSizeCommand(editor, number - kMapSize1x1, false);
+    MapSizeCommand(editor, number - kMapSize1x1);
     return true;
   }
   if (number >= kMapSizeButton1x1 && number <= kMapSizeButton3x3) {
-    MapSizeCommand(editor, number - kMapSizeButton1x1, true);
+    MapSizeCommand(editor, number - kMapSizeButton1x1);
     return true;
   }
   switch (number) {

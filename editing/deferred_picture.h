@@ -1,7 +1,6 @@
 #pragma once
-// The paint that follows a written level file: the writer hid the tool
-// windows and asked for a picture of the map; the next paint of the view
-// serves that request and brings the tool windows back.
+// The paint that follows a written level file: the writer asked for a
+// picture of the map, and the next paint of the view serves that request.
 
 namespace quarrion {
 

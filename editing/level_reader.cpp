@@ -149,7 +149,7 @@ void ReadSizeLine(Context& context, std::string_view stripped) {
   }
   const int index = MapSizeIndex(editor.document.levelw(), editor.document.levelh());
   editor.mapSizeButton = 0;
-  if (index >= 0) MapSizeCommand(editor, index, true);
+  if (index >= 0) MapSizeCommand(editor, index);
 }
 
 void ReadLine(Context& context) {

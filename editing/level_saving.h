@@ -10,9 +10,9 @@ namespace quarrion {
 struct Editor;
 
 // Writes the file through a temporary file in the same directory, so a failed
-// save leaves the old file as it was. On success the tool windows are hidden,
-// the map picture is requested and the level counts as unmodified; on failure
-// the reason is logged and shown.
+// save leaves the old file as it was. On success the map picture is requested
+// (written at the next paint), the level is the file's and counts as
+// unmodified; on failure the reason is logged and shown.
 bool WriteLevelFile(Editor& editor, const std::filesystem::path& path);
 
 // "Save LUA to map pack": asks for the pack index, then saves into it as

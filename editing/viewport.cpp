@@ -24,9 +24,8 @@ void SetMapSize(Editor& editor, int width, int height) {
   editor.desktop.RefreshControls();
 }
 
-void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton) {
+void MapSizeCommand(Editor& editor, int sizeIndex) {
   if (sizeIndex < 0 || sizeIndex > 8) return;
-  (void)fromButton;  // button and menu alike
   editor.mapSizeButton = kFirstMapSizeButton + sizeIndex;
   const LevelDocument::Step step(editor.document, "Map Size");
   SetMapSize(editor, MapSizeWidth(sizeIndex), MapSizeHeight(sizeIndex));

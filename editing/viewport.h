@@ -29,7 +29,7 @@ void SetMapSize(Editor& editor, int width, int height);
 // A map-size command (button or menu): sets the size, shows the mini map, and
 // checks the size's radio button, so the buttons never show a size the map
 // does not have (the menu, too, moves the check).
-void MapSizeCommand(Editor& editor, int sizeIndex, bool fromButton);
+void MapSizeCommand(Editor& editor, int sizeIndex);
 
 // The keys that move the view: a cell with an arrow, a page (13 rows) with
 // Page Up and Page Down, the level's first and last rows with Home and End;

@@ -140,7 +140,7 @@ TEST(BandClicks, TwoClicksAreOneStepWithTheNamesTheyGave) {
 
 TEST(BandLines, DrawnCentreToCentreTheSelectedOneMarked) {
   BandFixture f;
-  MapSizeCommand(f.editor, 8, true);  // 58 x 37, so the far end is inside the level
+  MapSizeCommand(f.editor, 8);  // 58 x 37, so the far end is inside the level
   f.Place("ac-blackball", 2, 2);
   f.Place("ac-blackball", 6, 2);
   f.Place("st-brick", 2, 8);

@@ -19,7 +19,7 @@ TEST(StatusLine, ThePointersCellItsObjectsTheSizeAndTheUndoStep) {
   f.Place("ac-blackball", 26, 4);
   f.Place("it-key", 26, 4);
   EXPECT_EQ(StatusOf(f.editor).undo, "");  // nothing to undo yet
-  MapSizeCommand(f.editor, 8, true);       // 58 x 37, as a step
+  MapSizeCommand(f.editor, 8);       // 58 x 37, as a step
   SetViewOffsets(f.editor, 10, 2);
   const ViewGeometry view;
   struct Case {

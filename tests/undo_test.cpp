@@ -92,7 +92,7 @@ class RandomUser {
       case 5: BorderWith(e, item); break;
       case 6: FloorWith(e, Pick(0, 1) ? "fl-water" : "fl-normal"); break;
       case 7: CheckerWith(e, "fl-black", item); break;
-      case 8: MapSizeCommand(e, Pick(0, 8), Pick(0, 1) == 1); break;
+      case 8: MapSizeCommand(e, Pick(0, 8)); break;
       case 9: {
         const SettingsField field = static_cast<SettingsField>(Pick(0, 3));
         TypeIntoField(e, field, "typed " + std::to_string(Pick(0, 99)));
@@ -273,7 +273,7 @@ TEST(Undo, TypingInAFieldIsOneStepUntilTheFieldIsLeft) {
 
 TEST(Undo, UndoingAMapSizeKeepsTheViewInsideTheLevel) {
   LevelFixtureEditor f;
-  MapSizeCommand(f.editor, 8, true);  // 58 x 37
+  MapSizeCommand(f.editor, 8);  // 58 x 37
   SetViewOffsets(f.editor, 38, 24);
   f.desktop.ClearCalls();
   ASSERT_TRUE(UndoStep(f.editor));

@@ -244,7 +244,7 @@ namespace {
 
 TEST(ViewKeys, MoveTheViewInsideTheLevel) {
   testing::EditorFixture f;
-  MapSizeCommand(f.editor, 8, true);  // 58 x 37: offsets up to 38 x 24
+  MapSizeCommand(f.editor, 8);  // 58 x 37: offsets up to 38 x 24
   struct Case {
     ViewKey key;
     std::pair<int, int> from, to;
