@@ -260,12 +260,4 @@ void FunctionEdited(Editor& editor, int position, const LevelFunction& record) {
   level.EndStep();
 }
 
-std::pair<int, int> PlacePropertyDialog(int clickX, int clickY, int width, int height, const ScreenRect& screen) {
-  int x = clickX - 8 - width;
-  int y = clickY - 8 - height;
-  x = std::max(screen.x, std::min(x, screen.x + screen.width - width));
-  y = std::max(screen.y, std::min(y, screen.y + screen.height - height));
-  return {x, y};
-}
-
 }  // namespace quarrion

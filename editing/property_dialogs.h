@@ -114,12 +114,4 @@ std::optional<int> PressFunction(Editor& editor, PropertyForm& form);
 // The function editor closed with the record as edited: stored, and the step ends.
 void FunctionEdited(Editor& editor, int position, const LevelFunction& record);
 
-// Where a dialog of that size goes for a right click at the screen point:
-// its lower right corner 8 pixels left of and above the point, then moved
-// just enough to lie wholly inside the screen area.
-struct ScreenRect {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-std::pair<int, int> PlacePropertyDialog(int clickX, int clickY, int width, int height, const ScreenRect& screen);
-
 }  // namespace quarrion

@@ -296,16 +296,5 @@ TEST(PropertyFunction, CreatesOnceAndRefusesNamesTheGameCannotCall) {
   EXPECT_EQ(f.editor.document.functions().count(), 0);
 }
 
-TEST(PropertyPlace, LowerRightBesideTheClickThenOnTheScreen) {
-  const ScreenRect screen{0, 0, 1600, 1000};
-  const std::tuple<int, int, int, int, std::pair<int, int>> cases[] = {
-      {800, 600, 200, 150, {592, 442}},  // as the click asks
-      {50, 40, 200, 150, {0, 0}},        // near the top left: moved onto the screen
-      {1590, 990, 200, 150, {1382, 832}},
-      {100, 900, 2000, 150, {0, 742}},  // wider than the screen: its left edge shows
-  };
-  for (const auto& [x, y, w, h, place] : cases) EXPECT_EQ(PlacePropertyDialog(x, y, w, h, screen), place) << x;
-}
-
 }  // namespace
 }  // namespace quarrion

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -30,6 +31,7 @@
 #include "ui/log_window.h"
 #include "ui/map_view.h"
 #include "ui/mini_map_window.h"
+#include "editing/palette_layout.h"
 #include "editing/pointer.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_images.h"
@@ -39,6 +41,7 @@
 #include "editing/status_line.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
+#include "editing/window_places.h"
 #include "ui/wait_window.h"
 
 namespace quarrion {
@@ -64,9 +67,6 @@ constexpr int kRubberBandFrame = 10035;
 constexpr int kViewOrigin = 9;
 // The current item preview at grid position (23, 0).
 constexpr int kPreviewLeft = 23 * 32 + kViewOrigin;
-
-// The mini map's first place on the screen.
-constexpr QPoint kMiniMapPlace(200, 182);
 
 void SetTextIfChanged(QLabel* label, const std::string& text) {
   if (label && label->text().toStdString() != text) label->setText(QString::fromStdString(text));
@@ -500,42 +500,77 @@ void MainWindow::RefreshControls() {
 
 void MainWindow::ShowToolWindow(ToolWindow window, bool visible) {
   QWidget* w = nullptr;
+  bool placed = true;
   switch (window) {
     case ToolWindow::MiniMap:
       w = miniMap_;
-      if (visible && !miniMapPlaced_) {
-        miniMap_->move(kMiniMapPlace);
-        miniMapPlaced_ = true;
-      }
+      placed = miniMapSetAt_.has_value();
       break;
     case ToolWindow::Palette:
       w = palette_;
-      if (visible && !palettePlaced_) {
-        PlacePalette();
-        palettePlaced_ = true;
-      }
+      placed = paletteSetAt_.has_value();
       break;
     case ToolWindow::Log:
       w = log_;
-      if (visible && !logPlaced_) {
-        CentreOnScreen(log_);
-        logPlaced_ = true;
-      }
+      placed = logSetAt_.has_value();
       break;
     case ToolWindow::RubberBand:
       w = rubber_;
       break;
   }
   if (!w || closing_) return;
+  if (visible && !placed) PlaceWindows(false);
   w->setVisible(visible);
 }
 
-void MainWindow::PlacePalette() {
-  // The template's place counts from the main window's client origin.
+void MainWindow::PlaceWindows(bool moveMain) {
+  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!shown) return;
+  const QRect area = shown->availableGeometry();
+  const ScreenRect screenArea{area.x(), area.y(), area.width(), area.height()};
+
+  // Outer sizes: the client size plus the frame the window system has told
+  // of so far; a window not framed yet is taken to get a frame like the main window's.
+  const QSize mainFrame = frameGeometry().size() - size();
+  auto outer = [mainFrame](const QWidget* w, QSize inner) {
+    const QSize frame = w->frameGeometry().size() - w->size();
+    return inner + (frame.isEmpty() && !w->isVisible() ? mainFrame : frame);
+  };
+  const QRect frame = frameGeometry();
+  const QPoint clientAt = client()->mapTo(this, QPoint(0, 0)) + (geometry().topLeft() - frame.topLeft());
+  // The palette template's place counts from the main window's client origin.
   const DialogTemplate showcase = RequireTemplate("IDD_SHOWCASE");
   const DialogRect place = showcase.place.value_or(DialogRect{});
-  paletteSetAt_ = client()->mapToGlobal(QPoint(showcase.PixelsX(place.x), showcase.PixelsY(place.y)));
-  palette_->move(paletteSetAt_);
+  const PaletteGrid grid = CurrentPaletteGrid(editor_);
+  const QSize palette = outer(palette_, QSize(PaletteClientWidth(grid), PaletteClientHeight(grid)));
+  const QSize miniMap = outer(miniMap_, miniMap_->size());
+  const QSize log = outer(log_, log_->size());
+  StartupWindowSizes sizes;
+  sizes.mainWidth = frame.width();
+  sizes.mainHeight = frame.height();
+  sizes.clientLeft = clientAt.x();
+  sizes.clientTop = clientAt.y();
+  sizes.paletteLeft = showcase.PixelsX(place.x);
+  sizes.paletteTop = showcase.PixelsY(place.y);
+  sizes.paletteWidth = palette.width();
+  sizes.paletteHeight = palette.height();
+  sizes.miniMapWidth = miniMap.width();
+  sizes.miniMapHeight = miniMap.height();
+  sizes.logWidth = log.width();
+  sizes.logHeight = log.height();
+
+  const StartupPlaces places =
+      moveMain ? PlaceStartupWindows(screenArea, sizes)
+               : PlaceToolWindows(screenArea, ScreenRect{frame.x(), frame.y(), frame.width(), frame.height()}, sizes);
+  if (moveMain) move(places.main.x, places.main.y);
+  auto put = [](QWidget* w, std::optional<QPoint>& setAt, const ScreenRect& to) {
+    if (setAt && w->pos() != *setAt) return;  // moved by the user: left where it is
+    setAt = QPoint(to.x, to.y);
+    w->move(*setAt);
+  };
+  put(palette_, paletteSetAt_, places.palette);
+  put(miniMap_, miniMapSetAt_, places.miniMap);
+  put(log_, logSetAt_, places.log);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -546,11 +581,13 @@ void MainWindow::showEvent(QShowEvent* event) {
     RunStartup(editor_);
     RefreshControls();
     log_->Sync();
-    // The start-up ran before the window reached the screen, where its frame
-    // may still move it: once it is there, the palette is put beside the
-    // client area again, unless the user has moved it already.
+    // With the tool windows' sizes known, the main window takes its place and
+    // they theirs beside it. The window system may still frame or move the
+    // main window once it is on the screen: then the tool windows follow,
+    // unless the user has moved them already.
+    PlaceWindows(true);
     QTimer::singleShot(0, this, [this] {
-      if (palette_->pos() == paletteSetAt_) PlacePalette();
+      PlaceWindows(false);
       // A level the last run left behind is offered once the window is there.
       OfferRecovery(editor_);
       RefreshControls();

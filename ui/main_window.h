@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "resources/menu_template.h"
@@ -84,7 +85,11 @@ class MainWindow : public QMainWindow {
   void RefreshScrollBars();
   void ScrollAction(int scrollBar, int action);
   void FollowQuit();
-  void PlacePalette();
+  // The tool windows' places beside the main window; with moveMain the main
+  // window first takes its start-up place. A tool window goes to its new
+  // place only while it still stands where it was put last (the user has not
+  // moved it), or when it has no place yet.
+  void PlaceWindows(bool moveMain);
 
   Editor& editor_;
   QtDesktop& desktop_;
@@ -98,10 +103,8 @@ class MainWindow : public QMainWindow {
   PaletteWindow* palette_ = nullptr;
   RubberBandPanel* rubber_ = nullptr;
   WaitWindow* wait_ = nullptr;
-  bool miniMapPlaced_ = false;
-  bool palettePlaced_ = false;
-  QPoint paletteSetAt_;
-  bool logPlaced_ = false;
+  // Where each tool window was put last; empty until it has a place.
+  std::optional<QPoint> paletteSetAt_, miniMapSetAt_, logSetAt_;
   bool closing_ = false;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;

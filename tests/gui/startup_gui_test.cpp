@@ -103,8 +103,12 @@ TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
   EXPECT_FALSE(window->controls().widget(10108)->isVisible());
   // The palette window starts at 538, 80 dialog units (6 x 13) from the client origin.
   const QPoint origin = window->client()->mapToGlobal(QPoint(0, 0));
-  EXPECT_EQ(window->paletteWindow()->pos(), origin + QPoint(807, 130));
-  EXPECT_EQ(window->miniMap()->pos(), QPoint(200, 182));
+  // (or just right of the main window's frame, where that reaches further).
+  EXPECT_EQ(window->paletteWindow()->pos(),
+            QPoint(std::max(origin.x() + 807, window->frameGeometry().right() + 1), origin.y() + 130));
+  // The mini map below the palette.
+  EXPECT_EQ(window->miniMap()->pos(), window->paletteWindow()->pos() +
+                                          QPoint(0, window->paletteWindow()->frameGeometry().height() + 8));
   // The one font of every window, where Debian's DejaVu fonts are installed.
   if (QFile::exists("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf")) {
     EXPECT_TRUE(DialogFontIsDejaVu());
@@ -161,9 +165,11 @@ TEST_F(NamesTest, TheMainWindowsFieldsListsAndViewsHaveNames) {
   EXPECT_EQ(window->mapView()->accessibleName(), "Map");
   EXPECT_EQ(window->paletteWindow()->accessibleName(), "Palette");
   EXPECT_EQ(window->miniMap()->accessibleName(), "Mini Map");
-  for (const auto& [number, widget] : window->controls().controls)
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget))
+  for (const auto& [number, widget] : window->controls().controls) {
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget)) {
       EXPECT_FALSE(widget->accessibleName().isEmpty() && widget->isVisible()) << number;
+    }
+  }
 }
 
 }  // namespace
@@ -193,6 +199,37 @@ TEST_F(ToolTipTest, EveryControlOfTheMainWindowHasATooltip) {
     ++looked;
   }
   EXPECT_EQ(looked, 27);  // 10 buttons with the expert switch, 3 check boxes, 9 map sizes, 4 fields, the group list
+}
+
+}  // namespace
+}  // namespace quarrion::testing
+
+namespace quarrion::testing {
+namespace {
+
+using ScreenPlacementTest = GuiTest;
+
+// CTest runs this on screens of the sizes named in QUARRION_TEST_SCREEN.
+TEST_F(ScreenPlacementTest, ToolWindowsStartBesideTheMainWindowAndOnTheScreen) {
+  Start();
+  Trigger(5022);  // the log shown too, at the place it got at start-up
+  Settle();
+  const QRect screen = window->screen()->availableGeometry();
+  if (const QByteArray want = qgetenv("QUARRION_TEST_SCREEN"); !want.isEmpty()) {
+    EXPECT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), QString::fromLatin1(want));
+  }
+  const std::pair<const char*, QRect> windows[] = {{"main window", window->frameGeometry()},
+                                                  {"palette", window->paletteWindow()->frameGeometry()},
+                                                  {"mini map", window->miniMap()->frameGeometry()},
+                                                  {"log", window->logWindow()->frameGeometry()}};
+  for (const auto& [name, rect] : windows) EXPECT_TRUE(screen.contains(rect)) << name;
+  for (std::size_t i = 0; i < std::size(windows); ++i)
+    for (std::size_t j = i + 1; j < std::size(windows); ++j)
+      EXPECT_FALSE(windows[i].second.intersects(windows[j].second)) << windows[i].first << " over " << windows[j].first;
+  // The mini map below the palette, the log below the main window.
+  EXPECT_EQ(windows[2].second.left(), windows[1].second.left());
+  EXPECT_GT(windows[2].second.top(), windows[1].second.bottom());
+  EXPECT_GT(windows[3].second.top(), windows[0].second.bottom());
 }
 
 }  // namespace
