@@ -33,7 +33,7 @@ struct Scene {
     editor.gfxDirectory = QUARRION_BENCH_GFX;
     window = std::make_unique<MainWindow>(editor, desktop);
     window->show();
-    QTest::qWaitForWindowExposed(window.get());
+    (void)QTest::qWaitForWindowExposed(window.get());
     PlaceObject(editor, CellIndex(3, 3), editor.images.imageNames().find("st-switch"));
   }
   QtDesktop desktop;
@@ -58,7 +58,7 @@ void Report(benchmark::State& state, Clock::duration ours, Clock::duration peer,
 // Shows the widget and waits until it is on screen.
 void Exposed(QWidget* widget) {
   widget->show();
-  QTest::qWaitForWindowExposed(widget);
+  (void)QTest::qWaitForWindowExposed(widget);
 }
 
 void BM_OpenPropertyDialog(benchmark::State& state) {
@@ -72,7 +72,7 @@ void BM_OpenPropertyDialog(benchmark::State& state) {
       state.SkipWithError("no dialog opened");
       return;
     }
-    QTest::qWaitForWindowExposed(dialog);
+    (void)QTest::qWaitForWindowExposed(dialog);
     auto t1 = Clock::now();
     const QSize size = dialog->size();
     dialog->done(QDialog::Accepted);

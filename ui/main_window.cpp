@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -417,6 +418,28 @@ void MainWindow::ScrollAction(int scrollBar, int action) {
   bar->setSliderPosition(state.position);
 }
 
+void MainWindow::FitGroupList(QListWidget* groups) {
+  // Its place in the template is a little narrow for the longest titles and
+  // ends inside a row: it grows to the right, then to the left, as far as the
+  // neighbouring controls leave room, and ends below its last whole row.
+  const QRect place = templateGroupListPlace_.value_or(groups->geometry());
+  templateGroupListPlace_ = place;
+  if (groups->count() == 0) return;
+  const int frame = 2 * groups->frameWidth();
+  const int rowHeight = std::max(1, groups->sizeHintForRow(0));
+  const int rows = std::max(1, (place.height() - frame) / rowHeight);
+  const bool scrolls = groups->count() > rows;
+  const int scrollBar = scrolls ? groups->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, groups) : 0;
+  const int wanted = groups->sizeHintForColumn(0) + frame + scrollBar + 2;
+  QRect fitted(place.topLeft(), QSize(std::max(place.width(), wanted), rows * rowHeight + frame));
+  const int rightLimit = client()->width() - 2;
+  const QWidget* scrollBarLeft = built_.widget(kVerticalScrollBar);
+  const int leftLimit = scrollBarLeft ? scrollBarLeft->geometry().right() + 6 : place.left();
+  if (fitted.right() > rightLimit) fitted.moveRight(std::max(rightLimit, place.right()));
+  if (fitted.left() < leftLimit) fitted.setLeft(std::min(leftLimit, place.left()));
+  groups->setGeometry(fitted);
+}
+
 void MainWindow::RefreshScrollBars() {
   for (int number : {kHorizontalScrollBar, kVerticalScrollBar}) {
     auto* bar = built_.control<QScrollBar>(number);
@@ -485,6 +508,7 @@ void MainWindow::RefreshControls() {
     if (groups->count() != editor_.groupList.count()) {
       groups->clear();
       for (const std::string& title : editor_.groupList.items()) groups->addItem(QString::fromStdString(title));
+      FitGroupList(groups);
     }
     if (groups->currentRow() != editor_.groupSelection) groups->setCurrentRow(editor_.groupSelection);
   }

@@ -19,6 +19,7 @@ class QAction;
 class QMenu;
 class QSettings;
 class QLabel;
+class QListWidget;
 class QDialog;
 
 namespace quarrion {
@@ -83,6 +84,7 @@ class MainWindow : public QMainWindow {
   void SetToolTips();
   void RefreshPointer();
   void RefreshScrollBars();
+  void FitGroupList(QListWidget* groups);
   void ScrollAction(int scrollBar, int action);
   void FollowQuit();
   // The tool windows' places beside the main window; with moveMain the main
@@ -105,6 +107,7 @@ class MainWindow : public QMainWindow {
   WaitWindow* wait_ = nullptr;
   // Where each tool window was put last; empty until it has a place.
   std::optional<QPoint> paletteSetAt_, miniMapSetAt_, logSetAt_;
+  std::optional<QRect> templateGroupListPlace_;
   bool closing_ = false;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -199,6 +200,24 @@ TEST_F(ToolTipTest, EveryControlOfTheMainWindowHasATooltip) {
     ++looked;
   }
   EXPECT_EQ(looked, 27);  // 10 buttons with the expert switch, 3 check boxes, 9 map sizes, 4 fields, the group list
+}
+
+// The group list shows every title whole and ends below a whole row, between
+// the view's scroll bar and the window's right edge.
+TEST_F(ToolTipTest, TheGroupListShowsWholeTitlesAndWholeRows) {
+  auto* groups = Control<QListWidget>(10019);
+  const QFontMetrics metrics(groups->font());
+  const int textRoom = groups->viewport()->width();
+  for (int i = 0; i < groups->count(); ++i) {
+    const QString title = groups->item(i)->text();
+    EXPECT_LE(metrics.horizontalAdvance(title), textRoom) << title.toStdString();
+    EXPECT_GE(groups->visualItemRect(groups->item(i)).width(), metrics.horizontalAdvance(title))
+        << title.toStdString();
+  }
+  const int rowHeight = groups->sizeHintForRow(0);
+  EXPECT_EQ(groups->viewport()->height() % rowHeight, 0) << groups->viewport()->height() << " / " << rowHeight;
+  EXPECT_GT(groups->geometry().left(), Control<QScrollBar>(10182)->geometry().right());
+  EXPECT_LE(groups->geometry().right(), window->client()->width());
 }
 
 }  // namespace
