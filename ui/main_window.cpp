@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include "ui/palette_window.h"
+#include "ui/help_dialogs.h"
 #include "ui/problems_window.h"
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
@@ -106,6 +107,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   preview_->move(kPreviewLeft, kViewOrigin);
 
   if (const auto menu = LoadMenuTemplate("IDR_MENU1")) BuildMenu(*menu);
+  BuildHelpMenu();
   BindControls();
   SetToolTips();
 
@@ -147,7 +149,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
-  for (QDialog* open : {properties_, templates_}) {
+  for (QDialog* open : {properties_, templates_, help_}) {
     if (!open) continue;
     disconnect(open, nullptr, this, nullptr);
     delete open;
@@ -197,6 +199,48 @@ void MainWindow::BuildMenu(const MenuTemplate& menu) {
       actions_[kCheckLevelCommand] = check;
     }
   }
+}
+
+void MainWindow::BuildHelpMenu() {
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  auto add = [this, help](int number, const QString& text, auto open) {
+    QAction* action = help->addAction(text);
+    action->setData(number);
+    connect(action, &QAction::triggered, this, open);
+    actions_[number] = action;
+    return action;
+  };
+  add(kKeyboardShortcutsCommand, QStringLiteral("Keyboard Shortcuts"), [this] {
+    // Every menu item with a shortcut, as the menus show it now.
+    std::vector<HelpEntry> rows;
+    for (QAction* top : menuBar()->actions()) {
+      if (!top->menu()) continue;
+      for (QAction* item : top->menu()->actions()) {
+        if (item->shortcuts().isEmpty()) continue;
+        QStringList keys;
+        for (const QKeySequence& key : item->shortcuts()) keys << key.toString(QKeySequence::NativeText);
+        rows.push_back({top->text().remove(QLatin1Char('&')).toStdString(),
+                        keys.join(QStringLiteral(", ")).toStdString(), item->text().remove(QLatin1Char('&')).toStdString()});
+      }
+    }
+    ShowHelpDialog(new KeyboardShortcutsDialog(rows, this));
+  })->setShortcut(QKeySequence(Qt::Key_F1));
+  add(kAboutCommand, QStringLiteral("About Quarrion"), [this] {
+    std::error_code ec;
+    std::filesystem::path tiles = std::filesystem::absolute(editor_.gfxDirectory, ec);
+    if (ec) tiles = editor_.gfxDirectory;
+    ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
+  });
+}
+
+void MainWindow::ShowHelpDialog(QDialog* dialog) {
+  delete help_;
+  help_ = dialog;
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QObject::destroyed, this, [this, dialog] {
+    if (help_ == dialog) help_ = nullptr;
+  });
+  dialog->open();
 }
 
 void MainWindow::BuildEditMenu() {

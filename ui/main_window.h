@@ -68,6 +68,8 @@ class MainWindow : public QMainWindow {
   // The template chooser or saver; the open dialog, if any.
   void OpenTemplateDialog(bool save);
   QDialog* templateDialog() const { return templates_; }
+  // The help dialog open now (Keyboard Shortcuts or About), if any.
+  QDialog* helpDialog() const { return help_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -79,6 +81,8 @@ class MainWindow : public QMainWindow {
  private:
   void BuildMenu(const MenuTemplate& menu);
   void BuildEditMenu();
+  void BuildHelpMenu();
+  void ShowHelpDialog(QDialog* dialog);
   void RefreshEditMenu();
   void BindControls();
   void SetToolTips();
@@ -111,6 +115,7 @@ class MainWindow : public QMainWindow {
   bool closing_ = false;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;
+  QDialog* help_ = nullptr;
   std::vector<QLabel*> status_;  // the status bar's fields
   QMenu* recentMenu_ = nullptr;
   QSettings* recentStore_ = nullptr;

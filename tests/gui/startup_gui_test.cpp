@@ -1,12 +1,19 @@
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <filesystem>
 
 #include "editing/palette_layout.h"
+#include "ui/help_dialogs.h"
 #include "ui/palette_window.h"
 #include "gui_support.h"
 #include "ui/log_window.h"
@@ -249,6 +256,75 @@ TEST_F(ScreenPlacementTest, ToolWindowsStartBesideTheMainWindowAndOnTheScreen) {
   EXPECT_EQ(windows[2].second.left(), windows[1].second.left());
   EXPECT_GT(windows[2].second.top(), windows[1].second.bottom());
   EXPECT_GT(windows[3].second.top(), windows[0].second.bottom());
+}
+
+}  // namespace
+}  // namespace quarrion::testing
+
+namespace quarrion::testing {
+namespace {
+
+using HelpTest = GuiTest;
+
+// The texts of a table's rows, each "where | keys | action".
+QStringList Rows(const QTableWidget* table) {
+  QStringList rows;
+  for (int r = 0; r < table->rowCount(); ++r)
+    rows << table->item(r, 0)->text() + " | " + table->item(r, 1)->text() + " | " + table->item(r, 2)->text();
+  return rows;
+}
+
+TEST_F(HelpTest, KeyboardShortcutsListsEveryMenuShortcutAndMouseAction) {
+  Start();
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  Settle();
+  auto* dialog = qobject_cast<KeyboardShortcutsDialog*>(window->helpDialog());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(dialog->windowTitle(), "Keyboard Shortcuts");
+  EXPECT_EQ(dialog->table()->accessibleName(), "Keyboard Shortcuts");
+  const QStringList rows = Rows(dialog->table());
+  // Every menu item that has a shortcut is there with its keys.
+  int menuItems = 0;
+  for (QAction* top : window->menuBar()->actions()) {
+    for (QAction* item : top->menu()->actions()) {
+      if (item->shortcut().isEmpty()) continue;
+      ++menuItems;
+      const QString keys = item->shortcut().toString(QKeySequence::NativeText);
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                              [&](const QString& row) { return row.contains(keys) && row.endsWith(item->text().remove('&')); }))
+          << keys.toStdString();
+    }
+  }
+  EXPECT_GE(menuItems, 8);  // Open, Save, Save to pack, Exit, Undo, Redo, Check Level, this list
+  for (const char* row : {"Map | Ctrl+Click | Erase the topmost object of the cell", "Map | Ctrl+Wheel | Scroll the view left or right by one cell"})
+    EXPECT_TRUE(rows.contains(QString::fromLatin1(row))) << row;
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(window->helpDialog(), nullptr);
+}
+
+TEST_F(HelpTest, AboutTellsTheVersionQtAndTheTileDirectory) {
+  Start();
+  Menu(kAboutCommand)->trigger();
+  Settle();
+  QDialog* about = window->helpDialog();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->windowTitle(), "About Quarrion");
+  QStringList texts;
+  for (const QLabel* label : about->findChildren<QLabel*>()) texts << label->text();
+  EXPECT_TRUE(texts.contains("Quarrion 1.0"));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Qt ") + qVersion()));
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.startsWith("Licence: "); }));
+  const QString tiles = QString::fromStdString(std::filesystem::path(QUARRION_GFX).lexically_normal().string());
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+    return t.startsWith("Tile directory: " + tiles + " (") && !t.contains("(0 tiles)");
+  })) << texts.join('\n').toStdString();
+  // Its Close button closes it.
+  auto* close = about->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+  QTest::mouseClick(close, Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(window->helpDialog(), nullptr);
 }
 
 }  // namespace

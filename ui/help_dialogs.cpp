@@ -1,0 +1,69 @@
+#include "ui/help_dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quarrion {
+
+namespace {
+
+// A Close button that is the default: Return and Escape both close.
+QDialogButtonBox* CloseButton(QDialog* dialog) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+  QPushButton* close = buttons->button(QDialogButtonBox::Close);
+  close->setDefault(true);
+  close->setAccessibleName(QStringLiteral("Close"));
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace
+
+KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<HelpEntry>& menuShortcuts, QWidget* parent)
+    : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+  std::vector<HelpEntry> rows = menuShortcuts;
+  const std::vector<HelpEntry>& rest = MouseAndKeyHelp();
+  rows.insert(rows.end(), rest.begin(), rest.end());
+
+  table_ = new QTableWidget(static_cast<int>(rows.size()), 3, this);
+  table_->setAccessibleName(QStringLiteral("Keyboard Shortcuts"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("Where"), QStringLiteral("Keys"), QStringLiteral("Action")});
+  table_->verticalHeader()->hide();
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setWordWrap(false);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const HelpEntry& row = rows[static_cast<std::size_t>(r)];
+    const std::string* cells[] = {&row.where, &row.keys, &row.action};
+    for (int c = 0; c < 3; ++c) table_->setItem(r, c, new QTableWidgetItem(QString::fromStdString(*cells[c])));
+  }
+  table_->resizeColumnsToContents();
+  table_->horizontalHeader()->setStretchLastSection(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(CloseButton(this));
+  // Wide enough for every row without a horizontal scroll bar, where the screen allows.
+  int width = 2 * table_->frameWidth() + 24;
+  for (int c = 0; c < 3; ++c) width += table_->columnWidth(c);
+  resize(std::min(width, 1100), 520);
+}
+
+AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("About Quarrion"));
+  auto* layout = new QVBoxLayout(this);
+  for (const std::string& line : AboutLines(facts)) {
+    auto* label = new QLabel(QString::fromStdString(line), this);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+  }
+  layout->addWidget(CloseButton(this));
+}
+
+}  // namespace quarrion
