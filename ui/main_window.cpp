@@ -140,6 +140,9 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
     statusBar()->addWidget(label, std::string_view(name) == "Objects" ? 1 : 0);
     status_.push_back(label);
   }
+  statusBar()->setAccessibleName(QStringLiteral("Status"));
+  // The window has a fixed size: no grip to resize it by.
+  statusBar()->setSizeGripEnabled(false);
   adjustSize();
   setFixedSize(size());
   CentreOnScreen(this);
@@ -505,7 +508,11 @@ void MainWindow::RefreshPointer() {
   if (status_.size() == 5) {
     const StatusTexts texts = StatusOf(editor_);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
-    for (std::size_t i = 0; i < status_.size(); ++i) SetTextIfChanged(status_[i], *shown[i]);
+    for (std::size_t i = 0; i < status_.size(); ++i) {
+      // A screen reader reads a named label's name, not its text: the text goes with it as the description.
+      if (status_[i]->text().toStdString() != *shown[i]) status_[i]->setAccessibleDescription(QString::fromStdString(*shown[i]));
+      SetTextIfChanged(status_[i], *shown[i]);
+    }
   }
   if (editor_.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
   else mapView_->setCursor(CursorFor(editor_.pointer.cursor));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -173,11 +174,16 @@ TEST_F(NamesTest, TheMainWindowsFieldsListsAndViewsHaveNames) {
   EXPECT_EQ(window->mapView()->accessibleName(), "Map");
   EXPECT_EQ(window->paletteWindow()->accessibleName(), "Palette");
   EXPECT_EQ(window->miniMap()->accessibleName(), "Mini Map");
+  // Every field, list and scroll bar, and every button without a caption, has a name of its own.
   for (const auto& [number, widget] : window->controls().controls) {
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget)) {
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QListWidget*>(widget) || qobject_cast<QScrollBar*>(widget) ||
+        (button && button->text().isEmpty())) {
       EXPECT_FALSE(widget->accessibleName().isEmpty() && widget->isVisible()) << number;
     }
   }
+  EXPECT_EQ(window->statusBar()->accessibleName(), "Status");
+  EXPECT_EQ(window->logWindow()->list()->accessibleName(), "Log");
 }
 
 }  // namespace
