@@ -222,8 +222,13 @@ void MainWindow::BuildHelpMenu() {
         if (item->shortcuts().isEmpty()) continue;
         QStringList keys;
         for (const QKeySequence& key : item->shortcuts()) keys << key.toString(QKeySequence::NativeText);
+        // Undo and Redo by their own names, not the step they would take now.
+        const int number = item->data().toInt();
+        const QString what = number == command::kUndo   ? QStringLiteral("Undo the last step")
+                             : number == command::kRedo ? QStringLiteral("Redo the step undone last")
+                                                        : item->text().remove(QLatin1Char('&'));
         rows.push_back({top->text().remove(QLatin1Char('&')).toStdString(),
-                        keys.join(QStringLiteral(", ")).toStdString(), item->text().remove(QLatin1Char('&')).toStdString()});
+                        keys.join(QStringLiteral(", ")).toStdString(), what.toStdString()});
       }
     }
     ShowHelpDialog(new KeyboardShortcutsDialog(rows, this));

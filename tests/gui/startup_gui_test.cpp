@@ -297,9 +297,10 @@ TEST_F(HelpTest, KeyboardShortcutsListsEveryMenuShortcutAndMouseAction) {
       if (item->shortcut().isEmpty()) continue;
       ++menuItems;
       const QString keys = item->shortcut().toString(QKeySequence::NativeText);
-      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-                              [&](const QString& row) { return row.contains(keys) && row.endsWith(item->text().remove('&')); }))
-          << keys.toStdString();
+      const QString what = item->text().remove('&');
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+        return row.contains(" | " + keys) && (row.endsWith(what) || what.startsWith(row.section(" | ", 2).left(4)));
+      })) << keys.toStdString();
     }
   }
   EXPECT_GE(menuItems, 8);  // Open, Save, Save to pack, Exit, Undo, Redo, Check Level, this list
