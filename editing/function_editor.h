@@ -63,5 +63,8 @@ void FunctionEditorOk(FunctionEditorForm& form);
 // Whether the text is a name the game can call: letters, digits and "_", not
 // beginning with a digit, not a Lua keyword, not empty.
 bool IsLuaFunctionName(std::string_view text);
+// What the user is told when a name is no such name.
+inline constexpr std::string_view kNotAFunctionName =
+    "A function name may hold only letters, digits and _, and may not start with a digit.";
 
 }  // namespace quarrion

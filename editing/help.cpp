@@ -1,5 +1,7 @@
 #include "editing/help.h"
 
+#include "editing/commands.h"
+
 namespace quarrion {
 
 #ifndef QUARRION_VERSION
@@ -33,6 +35,12 @@ const std::vector<HelpEntry>& MouseAndKeyHelp() {
       {"Dialogs", "Tab, Shift+Tab", "Move to the next or previous control"},
   };
   return kHelp;
+}
+
+std::string MenuItemAction(int command, std::string text) {
+  if (command == command::kUndo) return "Undo the last step";
+  if (command == command::kRedo) return "Redo the step undone last";
+  return text;
 }
 
 std::string ProgramVersion() { return QUARRION_VERSION; }

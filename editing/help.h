@@ -20,6 +20,10 @@ struct HelpEntry {
 // menu items' shortcuts come from the menus themselves.
 const std::vector<HelpEntry>& MouseAndKeyHelp();
 
+// What a menu item with a shortcut does, for the list: its text, but Undo and
+// Redo by what they do rather than the step they would take now.
+std::string MenuItemAction(int command, std::string text);
+
 // The program's version ("1.0") and its licence statement, as the build sets them.
 std::string ProgramVersion();
 std::string ProgramLicence();

@@ -243,7 +243,7 @@ std::optional<int> PressFunction(Editor& editor, PropertyForm& form) {
   }
   // The level calls the function by the object's Target: it must be a name the game can call.
   if (!IsLuaFunctionName(target)) {
-    editor.desktop.ShowMessage("A function name may hold only letters, digits and _, and may not start with a digit.");
+    editor.desktop.ShowMessage(kNotAFunctionName);
     return std::nullopt;
   }
   level.BeginStep("Function");
@@ -258,6 +258,13 @@ void FunctionEdited(Editor& editor, int position, const LevelFunction& record) {
   LevelDocument& level = editor.document;
   if (position >= 0 && position < level.functions().count()) level.SetFunction(position, record);
   level.EndStep();
+}
+
+void StoreEditedFunction(Editor& editor, int position, const LevelFunction& record) {
+  LevelDocument& level = editor.document;
+  if (position < 0 || position >= level.functions().count() || level.functions().at(position) == record) return;
+  const LevelDocument::Step step(level, "Function");
+  level.SetFunction(position, record);
 }
 
 }  // namespace quarrion

@@ -113,5 +113,8 @@ void PressControlledBy(PropertyForm& form);
 std::optional<int> PressFunction(Editor& editor, PropertyForm& form);
 // The function editor closed with the record as edited: stored, and the step ends.
 void FunctionEdited(Editor& editor, int position, const LevelFunction& record);
+// A function edited on its own (from the level check): the record stored as
+// one step "Function"; no step when it is the level's already.
+void StoreEditedFunction(Editor& editor, int position, const LevelFunction& record);
 
 }  // namespace quarrion

@@ -156,7 +156,7 @@ void FunctionEditorDialog::Collect() {
 void FunctionEditorDialog::Ok() {
   Collect();
   if (!IsLuaFunctionName(form_.name)) {
-    editor_.desktop.ShowMessage("A function name may hold only letters, digits and _, and may not start with a digit.");
+    editor_.desktop.ShowMessage(kNotAFunctionName);
     return;
   }
   FunctionEditorOk(form_);

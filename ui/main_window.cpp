@@ -87,6 +87,14 @@ QString WithMnemonic(const std::string& title) {
   return text.isEmpty() ? text : QStringLiteral("&") + text;
 }
 
+// The part of the widget's screen that windows may take.
+ScreenRect AvailableArea(const QWidget* widget) {
+  const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  return {area.x(), area.y(), area.width(), area.height()};
+}
+
 void SetChecked(QAbstractButton* button, bool on) {
   if (button && button->isChecked() != on) button->setChecked(on);
 }
@@ -222,13 +230,9 @@ void MainWindow::BuildHelpMenu() {
         if (item->shortcuts().isEmpty()) continue;
         QStringList keys;
         for (const QKeySequence& key : item->shortcuts()) keys << key.toString(QKeySequence::NativeText);
-        // Undo and Redo by their own names, not the step they would take now.
-        const int number = item->data().toInt();
-        const QString what = number == command::kUndo   ? QStringLiteral("Undo the last step")
-                             : number == command::kRedo ? QStringLiteral("Redo the step undone last")
-                                                        : item->text().remove(QLatin1Char('&'));
         rows.push_back({top->text().remove(QLatin1Char('&')).toStdString(),
-                        keys.join(QStringLiteral(", ")).toStdString(), what.toStdString()});
+                        keys.join(QStringLiteral(", ")).toStdString(),
+                        MenuItemAction(item->data().toInt(), item->text().remove(QLatin1Char('&')).toStdString())});
       }
     }
     ShowHelpDialog(new KeyboardShortcutsDialog(rows, this));
@@ -281,30 +285,31 @@ void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   auto form = OpenProperties(editor_, cell, ctrl);
   if (!form) return;
   auto* dialog = new PropertyDialog(editor_, std::move(*form), this, [this] { RefreshControls(); });
-  properties_ = dialog;
-  connect(dialog, &QObject::destroyed, this, [this] {
-    properties_ = nullptr;
-    setEnabled(true);
-    activateWindow();
-    RefreshControls();
-  });
   // The lower right corner beside the click, measured from the map area's
   // corner by the click's place in the window, then wholly on the screen.
   const QWidget* area = built_.widget(kMapArea);
   const QPoint inClient = mapView_->mapTo(built_.client, viewPoint);
   const QPoint corner = (area ? area->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0))) + inClient;
-  const QRect screenArea = screen()->availableGeometry();
   dialog->adjustSize();
-  const auto [x, y] = PlacePropertyDialog(corner.x(), corner.y(), dialog->width(), dialog->height(),
-                                          ScreenRect{screenArea.x(), screenArea.y(), screenArea.width(),
-                                                     screenArea.height()});
+  const auto [x, y] = PlacePropertyDialog(corner.x(), corner.y(), dialog->width(), dialog->height(), AvailableArea(this));
   dialog->move(x, y);
+  ShowAndWait(dialog, properties_);
+  RefreshControls();
+}
+
+void MainWindow::ShowAndWait(QDialog* dialog, QDialog*& open) {
+  open = dialog;
+  connect(dialog, &QObject::destroyed, this, [this, &open] {
+    open = nullptr;
+    setEnabled(true);
+    activateWindow();
+    RefreshControls();
+  });
   // The main window waits while the dialog is open; the dialog itself stays usable.
   setEnabled(false);
   dialog->setEnabled(true);
   dialog->show();
   dialog->activateWindow();
-  RefreshControls();
 }
 
 void MainWindow::UseRecentStore(QSettings* store) {
@@ -340,20 +345,10 @@ void MainWindow::OpenTemplateDialog(bool save) {
   if (templates_ || properties_) return;
   auto* dialog = new TemplateDialog(editor_, save ? TemplateDialog::Kind::Saver : TemplateDialog::Kind::Chooser,
                                     this, [this] { RefreshControls(); });
-  templates_ = dialog;
-  connect(dialog, &QObject::destroyed, this, [this] {
-    templates_ = nullptr;
-    setEnabled(true);
-    activateWindow();
-    RefreshControls();
-  });
   dialog->adjustSize();
   const QRect screenArea = screen()->availableGeometry();
   dialog->move(screenArea.center() - QPoint(dialog->width() / 2, dialog->height() / 2));
-  setEnabled(false);
-  dialog->setEnabled(true);
-  dialog->show();
-  dialog->activateWindow();
+  ShowAndWait(dialog, templates_);
 }
 
 QAction* MainWindow::menuAction(int command) const {
@@ -474,9 +469,8 @@ void MainWindow::FitGroupList(QListWidget* groups) {
   // Its place in the template is a little narrow for the longest titles and
   // ends inside a row: it grows to the right, then to the left, as far as the
   // neighbouring controls leave room, and ends below its last whole row.
-  const QRect place = templateGroupListPlace_.value_or(groups->geometry());
-  templateGroupListPlace_ = place;
   if (groups->count() == 0) return;
+  const QRect place = groups->geometry();
   const int frame = 2 * groups->frameWidth();
   const int rowHeight = std::max(1, groups->sizeHintForRow(0));
   const int rows = std::max(1, (place.height() - frame) / rowHeight);
@@ -514,9 +508,11 @@ void MainWindow::RefreshPointer() {
     const StatusTexts texts = StatusOf(editor_);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
     for (std::size_t i = 0; i < status_.size(); ++i) {
+      const QString text = QString::fromStdString(*shown[i]);
+      if (status_[i]->text() == text) continue;
+      status_[i]->setText(text);
       // A screen reader reads a named label's name, not its text: the text goes with it as the description.
-      if (status_[i]->text().toStdString() != *shown[i]) status_[i]->setAccessibleDescription(QString::fromStdString(*shown[i]));
-      SetTextIfChanged(status_[i], *shown[i]);
+      status_[i]->setAccessibleDescription(text);
     }
   }
   if (editor_.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
@@ -604,10 +600,8 @@ void MainWindow::ShowToolWindow(ToolWindow window, bool visible) {
 }
 
 void MainWindow::PlaceWindows(bool moveMain) {
-  const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!shown) return;
-  const QRect area = shown->availableGeometry();
-  const ScreenRect screenArea{area.x(), area.y(), area.width(), area.height()};
+  const ScreenRect screenArea = AvailableArea(this);
+  if (screenArea.width <= 0) return;
 
   // Outer sizes: the client size plus the frame the window system has told
   // of so far; a window not framed yet is taken to get a frame like the main window's.

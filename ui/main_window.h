@@ -83,6 +83,9 @@ class MainWindow : public QMainWindow {
   void BuildEditMenu();
   void BuildHelpMenu();
   void ShowHelpDialog(QDialog* dialog);
+  // Shows a dialog the main window waits for, kept in open until it has gone:
+  // the main window is disabled meanwhile and active again after.
+  void ShowAndWait(QDialog* dialog, QDialog*& open);
   void RefreshEditMenu();
   void BindControls();
   void SetToolTips();
@@ -111,7 +114,6 @@ class MainWindow : public QMainWindow {
   WaitWindow* wait_ = nullptr;
   // Where each tool window was put last; empty until it has a place.
   std::optional<QPoint> paletteSetAt_, miniMapSetAt_, logSetAt_;
-  std::optional<QRect> templateGroupListPlace_;
   bool closing_ = false;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;

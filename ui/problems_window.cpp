@@ -10,6 +10,7 @@
 
 #include "editing/editor.h"
 #include "editing/viewport.h"
+#include "editing/property_dialogs.h"
 #include "model/level_document.h"
 #include "ui/function_editor_dialog.h"
 #include "ui/qt_tool_window.h"
@@ -108,10 +109,7 @@ void ProblemsWindow::Activate(int row) {
   if (position < 0 || position >= editor_.document.functions().count()) return;
   FunctionEditorDialog dialog(editor_, editor_.document.functions().at(position), this);
   dialog.exec();
-  if (position < editor_.document.functions().count() && !(dialog.record() == editor_.document.functions().at(position))) {
-    const LevelDocument::Step step(editor_.document, "Function");
-    editor_.document.SetFunction(position, dialog.record());
-  }
+  StoreEditedFunction(editor_, position, dialog.record());
   changed_();
   Check();
 }

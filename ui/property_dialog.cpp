@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,10 +32,7 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 PropertyDialog::PropertyDialog(Editor& editor, PropertyForm form, QWidget* parent, std::function<void()> done)
-    : QDialog(parent), editor_(editor), form_(std::move(form)), done_(std::move(done)) {
-  // A caption bar without a close box, above the main window.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-  setAttribute(Qt::WA_DeleteOnClose);
+    : ButtonsOnlyDialog(parent), editor_(editor), form_(std::move(form)), done_(std::move(done)) {
   built_ = BuildDialog(RequireTemplate(form_.templateName.c_str()), this);
   setWindowTitle(Q(form_.caption));
 
@@ -147,8 +143,5 @@ void PropertyDialog::Function() {
   FunctionEdited(editor_, *position, editorDialog.record());
   if (done_) done_();
 }
-
-// Only OK and Remove close the dialog (through done(), which sends no close event).
-void PropertyDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace quarrion

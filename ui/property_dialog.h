@@ -4,7 +4,7 @@
 // by are the core's. It closes only through OK or Remove: Escape and a close
 // request from the window manager change nothing.
 
-#include <QDialog>
+#include "ui/buttons_only_dialog.h"
 
 #include "editing/property_dialogs.h"
 #include "ui/qt_dialog_builder.h"
@@ -13,7 +13,7 @@ namespace quarrion {
 
 struct Editor;
 
-class PropertyDialog : public QDialog {
+class PropertyDialog : public ButtonsOnlyDialog {
   Q_OBJECT
  public:
   // done runs after OK or Remove changed the level.
@@ -21,12 +21,6 @@ class PropertyDialog : public QDialog {
 
   const BuiltDialog& controls() const { return built_; }
   const PropertyForm& form() const { return form_; }
-
- public slots:
-  void reject() override {}  // Escape leaves the dialog open
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Show();

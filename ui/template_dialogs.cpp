@@ -1,6 +1,5 @@
 #include "ui/template_dialogs.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,9 +21,7 @@ constexpr int kDelete = 10030;
 }  // namespace
 
 TemplateDialog::TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::function<void()> done)
-    : QDialog(parent), editor_(editor), kind_(kind), done_(std::move(done)) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-  setAttribute(Qt::WA_DeleteOnClose);
+    : ButtonsOnlyDialog(parent), editor_(editor), kind_(kind), done_(std::move(done)) {
   const DialogTemplate dialog = RequireTemplate(kind == Kind::Chooser ? "IDD_SELECTTEMPLATE" : "IDD_ENTER");
   built_ = BuildDialog(dialog, this);
   setWindowTitle(QString::fromStdString(dialog.caption));
@@ -96,7 +93,5 @@ void TemplateDialog::Delete() {
 }
 
 void TemplateDialog::Finish() { done(QDialog::Accepted); }
-
-void TemplateDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace quarrion

@@ -4,7 +4,7 @@
 // main window waits while one is open. They close only through their buttons
 // (and a double click on a template); Escape and a close request are ignored.
 
-#include <QDialog>
+#include "ui/buttons_only_dialog.h"
 
 #include "ui/qt_dialog_builder.h"
 
@@ -12,7 +12,7 @@ namespace quarrion {
 
 struct Editor;
 
-class TemplateDialog : public QDialog {
+class TemplateDialog : public ButtonsOnlyDialog {
   Q_OBJECT
  public:
   enum class Kind { Chooser, Saver };
@@ -20,12 +20,6 @@ class TemplateDialog : public QDialog {
   TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::function<void()> done);
 
   const BuiltDialog& controls() const { return built_; }
-
- public slots:
-  void reject() override {}
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   QString Selected() const;
