@@ -48,6 +48,7 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<HelpEntry>& m
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addWidget(CloseButton(this));
+  table_->setFocus();
   // Wide enough for every row without a horizontal scroll bar, where the screen allows.
   int width = 2 * table_->frameWidth() + 24;
   for (int c = 0; c < 3; ++c) width += table_->columnWidth(c);

@@ -68,6 +68,9 @@ void ProblemsWindow::Open() {
   }
   show();
   raise();
+  // The keyboard goes to the list, where Return on a problem shows it.
+  activateWindow();
+  list_->setFocus();
 }
 
 void ProblemsWindow::LevelChanged() {
