@@ -39,7 +39,7 @@ constexpr std::string_view kUsage =
     "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level render FILE -o OUT.png [--grid] [--scale N] [--gfx DIR]\n"
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
-    "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--gfx DIR]\n"
+    "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--replace] [--gfx DIR]\n"
     "       quarrion-level pack list DIR/index_NAME.txt\n"
     "       quarrion-level --help\n";
 
@@ -64,7 +64,9 @@ constexpr std::string_view kHelp =
     "             editor's own pack save: the pack is made and registered in\n"
     "             index.lua when new, the level's entry goes last, and the\n"
     "             level file is written beside the index. Prints the save's\n"
-    "             log lines.\n"
+    "             log lines. A level file of that name beside the index that\n"
+    "             is not LEVEL itself holds another level: it is replaced only\n"
+    "             with --replace.\n"
     "  pack list  print the entries of a pack index, one a line: file, name,\n"
     "             author and par time, separated by tabs.\n"
     "\n"
@@ -80,6 +82,7 @@ constexpr std::string_view kHelp =
     "                over or used only in part; check: also when a level has\n"
     "                an error (warnings alone keep 0).\n"
     "  --grid        render: draw the dotted grid outline on every cell.\n"
+    "  --replace     pack add: replace another level's file of the same name.\n"
     "  --scale N     render: make the picture N times smaller (N from 1 to 32),\n"
     "                each pixel the average of the N x N pixels it stands for.\n"
     "  --export DIR  tiles: write every loaded picture into DIR (made when\n"
@@ -131,6 +134,7 @@ struct Options {
   bool help = false;
   bool strict = false;
   bool grid = false;
+  bool replace = false;
   int scale = 1;
 };
 
@@ -154,6 +158,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.strict = true;
     } else if (!filesOnly && a == "--grid") {
       o.grid = true;
+    } else if (!filesOnly && a == "--replace") {
+      o.replace = true;
     } else if (!filesOnly && a == "--scale") {
       if (i + 1 >= args.size()) return bad("option --scale needs a number after it");
       const std::string& v = args[++i];
@@ -187,6 +193,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   if (o.strict && o.command != "check" && o.command != "render") return bad("--strict belongs to check and render");
   if ((o.grid || o.scale != 1) && o.command != "render") return bad("--grid and --scale belong to render");
   if (o.exportDir && o.command != "tiles") return bad("--export belongs to tiles");
+  if (o.replace && !(o.command == "pack" && !o.files.empty() && o.files[0] == "add"))
+    return bad("--replace belongs to pack add");
   if (o.command == "check" && o.files.empty()) return bad("check needs at least one level file");
   if (o.command == "normalize" && o.files.size() != 1) return bad("normalize takes exactly one level file");
   if (o.command == "tiles" && !o.files.empty()) return bad("tiles takes no files");
@@ -451,11 +459,16 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& file = o.files[1];
   if (!ReadOneLevel(editor, file, err)) return 1;
   editor.log.Clear();
+  // The level's own file is the one read: adding it to the pack it lies in
+  // replaces nothing else.
+  std::error_code absolute;
+  editor.levelFile = fs::absolute(file, absolute);
   // The pack save leaves the pack's directory as the working directory, as
   // the editor does; the program's own paths stay as they were given.
   std::error_code ec;
   const fs::path before = fs::current_path(ec);
-  const bool saved = SaveIntoLevelPack(editor, o.files[2]);
+  const bool saved =
+      SaveIntoLevelPack(editor, o.files[2], o.replace ? OtherLevelFile::Replace : OtherLevelFile::Refuse);
   // The map picture beside the level file, as the editor's next paint writes it.
   if (saved) ServeDeferredPicture(editor);
   if (!before.empty()) fs::current_path(before, ec);
@@ -498,13 +511,8 @@ int PackList(const Options& o, std::ostream& out, std::ostream& err) {
     return 1;
   }
   int entries = 0;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const auto end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const auto entry = ReadPackEntry(line);
+  for (std::string_view piece : PackIndexPieces(text)) {
+    const auto entry = ReadPackEntry(piece);
     if (!entry) continue;
     ++entries;
     out << Shown(entry->file) << "\t" << Shown(entry->name) << "\t" << Shown(entry->author) << "\t"

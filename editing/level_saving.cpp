@@ -11,6 +11,8 @@
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
 #include "levelfile/safe_names.h"
+#include "model/text_list.h"
+#include "model/text_util.h"
 
 namespace quarrion {
 
@@ -58,7 +60,41 @@ void LevelWritten(Editor& editor, const fs::path& file) {
   editor.desktop.InvalidateMapView();
 }
 
+// The map name and author of the level in a pack's level file: from its
+// entry in the pack index when it has one, else from the file's first lines.
+std::pair<std::string, std::string> LevelInFile(const fs::path& levelPath, const fs::path& indexPath) {
+  std::string text, error;
+  const std::string base = levelPath.stem().string();
+  if (ReadWholeFile(indexPath, text, error))
+    for (std::string_view piece : PackIndexPieces(text))
+      if (const auto entry = ReadPackEntry(piece); entry && EqualsIgnoringCase(PackFieldText(entry->file), base))
+        return {entry->name, entry->author};
+  std::pair<std::string, std::string> found;
+  if (!ReadWholeFile(levelPath, text, error)) return found;
+  std::string_view rest = text;
+  for (int line = 0; line < 2 && !rest.empty(); ++line) {
+    const auto end = rest.find_first_of("\r\n");
+    const std::string_view head = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+    while (!rest.empty() && (rest.front() == '\r' || rest.front() == '\n')) rest.remove_prefix(1);
+    if (StartsWith(head, "-- NAME=")) found.first = head.substr(8);
+    if (StartsWith(head, "-- AUTHOR=")) found.second = head.substr(10);
+  }
+  return found;
+}
+
 }  // namespace
+
+std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::path& levelPath, const fs::path& indexPath) {
+  std::error_code ec;
+  if (!fs::exists(levelPath, ec)) return std::nullopt;
+  if (!editor.levelFile.empty() && fs::equivalent(levelPath, editor.levelFile, ec)) return std::nullopt;
+  const auto [name, author] = LevelInFile(levelPath, indexPath);
+  // The names come from a file: they are shown as the pack index holds them,
+  // without a control character that could bend the message.
+  return "The pack already holds a level in " + PackFieldText(levelPath.filename().string()) + " (map \"" +
+         PackFieldText(name) + "\" by " + PackFieldText(author) + "). Replace it?";
+}
 
 bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
   const std::string text = FormatLevel(editor.document, editor.images);
@@ -82,7 +118,7 @@ bool SaveToLevelPack(Editor& editor) {
   return SaveIntoLevelPack(editor, *chosen);
 }
 
-bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen) {
+bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile otherLevel) {
   LogLevelErrors(editor);
   const LevelSettings& settings = editor.document.settings();
   const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
@@ -107,6 +143,17 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen) {
   const fs::path indexPath = directory / indexName;
   const fs::path levelPath = directory / LevelFileName(saved.file);
   const fs::path registryPath = directory / "index.lua";
+
+  // The question comes before the lock: another editor saving into this
+  // pack does not wait for the user's answer.
+  if (otherLevel != OtherLevelFile::Replace)
+    if (const auto question = OtherLevelQuestion(editor, levelPath, indexPath)) {
+      if (otherLevel == OtherLevelFile::Refuse) {
+        editor.log.Append(*question);
+        return false;
+      }
+      if (editor.desktop.Ask(*question, {"Replace", "Cancel"}) != 0) return false;
+    }
 
   // Another editor saving into this directory waits until this save is
   // done, so neither loses the other's entry or registers a pack twice.

@@ -4,6 +4,8 @@
 // file beside them).
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace quarrion {
 
@@ -19,6 +21,15 @@ bool WriteLevelFile(Editor& editor, const std::filesystem::path& path);
 // SaveIntoLevelPack does. False when cancelled or failed.
 bool SaveToLevelPack(Editor& editor);
 
+// What a pack save does when the level file it would write holds another
+// level: a file that is not the level's own (read from or last written to in
+// this run), such as the one a level of the same map name and author left.
+enum class OtherLevelFile {
+  Ask,      // "... Replace it?" with Replace and Cancel; Cancel writes nothing
+  Refuse,   // the question is logged and nothing written
+  Replace,  // the file is replaced without a word
+};
+
 // Saves the level into the pack whose index file the user chose (the name is
 // made a pack index name; its directory becomes the working directory). One
 // transaction under the pack directory's lock: the level file, the pack
@@ -26,6 +37,13 @@ bool SaveToLevelPack(Editor& editor);
 // are all written to temporary files first and renamed only once all are
 // written; on any failure nothing changes, and the reason is logged and
 // shown. True when saved.
-bool SaveIntoLevelPack(Editor& editor, const std::filesystem::path& chosen);
+bool SaveIntoLevelPack(Editor& editor, const std::filesystem::path& chosen,
+                       OtherLevelFile otherLevel = OtherLevelFile::Ask);
+
+// The question asked before a pack save replaces another level's file:
+// "The pack already holds a level in <file> (map "<name>" by <author>).
+// Replace it?", or nothing when the file is missing or the level's own.
+std::optional<std::string> OtherLevelQuestion(const Editor& editor, const std::filesystem::path& levelPath,
+                                              const std::filesystem::path& indexPath);
 
 }  // namespace quarrion

@@ -48,9 +48,41 @@ std::string CompleteTemplateName(std::string_view name) {
   std::replace(file.begin(), file.end(), '/', '_');
   std::replace(file.begin(), file.end(), '\\', '_');
   if (!file.empty() && file.front() == '.') file.insert(file.begin(), '_');
-  if (file.find(".lua") == std::string::npos) file += ".lua";
+  // Only names ending in ".lua" are listed, so a template saved under any
+  // other name could never be chosen again.
+  if (!EndsWith(file, ".lua")) file += ".lua";
   return file;
 }
+
+namespace {
+
+constexpr std::string_view kControlCharacterRefusal = "a template name cannot hold control characters";
+
+bool HoldsControlCharacter(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
+}
+
+// The file a name from the template lists stands for: a template listed
+// under exactly that name is that file (".hidden.lua" among them, which
+// completing would turn into another name); any other name is completed.
+std::string TemplateFile(std::string_view name) {
+  const bool plain = name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+  if (plain && EndsWith(name, ".lua")) {
+    std::error_code error;
+    if (fs::is_regular_file(fs::path(std::string(name)), error)) return std::string(name);
+  }
+  return CompleteTemplateName(name);
+}
+
+void Refuse(Editor& editor, const std::string& message) {
+  editor.log.Append(message);
+  editor.desktop.ShowMessage(message);
+}
+
+}  // namespace
 
 bool LoadTemplate(Editor& editor, std::string_view name) {
   EnterTemplatesDirectory(editor);
@@ -60,23 +92,34 @@ bool LoadTemplate(Editor& editor, std::string_view name) {
 
 bool SaveTemplate(Editor& editor, std::string_view name) {
   if (name.empty()) return false;
+  // A name is never cut short at a character a file name cannot show.
+  if (HoldsControlCharacter(name)) {
+    Refuse(editor, std::string(kControlCharacterRefusal));
+    return false;
+  }
   std::error_code made;
   if (editor.settings.madeOnFirstSave) fs::create_directories(editor.settings.templatesDirectory, made);
   EnterTemplatesDirectory(editor);
-  return WriteLevelFile(editor, CompleteTemplateName(name));
+  return WriteLevelFile(editor, TemplateFile(name));
 }
 
-bool DeleteTemplate(Editor& editor, std::string_view name) {
-  const std::string file = CompleteTemplateName(name);
+bool DeleteTemplate(Editor& editor, std::string_view name, std::string* deleted) {
+  if (HoldsControlCharacter(name)) {
+    Refuse(editor, std::string(kControlCharacterRefusal));
+    return false;
+  }
+  EnterTemplatesDirectory(editor);
+  const std::string file = TemplateFile(name);
   std::error_code error;
   // Only a file: remove() would take an empty directory of that name too.
   const auto status = fs::symlink_status(file, error);
   if (!error && fs::is_directory(status)) error = std::make_error_code(std::errc::is_a_directory);
   if (!error && !fs::remove(file, error) && !error) error = std::make_error_code(std::errc::no_such_file_or_directory);
-  if (!error) return true;
-  const std::string message = "could not delete " + file + ": " + error.message();
-  editor.log.Append(message);
-  editor.desktop.ShowMessage(message);
+  if (!error) {
+    if (deleted) *deleted = file;
+    return true;
+  }
+  Refuse(editor, "could not delete " + file + ": " + error.message());
   return false;
 }
 

@@ -16,19 +16,22 @@ struct Editor;
 // name ignoring letter case.
 std::vector<std::string> ListTemplates(Editor& editor);
 
-// A typed or chosen template name as a file name in the templates directory:
-// "/" and "\" become "_", a name that would start with "." gets a leading
-// "_", and ".lua" is appended unless the name holds it already.
+// A typed template name as a file name in the templates directory: "/" and
+// "\" become "_", a name that would start with "." gets a leading "_", and
+// ".lua" is appended unless the name ends in it.
 std::string CompleteTemplateName(std::string_view name);
 
 // Loads the template as the level, as one step "New from Template". False
 // when it could not be read (the level stays as it was, and the user is told).
 bool LoadTemplate(Editor& editor, std::string_view name);
-// Writes the level as the template of that name (the name completed) in the
-// templates directory, replacing one of that name. False when it could not be written.
+// Writes the level as the template of that name in the templates directory,
+// replacing one of that name: a name as listed is that template's file, any
+// other name is completed. A name holding a control character is refused
+// with a message. False when it could not be written.
 bool SaveTemplate(Editor& editor, std::string_view name);
-// Deletes the template of that name (completed). On failure the message box
+// Deletes the template of that name (as listed, else completed), and tells
+// which file went in deleted. On failure the message box
 // "could not delete <file>: <reason>" is shown and false returned.
-bool DeleteTemplate(Editor& editor, std::string_view name);
+bool DeleteTemplate(Editor& editor, std::string_view name, std::string* deleted = nullptr);
 
 }  // namespace quarrion

@@ -81,12 +81,9 @@ void LearnLevelPack(Editor& editor, const fs::path& levelFile) {
     std::string text, error;
     if (!ReadWholeFile(it->path(), text, error)) continue;
     bool lists = false;
-    std::size_t start = 0;
-    while (start < text.size() && !lists) {
-      const std::size_t end = text.find('\n', start);
-      const auto entry = ReadPackEntry(std::string_view(text).substr(start, end == std::string::npos ? end : end - start));
-      lists = entry && EqualsIgnoringCase(PackFieldText(entry->file), base);
-      start = end == std::string::npos ? text.size() : end + 1;
+    for (std::string_view piece : PackIndexPieces(text)) {
+      const auto entry = ReadPackEntry(piece);
+      lists = lists || (entry && EqualsIgnoringCase(PackFieldText(entry->file), base));
     }
     if (lists) {
       ++found;

@@ -101,19 +101,57 @@ PackEntry SavedLevelEntry(std::string_view author, std::string_view mapName) {
   return PackEntry{LevelBaseName(author, mapName), std::string(mapName), PackAuthor(author), "999, no one"};
 }
 
+namespace {
+
+// Where the entries of one line begin: at each "{" outside quoted values.
+std::vector<std::string_view> EntriesOfLine(std::string_view line) {
+  std::vector<std::string_view> pieces;
+  bool inQuotes = false;
+  std::string_view::size_type start = 0;
+  for (std::string_view::size_type i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') inQuotes = !inQuotes;
+    if (line[i] != '{' || inQuotes || i == 0) continue;
+    pieces.push_back(line.substr(start, i - start));
+    start = i;
+  }
+  pieces.push_back(line.substr(start));
+  return pieces;
+}
+
+void AppendPiecesOfLine(std::vector<std::string_view>& out, std::string_view line) {
+  std::vector<std::string_view> pieces = EntriesOfLine(line);
+  int entries = 0;
+  for (std::string_view piece : pieces) entries += ReadPackEntry(piece) ? 1 : 0;
+  if (entries < 2) {
+    out.push_back(line);
+    return;
+  }
+  out.insert(out.end(), pieces.begin(), pieces.end());
+}
+
+}  // namespace
+
+std::vector<std::string_view> PackIndexPieces(std::string_view text) {
+  std::vector<std::string_view> out;
+  while (!text.empty()) {
+    const auto end = text.find_first_of("\r\n");
+    AppendPiecesOfLine(out, text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crlf ? 2 : 1));
+  }
+  return out;
+}
+
 std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved) {
   std::string out;
   out.reserve(oldText.size() + 128);
-  while (!oldText.empty()) {
-    const auto end = oldText.find('\n');
-    std::string_view line = oldText.substr(0, end);
-    oldText.remove_prefix(end == std::string_view::npos ? oldText.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  for (std::string_view piece : PackIndexPieces(oldText)) {
     // An entry's file field is compared as it will be written, so the next
     // save finds the entry this one wrote.
-    auto entry = ReadPackEntry(line);
+    auto entry = ReadPackEntry(piece);
     if (!entry) {
-      out.append(line);
+      out.append(piece);
       out.append("\r\n");
     } else if (!EqualsIgnoringCase(PackFieldText(entry->file), saved.file)) {
       AppendPackEntry(out, *entry);

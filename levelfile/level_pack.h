@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarrion {
 
@@ -31,10 +32,16 @@ std::string FormatPackEntry(const PackEntry& entry);
 // The entry of the level being saved: par_time "999, no one".
 PackEntry SavedLevelEntry(std::string_view author, std::string_view mapName);
 
-// The new pack index text: every line of the old one in its order, except the
+// The pieces of a pack index in their order: its lines, which end in LF,
+// CR LF or a CR alone, and where one line holds several entries
+// ({file=...} {file=...}), each entry apart. A line with at most one entry is
+// one piece, as it stands.
+std::vector<std::string_view> PackIndexPieces(std::string_view text);
+
+// The new pack index text: every piece of the old one in its order, except the
 // entries whose file field equals the saved entry's (letter case ignored),
-// then the saved entry. Entries are written anew in the entry format; lines
-// that are no entry are kept as they were.
+// then the saved entry. Entries are written anew in the entry format, one a
+// line; lines that are no entry are kept as they were.
 std::string RewritePackIndex(std::string_view oldText, const PackEntry& saved);
 
 // The text appended to "index.lua" to register a pack.

@@ -12,6 +12,7 @@ namespace quarrion {
 int ReadInteger(std::string_view text);
 
 bool StartsWith(std::string_view text, std::string_view prefix);
+bool EndsWith(std::string_view text, std::string_view suffix);
 bool Contains(std::string_view text, std::string_view part);
 std::string ToLowerAscii(std::string_view text);
 // printf-style "%02d".

@@ -316,9 +316,24 @@ TEST(LevelCli, PackAddSavesWithTheEditorsPackSaveAndPackListShowsTheEntries) {
   EXPECT_EQ(TempDir::Read(f.dir / "pack" / "Ann_Demo.lua"), Cli({"normalize", level, "--gfx", f.Gfx()}).out);
 
   ASSERT_EQ(Cli({"pack", "add", other, index, "--gfx", f.Gfx()}).status, 0);
-  const CliRun again = Cli({"pack", "add", level, index, "--gfx", f.Gfx()});
+  // The pack's Ann_Demo.lua is not demo.lua: it is replaced only when asked to.
+  const std::string packed = TempDir::Read(f.dir / "pack" / "Ann_Demo.lua");
+  f.dir.Write("demo.lua", std::string(kLevel) + "oxyd_shuffle()\r\n");
+  const CliRun refused = Cli({"pack", "add", level, index, "--gfx", f.Gfx()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(refused.out.empty()) << refused.out;
+  EXPECT_NE(refused.err.find("\nquarrion-level: The pack already holds a level in Ann_Demo.lua (map \"Demo\" by Ann). "
+                             "Replace it?\n"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(TempDir::Read(f.dir / "pack" / "Ann_Demo.lua"), packed);
+  const CliRun again = Cli({"pack", "add", level, index, "--replace", "--gfx", f.Gfx()});
   EXPECT_EQ(again.out, "opening existing level pack ...\n<index_cave.txt> updated.\n"
                        "screenshot saved as Ann_Demo.png.\nall done.\n\n");
+  EXPECT_NE(TempDir::Read(f.dir / "pack" / "Ann_Demo.lua"), packed);
+  // The pack's own copy of a level goes back in without a question.
+  EXPECT_EQ(Cli({"pack", "add", f.Path("pack/Ann_Demo.lua"), index, "--gfx", f.Gfx()}).status, 0);
+  EXPECT_EQ(Cli({"normalize", level, "--replace"}).status, 2);
 
   const CliRun list = Cli({"pack", "list", f.Path("pack/index_cave.txt")});
   EXPECT_EQ(list.status, 0) << list.err;
@@ -332,7 +347,7 @@ TEST(LevelCli, PackAddSavesWithTheEditorsPackSaveAndPackListShowsTheEntries) {
   EXPECT_EQ(noList.status, 1);
   EXPECT_NE(noList.err.find("index_none.txt: No such file or directory"), std::string::npos) << noList.err;
   fs::permissions(f.dir / "pack" / "index_cave.txt", fs::perms::owner_read);
-  const CliRun locked = Cli({"pack", "add", other, index, "--gfx", f.Gfx()});
+  const CliRun locked = Cli({"pack", "add", other, index, "--replace", "--gfx", f.Gfx()});
   EXPECT_EQ(locked.status, 1);
   EXPECT_EQ(locked.out, "opening existing level pack ...\n");
   EXPECT_EQ(locked.err, "quarrion-level: could not write index_cave.txt: Permission denied\n");

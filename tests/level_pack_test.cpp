@@ -144,6 +144,33 @@ TEST(PackRewrite, ReplacesTheLevelsEntryAndKeepsEverythingElse) {
   EXPECT_EQ(RewritePackIndex("", saved), FormatPackEntry(saved));
 }
 
+TEST(PackRewrite, KeepsEveryEntryWhateverItsLineEndsAndNeighbours) {
+  const std::string a = "{file=\"A_a\" name=\"a\" author=\"A\" par_time=\"1\"}";
+  const std::string b = "{file=\"B_b\" name=\"b {x}\" author=\"B\" par_time=\"2\"}";
+  const std::string c = "{file=\"C_c\" name=\"c\" author=\"C\" par_time=\"3\"}";
+  const PackEntry saved = SavedLevelEntry("Ann", "Demo");
+  const std::string expected = a + "\r\n" + b + "\r\n" + c + "\r\n" + FormatPackEntry(saved);
+  struct Case {
+    const char* what;
+    std::string index;
+  } cases[] = {
+      {"CR alone", a + "\r" + b + "\r" + c + "\r"},
+      {"LF alone", a + "\n" + b + "\n" + c},
+      {"mixed ends", a + "\r\n" + b + "\r" + c + "\n"},
+      {"one line", a + b + c},
+      {"one line with blanks", a + " " + b + "  " + c + "\r\n"},
+      {"two on one line", a + "\r" + b + c},
+  };
+  for (const Case& k : cases) {
+    const std::string once = RewritePackIndex(k.index, saved);
+    EXPECT_EQ(once, expected) << k.what;
+    EXPECT_EQ(RewritePackIndex(once, saved), once) << k.what;
+  }
+  // A line that holds no second entry stays one line, braces and all.
+  EXPECT_EQ(PackIndexPieces("-- {a} {b}\r" + a + " {note}"),
+            (std::vector<std::string_view>{"-- {a} {b}", a + " {note}"}));
+}
+
 // Runs the save in a scratch directory and puts the working directory back.
 struct PackSave : ::testing::Test {
   PackSave() : saved(fs::current_path()) {}
@@ -201,6 +228,44 @@ TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {
             "{file=\"Bob_Maze\" name=\"Maze\" author=\"Bob\" par_time=\"5\"}\r\n"
             "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"999, no one\"}\r\n");
   EXPECT_EQ(TempDir::Read(dir / "index.lua"), registry);
+}
+
+TEST_F(PackSave, AnotherLevelsFileIsReplacedOnlyWhenTheUserSaysSo) {
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "Tester"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Door Duel"; });
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = "5"; });
+  Save(dir / "Duel");
+  const std::string duel = TempDir::Read(dir / "Tester_Door Duel.lua");
+  const std::string index = TempDir::Read(dir / "index_duel.txt");
+  // Saving the level's own file again asks nothing.
+  Save(dir / "Duel");
+  EXPECT_TRUE(f.desktop.questions.empty());
+
+  // Reset Map keeps the map name and author, so a new level would take the file.
+  f.editor.levelFile.clear();
+  f.editor.levelPack.clear();
+  const std::string question =
+      "The pack already holds a level in Tester_Door Duel.lua (map \"Door Duel\" by Tester). Replace it?";
+  for (int answer : {1, -1}) {  // Cancel, and the box escaped
+    f.desktop.answers.push_back(answer);
+    Save(dir / "Duel");
+    ASSERT_FALSE(f.desktop.questions.empty());
+    EXPECT_EQ(f.desktop.questions.back(), question);
+    EXPECT_EQ(TempDir::Read(dir / "Tester_Door Duel.lua"), duel);
+    EXPECT_EQ(TempDir::Read(dir / "index_duel.txt"), index);
+    EXPECT_TRUE(f.editor.levelFile.empty());
+  }
+  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = ""; });
+  f.desktop.answers.push_back(0);  // Replace
+  Save(dir / "Duel");
+  EXPECT_NE(TempDir::Read(dir / "Tester_Door Duel.lua"), duel);
+  EXPECT_FALSE(f.editor.levelFile.empty());
+
+  // Without an entry, the names come from the level file itself.
+  dir.Write("index_duel.txt", "");
+  f.editor.levelFile.clear();
+  EXPECT_EQ(OtherLevelQuestion(f.editor, dir / "Tester_Door Duel.lua", dir / "index_duel.txt"), question);
+  EXPECT_EQ(OtherLevelQuestion(f.editor, dir / "missing.lua", dir / "index_duel.txt"), std::nullopt);
 }
 
 TEST_F(PackSave, AnExistingPackWithoutItsRegistrationIsRegisteredOnce) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "editing/history_commands.h"
@@ -43,8 +44,9 @@ TEST(Templates, ListsTheLuaFilesSortedIgnoringCase) {
 
 TEST(Templates, NamesAreCompletedAndStayInTheDirectory) {
   const std::pair<const char*, const char*> cases[] = {
-      {"cave", "cave.lua"},      {"cave.lua", "cave.lua"},   {"my.lua.old", "my.lua.old"},
+      {"cave", "cave.lua"},      {"cave.lua", "cave.lua"},   {"my.lua.old", "my.lua.old.lua"},
       {"../x", "_.._x.lua"},     {"a/b\\c", "a_b_c.lua"},    {".hidden", "_.hidden.lua"},
+      {"x.lua/../../y", "x.lua_.._.._y.lua"},
   };
   for (const auto& [typed, file] : cases) EXPECT_EQ(CompleteTemplateName(typed), file) << typed;
 }
@@ -87,6 +89,39 @@ TEST(Templates, SaveLoadAndDelete) {
   fs::create_directory(f.dir / "templates" / "folder.lua");
   EXPECT_FALSE(DeleteTemplate(f.editor, "folder.lua"));
   EXPECT_TRUE(fs::exists(f.dir / "templates" / "folder.lua"));
+}
+
+TEST(Templates, ListedNamesAreTheFilesAndOddNamesStayOneListedFile) {
+  TemplatesFixture f;
+  f.BuildDemo();
+  f.dir.Write("templates/.hid.lua", "-- NAME=hidden\r\n");
+  f.dir.Write("templates/_.hid.lua", "-- NAME=other\r\n");
+  const auto listed = ListTemplates(f.editor);
+  ASSERT_NE(std::find(listed.begin(), listed.end(), ".hid.lua"), listed.end());
+
+  // Deleting a listed template removes exactly that file.
+  std::string deleted;
+  EXPECT_TRUE(DeleteTemplate(f.editor, ".hid.lua", &deleted));
+  EXPECT_EQ(deleted, ".hid.lua");
+  EXPECT_FALSE(fs::exists(f.dir / "templates" / ".hid.lua"));
+  EXPECT_TRUE(fs::exists(f.dir / "templates" / "_.hid.lua"));
+
+  // A name that would climb out stays one name, and the list shows it.
+  ASSERT_TRUE(SaveTemplate(f.editor, "x.lua/../../y"));
+  EXPECT_FALSE(fs::exists(f.dir / "y.lua"));
+  const auto after = ListTemplates(f.editor);
+  EXPECT_NE(std::find(after.begin(), after.end(), "x.lua_.._.._y.lua"), after.end());
+
+  // A name is never cut at a NUL or bent by another control character.
+  f.desktop.messages.clear();
+  for (std::string name : {std::string("cut\0off", 7), std::string("line\nbreak")}) {
+    EXPECT_FALSE(SaveTemplate(f.editor, name));
+    EXPECT_FALSE(DeleteTemplate(f.editor, name));
+  }
+  EXPECT_FALSE(fs::exists(f.dir / "templates" / "cut"));
+  EXPECT_FALSE(fs::exists(f.dir / "templates" / "cut.lua"));
+  ASSERT_FALSE(f.desktop.messages.empty());
+  EXPECT_EQ(f.desktop.messages.back(), "a template name cannot hold control characters");
 }
 
 }  // namespace

@@ -337,7 +337,8 @@ struct PackDirectory {
   PackDirectory() {
     dir.Write("index.lua", "-- packs\r\n");
     dir.Write("index_cave.txt", "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"12, Ann\"}\r\n");
-    dir.Write("Ann_Demo.lua", "-- the old level\r\n");
+    // The level was read from its file in the pack, so the save replaces it without asking.
+    f.editor.levelFile = dir.Write("Ann_Demo.lua", "-- the old level\r\n");
     f.editor.document.ChangeSettings([](LevelSettings& s) {
       s.author = "Ann";
       s.mapName = "Demo";

@@ -82,9 +82,10 @@ void TemplateDialog::Save(const QString& name) {
 void TemplateDialog::Delete() {
   const QString name = Selected();
   if (name.isEmpty()) return;
-  if (!DeleteTemplate(editor_, name.toStdString())) return;  // the entry stays: the file is still there
+  std::string deleted;
+  if (!DeleteTemplate(editor_, name.toStdString(), &deleted)) return;  // the entry stays: the file is still there
   auto* list = built_.control<QListWidget>(kList);
-  const QString file = QString::fromStdString(CompleteTemplateName(name.toStdString()));
+  const QString file = QString::fromStdString(deleted);
   for (int i = 0; list && i < list->count(); ++i)
     if (list->item(i)->text().compare(file, Qt::CaseInsensitive) == 0) {
       delete list->takeItem(i);
