@@ -62,9 +62,10 @@ constexpr int kLogHideButton = 10061;
 
 }  // namespace command
 
-// Window captions; the current one is editor.caption.
-constexpr const char* kCaption = "Quarrion 1.0";
-constexpr const char* kExpertCaption = "Quarrion 1.0 EXPERT";
+// Window captions; the current one is editor.caption. The build gives the
+// version (the project's version in CMake).
+constexpr const char* kCaption = "Quarrion " QUARRION_VERSION;
+constexpr const char* kExpertCaption = "Quarrion " QUARRION_VERSION " EXPERT";
 
 // Runs the main window's command or button with this number. Returns false
 // for a number that is no command (which is ignored). Exit only sets

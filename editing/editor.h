@@ -15,6 +15,7 @@
 #include "model/level_document.h"
 #include "model/log.h"
 #include "model/text_list.h"
+#include "editing/commands.h"
 #include "editing/desktop.h"
 #include "editing/pointer.h"
 #include "editing/recent_levels.h"
@@ -100,8 +101,8 @@ struct Editor {
   int checkedLayerMenu = 0;
   // Exit was chosen: the shell closes the main window and its tool windows.
   bool quitRequested = false;
-  // The main window's caption: "Quarrion 1.0", or "Quarrion 1.0 EXPERT" in expert mode.
-  std::string caption = "Quarrion 1.0";
+  // The main window's caption: kCaption, or kExpertCaption in expert mode.
+  std::string caption = kCaption;
 
   // The pointer column and row display and the map view's cursor.
   PointerState pointer;

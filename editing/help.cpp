@@ -4,12 +4,6 @@
 
 namespace quarrion {
 
-#ifndef QUARRION_VERSION
-#define QUARRION_VERSION "1.0"
-#endif
-#ifndef QUARRION_LICENCE
-#define QUARRION_LICENCE "No licence chosen yet: all rights reserved by the Quarrion developers."
-#endif
 
 const std::vector<HelpEntry>& MouseAndKeyHelp() {
   static const std::vector<HelpEntry> kHelp = {

@@ -99,10 +99,10 @@ TEST(PalettePaint, TheCurrentItemAndTheCheckerPicksAreFramed) {
   Picture p;
   PaintPalette(f.editor, p, PaletteFixture::kBackground);
   // Two pixels wide, over the black frame and the picture's edge.
-  for (const auto [x, y] : {std::pair{40, 40}, {41, 41}, {71, 55}, {70, 55}})
+  for (const auto& [x, y] : {std::pair{40, 40}, {41, 41}, {71, 55}, {70, 55}})
     EXPECT_EQ(p.at(x, y), kPaletteCurrentColour) << x << "," << y;
   EXPECT_EQ(p.at(42, 42), PaletteFixture::kBackground);
-  for (const auto [x, y] : {std::pair{8, 8}, {9, 20}, {72, 72}, {103, 103}})
+  for (const auto& [x, y] : {std::pair{8, 8}, {9, 20}, {72, 72}, {103, 103}})
     EXPECT_EQ(p.at(x, y), kPalettePickedColour) << x << "," << y;
   EXPECT_EQ(p.at(20, 20), Rgb(50, 0, 0));  // the picture itself stays
   EXPECT_EQ(p.at(8 + 32, 8), Rgb(0, 0, 0));  // an entry neither current nor picked keeps its black frame

@@ -226,7 +226,7 @@ TEST(Undo, ADragPaintsEveryCellOnItsWayAsOneStep) {
   LeftDrag(f.editor, view, 3 * 32 + 5, 2 * 32 + 5);  // down to 3,2
   LeftRelease(f.editor);
   const int water = f.Image("fl-water");
-  for (const auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}})
+  for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}})
     EXPECT_EQ(f.At(ObjectKind::Floors, x, y).imageIndex, water) << x << "," << y;
   EXPECT_NE(f.At(ObjectKind::Floors, 1, 1).imageIndex, water);
 
