@@ -38,7 +38,7 @@ void DrawTile(Picture& target, int x, int y, const Picture& tile) {
   const PixelLanes key = {kMagenta, kMagenta, kMagenta, kMagenta};
   const PixelLanes colourBits = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
   const Pixel* in = tile.pixels.data();
-  Pixel* out = target.pixels.data() + static_cast<std::size_t>(y) * target.width + x;
+  Pixel* out = target.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(x);
   const std::size_t inStride = static_cast<std::size_t>(tile.width);
   const std::size_t outStride = static_cast<std::size_t>(target.width);
   for (int row = 0; row < kTile; ++row, in += inStride, out += outStride) {

@@ -21,10 +21,10 @@ std::string VariantOwner(const std::string& variantName) {
 const Picture* ChoosePicture(Editor& editor, int imageIndex, const Text32& objectName) {
   std::array<const Picture*, kMaxCandidates> candidates{};
   int count = 0;
-  candidates[count++] = editor.images.pictureOfImage(imageIndex);
+  candidates[static_cast<std::size_t>(count++)] = editor.images.pictureOfImage(imageIndex);
   const TextList& variants = editor.images.variantNames();
   for (int v = 0; v < variants.count() && count < kMaxCandidates; ++v)
-    if (VariantOwner(variants.at(v)) == objectName.view()) candidates[count++] = editor.images.pictureOfVariant(v);
+    if (VariantOwner(variants.at(v)) == objectName.view()) candidates[static_cast<std::size_t>(count++)] = editor.images.pictureOfVariant(v);
   const auto r = static_cast<unsigned>(editor.random() & 0x7fffffffu);
   return candidates[r % static_cast<unsigned>(count)];
 }

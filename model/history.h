@@ -44,8 +44,8 @@ class History {
   bool canUndo() const { return done_ > 0; }
   bool canRedo() const { return done_ < static_cast<int>(steps_.size()); }
   // The step Undo would undo and the one Redo would redo; empty names when none.
-  std::string_view undoName() const { return canUndo() ? std::string_view(steps_[done_ - 1].name) : std::string_view(); }
-  std::string_view redoName() const { return canRedo() ? std::string_view(steps_[done_].name) : std::string_view(); }
+  std::string_view undoName() const { return canUndo() ? std::string_view(steps_[static_cast<std::size_t>(done_ - 1)].name) : std::string_view(); }
+  std::string_view redoName() const { return canRedo() ? std::string_view(steps_[static_cast<std::size_t>(done_)].name) : std::string_view(); }
   // Moves over one step and hands it out for applying; nullptr when there is none.
   HistoryStep* Undo();
   HistoryStep* Redo();

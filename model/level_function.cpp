@@ -9,7 +9,7 @@ int CountSetsUsed(const LevelFunction& function) {
   for (int set = 0; set < kSetsPerFunction; ++set) {
     bool any = false;
     for (int slot = 0; slot < kSlotsPerSet; ++slot)
-      if (!function.command[EntryIndex(slot, set)].empty()) any = true;
+      if (!function.command[static_cast<std::size_t>(EntryIndex(slot, set))].empty()) any = true;
     if (!any) break;
     ++used;
   }

@@ -228,7 +228,7 @@ Picture DrawTitleBitmap() {
       const auto& rows = kGlyphRows[kGlyphs.find(title[i])];
       for (int gy = 0; gy < 7; ++gy)
         for (int gx = 0; gx < 5; ++gx) {
-          if (!(rows[gy] & (0x10 >> gx))) continue;
+          if (!(rows[static_cast<std::size_t>(gy)] & (0x10 >> gx))) continue;
           for (int dy = 0; dy < scale; ++dy)
             for (int dx = 0; dx < scale; ++dx) {
               const int x = left + static_cast<int>(i) * advance + gx * scale + dx + (pass == 0 ? 2 : 0);

@@ -115,7 +115,7 @@ void DecodeRle(std::span<const std::uint8_t> s, int bitCount, Picture& picture, 
   int x = 0;    // never beyond w, so long runs cannot overflow it
   int row = 0;  // counted from the bottom row
   auto put = [&](unsigned index) {
-    if (x < w) picture.pixels[static_cast<std::size_t>(h - 1 - row) * w + x++] = palette[index];
+    if (x < w) picture.pixels[static_cast<std::size_t>(h - 1 - row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x++)] = palette[index];
   };
   while (i + 1 < s.size() && row < h) {
     const unsigned count = s[i];
@@ -243,7 +243,7 @@ std::unique_ptr<Picture> DecodeBmp(std::span<const std::uint8_t> data, std::stri
   std::vector<std::uint8_t> tail;  // the row the end of the file cuts, then the zero rows after it
   for (int r = 0; r < h; ++r) {
     const int y = topDown ? r : h - 1 - r;
-    Pixel* out = picture->pixels.data() + static_cast<std::size_t>(y) * width;
+    Pixel* out = picture->pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     const std::size_t row = static_cast<std::size_t>(r);
     const std::uint8_t* in;
     if (row < wholeRows) {

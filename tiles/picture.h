@@ -25,8 +25,11 @@ struct Picture {
   Picture(int w, int h, Pixel fill = Rgb(0, 0, 0))
       : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
-  Pixel at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-  Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  Pixel at(int x, int y) const { return pixels[offset(x, y)]; }
+  Pixel& at(int x, int y) { return pixels[offset(x, y)]; }
+  std::size_t offset(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
   friend bool operator==(const Picture&, const Picture&) = default;
 };
