@@ -113,7 +113,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen) {
   std::string error;
   DirectoryLock lock;
   if (!lock.Acquire(directory, error)) {
-    Report(editor, "could not lock " + shown(kLockFileName) + ": " + error);
+    Report(editor, "could not lock " + directory.string() + ": " + error);
     return false;
   }
 
