@@ -160,7 +160,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   std::string error;
   DirectoryLock lock;
   if (!lock.Acquire(directory, error)) {
-    Report(editor, "could not lock " + shown(kLockFileName) + ": " + error);
+    Report(editor, "could not lock " + directory.string() + ": " + error);
     return false;
   }
 

@@ -21,6 +21,10 @@ namespace {
 
 SaveStepHook g_stepHook = nullptr;
 
+constexpr std::string_view kNotARegularFile = "not a regular file";
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinks = 40;
+
 // The errno a test wants this step to fail with, or 0.
 int InjectedFailure(std::string_view step) { return g_stepHook ? g_stepHook(step) : 0; }
 
@@ -63,6 +67,41 @@ void RemoveStaleTemporaries(const fs::path& directory) {
   ::closedir(dir);
 }
 
+// Why a node of this mode is not replaced by a save, or nothing when it may
+// be. A device, pipe or socket is not this program's to rename away, and
+// looking at its mode never opens it (a pipe would wait for a writer).
+std::string NotReplaceable(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return Reason(EISDIR);
+  return std::string(kNotARegularFile);
+}
+
+// The file a write to target replaces: the target itself or, through a
+// symbolic link (a chain of them too), the file the last link names, which
+// need not exist yet. A relative link is read from its own directory; the
+// path is left for the system to resolve, so ".." there goes up from where
+// the link really is. Returns 0, or the errno when the links go round or a
+// step cannot be looked at. exists and st tell of the file found.
+int FollowLinks(const fs::path& target, fs::path& resolved, struct stat& st, bool& exists) {
+  resolved = target;
+  for (int links = 0;; ++links) {
+    if (::lstat(resolved.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      exists = false;  // made by the save, if its directory is there
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      exists = true;
+      return 0;
+    }
+    if (links == kMaxLinks) return ELOOP;
+    std::error_code ec;
+    const fs::path next = fs::read_symlink(resolved, ec);
+    if (ec) return ec.value();
+    resolved = next.is_absolute() ? next : resolved.parent_path() / next;
+  }
+}
+
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -84,34 +123,23 @@ void FileReplacement::Drop() {
 }
 
 bool FileReplacement::Stage(const fs::path& target, std::string_view contents, std::string& error) {
-  Staged s;
-  s.target = target;
-  s.resolved = target;
-  // Through a symbolic link the file it points at is replaced, so the link
-  // stays a link.
-  struct stat st {};
-  if (::lstat(target.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::error_code ec;
-    s.resolved = fs::weakly_canonical(target, ec);
-    if (ec) {
-      error = ec.message();
-      Drop();
-      return false;
-    }
-  }
-  s.directory = s.resolved.has_parent_path() ? s.resolved.parent_path() : fs::path(".");
-
-  const bool exists = ::stat(s.resolved.c_str(), &st) == 0;
-  int refusal = exists || errno == ENOENT ? 0 : errno;
-  if (exists && S_ISDIR(st.st_mode)) refusal = EISDIR;
-  // A file its owner made read-only stays as it is, even for a process
-  // (root) that the system would let write it.
-  if (exists && !refusal && (st.st_mode & 0222) == 0) refusal = EACCES;
-  if (exists && !refusal && ::access(s.resolved.c_str(), W_OK) != 0) refusal = errno;
-  if (refusal) {
-    error = Reason(refusal);
+  auto refuse = [&](std::string why) {
+    error = std::move(why);
     Drop();
     return false;
+  };
+  Staged s;
+  s.target = target;
+  struct stat st {};
+  bool exists = false;
+  if (const int code = FollowLinks(target, s.resolved, st, exists)) return refuse(Reason(code));
+  s.directory = s.resolved.has_parent_path() ? s.resolved.parent_path() : fs::path(".");
+  if (exists) {
+    if (std::string why = NotReplaceable(st.st_mode); !why.empty()) return refuse(std::move(why));
+    // A file its owner made read-only stays as it is, even for a process
+    // (root) that the system would let write it.
+    if ((st.st_mode & 0222) == 0) return refuse(Reason(EACCES));
+    if (::access(s.resolved.c_str(), W_OK) != 0) return refuse(Reason(errno));
   }
 
   bool seenDirectory = false;
@@ -166,12 +194,13 @@ bool FileReplacement::Stage(const fs::path& target, std::string_view contents, s
 }
 
 bool FileReplacement::Commit(std::string& error, fs::path* failedTarget) {
-  auto fail = [&](const Staged& s, int code) {
-    error = Reason(code);
+  auto refuse = [&](const Staged& s, std::string why) {
+    error = std::move(why);
     if (failedTarget) *failedTarget = s.target;
     Drop();
     return false;
   };
+  auto fail = [&](const Staged& s, int code) { return refuse(s, Reason(code)); };
   // First every file gets a name and is closed (a close can still report a
   // failed write); only when all are sound does anything replace a target.
   for (Staged& s : staged_) {
@@ -190,6 +219,13 @@ bool FileReplacement::Commit(std::string& error, fs::path* failedTarget) {
     const int fd = s.fd;
     s.fd = -1;
     if (::close(fd) != 0) return fail(s, errno);
+  }
+  // What Stage found may have changed since: a node put in a target's place
+  // meanwhile is not replaced either, and then nothing is.
+  for (const Staged& s : staged_) {
+    struct stat st {};
+    if (::lstat(s.resolved.c_str(), &st) != 0) continue;
+    if (std::string why = NotReplaceable(st.st_mode); !why.empty()) return refuse(s, std::move(why));
   }
   for (std::size_t i = 0; i < staged_.size(); ++i) {
     Staged& s = staged_[i];
@@ -220,13 +256,13 @@ bool WriteFileSafely(const fs::path& target, std::string_view contents, std::str
 }
 
 DirectoryLock::~DirectoryLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing the file releases the lock
+  if (fd_ >= 0) ::close(fd_);  // closing the directory releases the lock
 }
 
 bool DirectoryLock::Acquire(const fs::path& directory, std::string& error) {
-  const fs::path file = directory / kLockFileName;
-  // Every editor opens the same file, so it stays; it holds nothing.
-  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  // The directory itself is locked, so a save leaves nothing in it; flock
+  // needs no more than a descriptor opened for reading.
+  fd_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd_ < 0) {
     error = Reason(errno);
     return false;

@@ -1,8 +1,10 @@
 #include "companion/level_cli.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -311,6 +313,9 @@ TEST(LevelCli, PackAddSavesWithTheEditorsPackSaveAndPackListShowsTheEntries) {
                        "creating level pack ...\n<index_cave.txt> updated.\n"
                        "screenshot saved as Ann_Demo.png.\nall done.\n\n");
   EXPECT_TRUE(fs::exists(f.dir / "pack" / "Ann_Demo.png"));  // the map picture beside the level
+  std::set<std::string> files;  // and nothing but what the game reads: no lock or scratch file
+  for (const auto& e : fs::directory_iterator(f.dir / "pack")) files.insert(e.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"Ann_Demo.lua", "Ann_Demo.png", "index.lua", "index_cave.txt"}));
   EXPECT_EQ(TempDir::Read(f.dir / "pack" / "index.lua"), PackRegistrationText("index_cave.txt", "cave"));
   // The level file beside the index is what normalize makes of the level.
   EXPECT_EQ(TempDir::Read(f.dir / "pack" / "Ann_Demo.lua"), Cli({"normalize", level, "--gfx", f.Gfx()}).out);
@@ -352,6 +357,33 @@ TEST(LevelCli, PackAddSavesWithTheEditorsPackSaveAndPackListShowsTheEntries) {
   EXPECT_EQ(locked.out, "opening existing level pack ...\n");
   EXPECT_EQ(locked.err, "quarrion-level: could not write index_cave.txt: Permission denied\n");
   EXPECT_EQ(Cli({"pack", "list", f.Path("pack/index_cave.txt")}).out, list.out);
+}
+
+TEST(LevelCli, OutputsThatAreNotRegularFilesAreLeftAlone) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  ASSERT_EQ(::mkfifo(f.Path("pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", f.dir / "to-pipe.png");
+  fs::create_directory(f.dir / "pam");
+  ASSERT_EQ(::mkfifo((f.dir / "pam" / "st-brick.pam").c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> args;
+    std::string target;
+  } cases[] = {
+      {{"normalize", level, "-o", f.Path("pipe"), "--gfx", f.Gfx()}, f.Path("pipe")},
+      {{"render", level, "-o", f.Path("to-pipe.png"), "--gfx", f.Gfx()}, f.Path("to-pipe.png")},
+      {{"tiles", "--export", f.Path("pam"), "--gfx", f.Gfx()}, (f.dir / "pam" / "st-brick.pam").string()},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_NE(r.err.find("quarrion-level: could not write " + c.target + ": not a regular file\n"), std::string::npos)
+        << r.err;
+  }
+  EXPECT_TRUE(fs::is_fifo(f.dir / "pipe"));
+  EXPECT_TRUE(fs::is_symlink(f.dir / "to-pipe.png"));
+  EXPECT_TRUE(fs::is_fifo(f.dir / "pam" / "st-brick.pam"));
+  EXPECT_TRUE(fs::is_regular_file(f.dir / "pam" / "fl-normal.pam"));  // the other pictures are exported
 }
 
 TEST(LevelCli, PamNamesAndPixels) {

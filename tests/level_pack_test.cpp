@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "editing/deferred_picture.h"
 #include "editing/level_saving.h"
 #include "editor_fixture.h"
 #include "levelfile/safe_names.h"
@@ -205,11 +206,44 @@ TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
   EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(dir.path()));
   EXPECT_TRUE(f.editor.deferredPicture);
   EXPECT_TRUE(f.desktop.messages.empty());
-  // Nothing but the three files and the pack directory's lock file: no
-  // scratch file is left behind.
+  // Nothing but what the game reads, the map picture once it is drawn: no
+  // lock file or scratch file is left behind.
+  ASSERT_TRUE(ServeDeferredPicture(f.editor));
   std::set<std::string> files;
   for (const auto& e : fs::directory_iterator(dir.path())) files.insert(e.path().filename().string());
-  EXPECT_EQ(files, (std::set<std::string>{".quarrion-lock", "Ann_Demo.lua", "index.lua", "index_mypack.txt"}));
+  EXPECT_EQ(files, (std::set<std::string>{"Ann_Demo.lua", "Ann_Demo.png", "index.lua", "index_mypack.txt"}));
+}
+
+TEST_F(PackSave, APipeOrALinkToOneInTheLevelsOrThePicturesPlaceIsNotReplaced) {
+  f.editor.document.ChangeSettings([&](LevelSettings& s) {
+    s.author = "Ann";
+    s.mapName = "Demo";
+  });
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  for (const char* how : {"pipe", "link"}) {
+    if (std::string(how) == "pipe") ASSERT_EQ(::mkfifo((dir / "Ann_Demo.lua").c_str(), 0600), 0);
+    else fs::create_symlink("pipe", dir / "Ann_Demo.lua");
+    f.editor.log.Clear();
+    Save(dir / "Cave");
+    EXPECT_EQ(Log().back(), "could not write Ann_Demo.lua: not a regular file") << how;
+    EXPECT_FALSE(fs::exists(dir / "index_cave.txt")) << how;
+    EXPECT_FALSE(fs::exists(dir / "index.lua")) << how;
+    EXPECT_FALSE(f.editor.deferredPicture) << how;
+    EXPECT_EQ(fs::symlink_status(dir / "Ann_Demo.lua").type(),
+              std::string(how) == "pipe" ? fs::file_type::fifo : fs::file_type::symlink);
+    fs::remove(dir / "Ann_Demo.lua");
+  }
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+
+  // The level saves; its picture does not replace the pipe in its place.
+  fs::create_symlink("pipe", dir / "Ann_Demo.png");
+  Save(dir / "Cave");
+  ASSERT_TRUE(fs::is_regular_file(dir / "Ann_Demo.lua"));
+  f.editor.log.Clear();
+  ServeDeferredPicture(f.editor);
+  EXPECT_EQ(Log().front(), "could not write Ann_Demo.png: not a regular file");
+  EXPECT_TRUE(fs::is_symlink(dir / "Ann_Demo.png"));
+  EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
 }
 
 TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {

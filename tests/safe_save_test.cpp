@@ -1,16 +1,21 @@
 // Saves that are all or nothing, and reads that cannot hang or take memory
 // out of proportion: failures injected at every step, a full file system, a
 // process killed in the middle of a pack save, two processes saving into one
-// pack, special files where each reader expects a file, and a level file of
-// nothing but functions.
+// pack, special files and links where each reader or writer expects a file,
+// and a level file of nothing but functions.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <filesystem>
 #include <map>
@@ -39,6 +44,18 @@ std::map<std::string, std::string> Snapshot(const fs::path& directory) {
   for (const auto& e : fs::directory_iterator(directory))
     files[e.path().filename().string()] = e.is_regular_file() ? TempDir::Read(e.path()) : "<not a file>";
   return files;
+}
+
+// What is at a path, its link not followed.
+std::string NodeKind(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "nothing";
+  if (S_ISREG(st.st_mode)) return "file";
+  if (S_ISLNK(st.st_mode)) return "link";
+  if (S_ISFIFO(st.st_mode)) return "pipe";
+  if (S_ISSOCK(st.st_mode)) return "socket";
+  if (S_ISCHR(st.st_mode)) return "character device";
+  return "other";
 }
 
 bool HasTemporaryFile(const fs::path& directory) {
@@ -141,6 +158,127 @@ TEST(SafeWrite, KeepsPermissionsOwnerAndSymbolicLinks) {
   EXPECT_EQ(fs::status(target).permissions(), fs::perms(0604));
   EXPECT_FALSE(HasTemporaryFile(dir.path()));
   EXPECT_FALSE(HasTemporaryFile(dir / "real"));
+}
+
+TEST(SafeWrite, RefusesWhatIsNotARegularFileEvenThroughLinks) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir / "socket").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("pipe", dir / "to-pipe");
+  fs::create_symlink("to-pipe", dir / "to-link-to-pipe");
+  fs::create_symlink(dir / "socket", dir / "to-socket");
+
+  // Checking the pipe must not open it: with no reader that would wait for ever.
+  for (const char* name : {"pipe", "to-pipe", "to-link-to-pipe", "socket", "to-socket"}) {
+    const std::string before = NodeKind(dir / name);
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(dir / name, "x", error)) << name;
+    EXPECT_EQ(error, "not a regular file") << name;
+    EXPECT_EQ(NodeKind(dir / name), before) << name;
+  }
+  EXPECT_EQ(NodeKind(dir / "pipe"), "pipe");
+  EXPECT_EQ(NodeKind(dir / "socket"), "socket");
+  EXPECT_FALSE(HasTemporaryFile(dir.path()));
+  ::close(listener);
+
+  // A device only through a link to /dev/null, and only once the refusal is
+  // seen to work: a write that went through would replace the system's node.
+  if (HasFailure()) return;
+  fs::create_symlink("/dev/null", dir / "to-null");
+  std::string error;
+  EXPECT_FALSE(WriteFileSafely(dir / "to-null", "x", error));
+  EXPECT_EQ(error, "not a regular file");
+  EXPECT_EQ(NodeKind("/dev/null"), "character device");
+  EXPECT_EQ(NodeKind(dir / "to-null"), "link");
+}
+
+TEST(SafeWrite, ANodePutInATargetsPlaceBeforeTheCommitIsNotReplaced) {
+  TempDir dir;
+  const fs::path a = dir.Write("a.txt", "old a"), b = dir / "b.txt";
+  std::string error;
+  FileReplacement both;
+  ASSERT_TRUE(both.Stage(a, "new a", error) && both.Stage(b, "new b", error)) << error;
+  ASSERT_EQ(::mkfifo(b.c_str(), 0600), 0);
+  fs::path failed;
+  EXPECT_FALSE(both.Commit(error, &failed));
+  EXPECT_EQ(error, "not a regular file");
+  EXPECT_EQ(failed, b);
+  EXPECT_EQ(TempDir::Read(a), "old a");
+  EXPECT_EQ(NodeKind(b), "pipe");
+  EXPECT_FALSE(HasTemporaryFile(dir.path()));
+}
+
+TEST(SafeWrite, ADanglingLinkIsWrittenThroughAndStaysALink) {
+  TempDir dir;
+  fs::create_directory(dir / "links");
+  fs::create_directory(dir / "real");
+  // A relative target is read from its link's directory, at every link of a chain.
+  fs::create_symlink("new.lua", dir / "links/one");
+  fs::create_symlink("../real/next", dir / "links/chain");
+  fs::create_symlink("made.lua", dir / "real/next");
+  fs::create_symlink(dir / "real/absolute.lua", dir / "links/absolute");
+  const struct {
+    const char* link;
+    fs::path made;
+  } written[] = {
+      {"links/one", dir / "links/new.lua"},
+      {"links/chain", dir / "real/made.lua"},
+      {"links/absolute", dir / "real/absolute.lua"},
+  };
+  for (const auto& c : written) {
+    std::string error;
+    EXPECT_TRUE(WriteFileSafely(dir / c.link, c.link, error)) << c.link << ": " << error;
+    EXPECT_EQ(NodeKind(dir / c.link), "link") << c.link;
+    EXPECT_EQ(NodeKind(c.made), "file") << c.link;
+    EXPECT_EQ(TempDir::Read(c.made), c.link);
+  }
+  EXPECT_EQ(NodeKind(dir / "real/next"), "link");
+  EXPECT_FALSE(fs::exists(dir / "new.lua"));
+
+  // Where the file cannot be made the write is refused with the reason, and
+  // the link is left dangling.
+  fs::create_symlink("nowhere/x.lua", dir / "links/no-directory");
+  fs::create_symlink("loop-b", dir / "links/loop-a");
+  fs::create_symlink("loop-a", dir / "links/loop-b");
+  const struct {
+    const char* link;
+    const char* error;
+  } refused[] = {
+      {"links/no-directory", "No such file or directory"},
+      {"links/loop-a", "Too many levels of symbolic links"},
+  };
+  for (const auto& c : refused) {
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(dir / c.link, "x", error)) << c.link;
+    EXPECT_EQ(error, c.error) << c.link;
+    EXPECT_EQ(NodeKind(dir / c.link), "link") << c.link;
+  }
+  EXPECT_FALSE(fs::exists(dir / "links/nowhere"));
+  EXPECT_FALSE(HasTemporaryFile(dir / "links"));
+  EXPECT_FALSE(HasTemporaryFile(dir / "real"));
+}
+
+TEST(DirectoryLock, LocksTheDirectoryItselfAndLeavesNothingInIt) {
+  TempDir dir;
+  const int other = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  {
+    DirectoryLock lock;
+    std::string error;
+    ASSERT_TRUE(lock.Acquire(dir.path(), error)) << error;
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+  }
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
 }
 
 TEST(SafeWrite, RefusesReadOnlyFilesAndSavesTheLongestNames) {
@@ -364,8 +502,7 @@ TEST_F(HookedSaves, APackSaveFailingAtAnyStepBeforeItsRenamesChangesNothing) {
   const int steps = g_steps;
   ASSERT_EQ(steps, 15);  // three files: create, write, sync and link each, then three renames
   PackDirectory pack;
-  auto before = Snapshot(pack.dir.path());
-  before[".quarrion-lock"] = "";
+  const auto before = Snapshot(pack.dir.path());
   for (int at = 1; at <= steps; ++at) {
     g_steps = 0;
     g_failAt = at;
@@ -398,9 +535,7 @@ TEST_F(HookedSaves, AFullDiskDuringTheLevelFileStopsTheWholePackSave) {
             (std::vector<std::string>{"opening existing level pack ...",
                                       "could not write Ann_Demo.lua: No space left on device"}));
   EXPECT_EQ(pack.f.desktop.messages, std::vector<std::string>{"could not write Ann_Demo.lua: No space left on device"});
-  auto now = Snapshot(pack.dir.path());
-  now.erase(".quarrion-lock");
-  EXPECT_EQ(now, before);
+  EXPECT_EQ(Snapshot(pack.dir.path()), before);
 }
 
 TEST_P(HookedSavesOnEveryFileSystem, APackSaveKilledAtAnyStepLeavesOldOrNewFilesAndNoTemporaryOnes) {
@@ -430,7 +565,7 @@ TEST_P(HookedSavesOnEveryFileSystem, APackSaveKilledAtAnyStepLeavesOldOrNewFiles
     ASSERT_TRUE(WIFSIGNALED(status)) << at;
     // Each file is exactly as it was or exactly as intended.
     for (const auto& [name, text] : Snapshot(pack.dir.path())) {
-      if (name.rfind(kTemporaryPrefix, 0) == 0 || name == ".quarrion-lock") continue;
+      if (name.rfind(kTemporaryPrefix, 0) == 0) continue;
       EXPECT_TRUE(text == before.at(name) || text == intended.at(name)) << name << " after a kill at step " << at;
     }
     killsLeavingTemporaryFiles += HasTemporaryFile(pack.dir.path()) ? 1 : 0;
