@@ -87,7 +87,8 @@ std::pair<std::string, std::string> LevelInFile(const fs::path& levelPath, const
 
 std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::path& levelPath, const fs::path& indexPath) {
   std::error_code ec;
-  if (!fs::exists(levelPath, ec)) return std::nullopt;
+  // Only a file can hold a level; anything else in its place the write refuses.
+  if (!fs::is_regular_file(levelPath, ec)) return std::nullopt;
   if (!editor.levelFile.empty() && fs::equivalent(levelPath, editor.levelFile, ec)) return std::nullopt;
   const auto [name, author] = LevelInFile(levelPath, indexPath);
   // The names come from a file: they are shown as the pack index holds them,
