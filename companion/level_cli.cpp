@@ -21,9 +21,9 @@
 #include "levelfile/safe_file.h"
 #include "model/text_util.h"
 #include "editing/desktop.h"
-#include "editing/deferred_picture.h"
 #include "editing/editor.h"
 #include "editing/level_picture.h"
+#include "editing/map_picture.h"
 #include "editing/places.h"
 #include "editing/quiet_desktop.h"
 #include "editing/source_lines.h"
@@ -469,12 +469,17 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   const fs::path before = fs::current_path(ec);
   const bool saved =
       SaveIntoLevelPack(editor, o.files[2], o.replace ? OtherLevelFile::Replace : OtherLevelFile::Refuse);
-  // The map picture beside the level file, as the editor's next paint writes it.
-  if (saved) ServeDeferredPicture(editor);
+  // The map picture beside the level file, as the editor's next paint writes
+  // it; without it the pack is not whole, so its failure fails the command.
+  bool pictured = false;
+  if (saved) {
+    editor.deferredPicture = false;
+    pictured = WriteMapPicture(editor);
+  }
   if (!before.empty()) fs::current_path(before, ec);
   const auto& lines = editor.log.lines().items();
-  if (!saved) {
-    // The save's last line says why.
+  if (!pictured) {
+    // The last line says why.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) out << lines[i] << "\n";
     err << "quarrion-level: " << (lines.empty() ? std::string("the level was not saved") : lines.back()) << "\n";
     return 1;

@@ -380,6 +380,14 @@ TEST(LevelCli, OutputsThatAreNotRegularFilesAreLeftAlone) {
     EXPECT_NE(r.err.find("quarrion-level: could not write " + c.target + ": not a regular file\n"), std::string::npos)
         << r.err;
   }
+  // pack add saves the level, but a pack without its map picture is a failure.
+  fs::create_directory(f.dir / "pack");
+  fs::create_symlink("../pipe", f.dir / "pack" / "Ann_Demo.png");
+  const CliRun packed = Cli({"pack", "add", level, f.Path("pack/index_cave.txt"), "--gfx", f.Gfx()});
+  EXPECT_EQ(packed.status, 1);
+  EXPECT_NE(packed.err.find("\nquarrion-level: could not write Ann_Demo.png: not a regular file\n"), std::string::npos)
+      << packed.err;
+  EXPECT_TRUE(fs::is_regular_file(f.dir / "pack" / "Ann_Demo.lua"));
   EXPECT_TRUE(fs::is_fifo(f.dir / "pipe"));
   EXPECT_TRUE(fs::is_symlink(f.dir / "to-pipe.png"));
   EXPECT_TRUE(fs::is_fifo(f.dir / "pam" / "st-brick.pam"));
