@@ -5,9 +5,10 @@
 // The view is 20 x 13 cells of 32 x 32 pixels, 640 x 416 pixels in all. View
 // cell (c, r) is drawn with its top-left pixel at (left + 32 c, top + 32 r).
 // A pointer maps to the cell drawn under it: column = floor((x - left) / 32),
-// row likewise. A point outside the 640 x 416 rectangle is over no cell, so
-// a click just left of or above the view no longer lands in column or row 0,
-// and a click on a cell's right or bottom edge no longer paints its neighbour.
+// row likewise, rounding towards minus infinity. A point outside the
+// 640 x 416 rectangle is over no cell: a click just left of or above the view
+// is in no column or row, and pixel 32 c + 31 is the last of column c, so a
+// click on a cell's right or bottom edge is in that cell.
 
 #include <optional>
 

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "editing/level_saving.h"
 #include "editing/pointer.h"
 #include "editing/viewport.h"
 #include "editor_fixture.h"
+#include "temp_dir.h"
 
 namespace quarrion {
 namespace {
@@ -44,17 +48,6 @@ TEST(StatusLine, ThePointersCellItsObjectsTheSizeAndTheUndoStep) {
   EXPECT_EQ(StatusOf(f.editor).position, "");
   EXPECT_EQ(StatusOf(f.editor).objects, "");
 }
-
-}  // namespace
-}  // namespace quarrion
-
-#include <filesystem>
-
-#include "editing/level_saving.h"
-#include "temp_dir.h"
-
-namespace quarrion {
-namespace {
 
 TEST(StatusLine, SaysHowManyErrorsTheSavedLevelHas) {
   testing::EditorFixture f;

@@ -28,13 +28,13 @@ TEST(ViewGeometry, EveryCornerOfTheView) {
       {0, 0, 31, 31, ViewCell{0, 0}},    // last pixel of the first cell
       {0, 0, 32, 0, ViewCell{1, 0}},     // first pixel of the next cell
       {0, 0, 0, 32, ViewCell{0, 1}},
-      {0, 0, 36, 5, ViewCell{1, 0}},     // where the old shifted mapping said column 0
+      {0, 0, 36, 5, ViewCell{1, 0}},     // column 1 begins at pixel 32
       {0, 0, 639, 415, ViewCell{19, 12}},
       {0, 0, 640, 0, std::nullopt},      // just right of the view
       {0, 0, 0, 416, std::nullopt},      // just below
-      {0, 0, -1, 0, std::nullopt},       // just left: no longer column 0
-      {0, 0, 0, -1, std::nullopt},       // just above: no longer row 0
-      {0, 0, -31, -31, std::nullopt},    // truncation would have made these 0
+      {0, 0, -1, 0, std::nullopt},       // just left: no column
+      {0, 0, 0, -1, std::nullopt},       // just above: no row
+      {0, 0, -31, -31, std::nullopt},    // rounded down, not towards 0
       {0, 0, 639, 416, std::nullopt},
       {0, 0, INT_MAX, INT_MAX, std::nullopt},
       {0, 0, INT_MIN, INT_MIN, std::nullopt},
