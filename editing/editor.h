@@ -4,7 +4,9 @@
 // grouped by subsystem (editing/placement.h, editing/current_item.h, ...).
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,10 +56,18 @@ struct Palette {
   std::vector<int> SelectedPositions(int maximum) const;
 };
 
-// The recovery copy written for this run.
+// The recovery copy written for this run (editing/recovery_copy.h).
 struct RecoveryState {
-  bool written = false;
-  std::chrono::steady_clock::time_point lastCopy;
+  using Time = std::chrono::steady_clock::time_point;
+  // The level's revision the copy holds; nothing while there is no copy.
+  std::optional<std::uint64_t> copied;
+  // The revision last looked at, and when it was first seen.
+  std::uint64_t seen = 0;
+  Time lastChange;
+  // Since when the copy has lacked a change of the level.
+  std::optional<Time> lackingSince;
+  // When the last write failed; it is tried again after a while.
+  std::optional<Time> failedAt;
   bool failureLogged = false;
 };
 

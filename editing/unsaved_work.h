@@ -1,12 +1,12 @@
 #pragma once
 // Never losing work: the caption that tells which file is edited and whether
-// it is saved, the question before a command throws changes away, and the
-// recovery copy that a crash leaves behind.
+// it is saved, the question before a command throws changes away, and (in
+// editing/recovery_copy.h) the recovery copy that a crash leaves behind.
 
-#include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
+
+#include "editing/recovery_copy.h"
 
 namespace quarrion {
 
@@ -30,23 +30,5 @@ bool SaveLevel(Editor& editor);
 // After a level file was read: the pack it belongs to, when exactly one pack
 // index in its directory lists it.
 void LearnLevelPack(Editor& editor, const std::filesystem::path& levelFile);
-
-// The recovery copy, in editor.recoveryDirectory ("" keeps none): one file
-// per running editor, named by its process id.
-std::filesystem::path RecoveryCopyPath(const Editor& editor);
-// Writes the copy when the level is modified and the last copy is at least
-// 30 seconds old (the first one at once). A failure is logged once.
-void KeepRecoveryCopy(Editor& editor, std::chrono::steady_clock::time_point now);
-// The level was saved or discarded, or the program ends normally.
-void RemoveRecoveryCopy(Editor& editor);
-// A copy left by an editor that is no longer running, if any.
-std::optional<std::filesystem::path> OrphanedRecoveryCopy(const Editor& editor);
-// At start-up: offers an orphaned copy ("Quarrion did not end normally.
-// Restore the level it was editing?", Restore, Discard). Restore reads it as a
-// modified level without a file; either way the copy goes.
-void OfferRecovery(Editor& editor);
-
-// Where the copies live: $XDG_STATE_HOME/quarrion, else ~/.local/state/quarrion.
-std::filesystem::path DefaultRecoveryDirectory();
 
 }  // namespace quarrion

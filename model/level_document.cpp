@@ -18,6 +18,7 @@ CellObject& LevelDocument::Touch(ObjectKind kind, int index) {
   const auto k = static_cast<std::size_t>(kind);
   const auto i = static_cast<std::size_t>(index);
   touched_[i] = 1;
+  ++revision_;
   CellObject& record = layers_[k][i];
   if (depth_ == 0) {
     Unrecorded();
@@ -38,6 +39,7 @@ CellObject& LevelDocument::Touch(ObjectKind kind, int index) {
 
 template <typename T>
 void LevelDocument::TouchPart(PartChange<T> PartChanges::*part, const T& now) {
+  ++revision_;
   if (depth_ == 0) {
     Unrecorded();
     return;
@@ -285,6 +287,7 @@ void LevelDocument::MarkClean() {
 // The step's records and the live ones change places: what the step kept is
 // put back, and what was live is kept for going the other way.
 AppliedStep LevelDocument::Apply(HistoryStep& step, bool forward) {
+  ++revision_;
   AppliedStep applied;
   applied.name = step.name;
   LevelChange& change = step.change;

@@ -116,6 +116,10 @@ class LevelDocument {
   // state at the step's end.
   void MarkClean();
   bool modified() const { return history_.modified(); }
+  // Goes up with every change of the level, recorded or not, and with every
+  // undo and redo: what was made from the level at one revision (a recovery
+  // copy) is out of date at any other.
+  std::uint64_t revision() const { return revision_; }
 
  private:
   CellObject& Touch(ObjectKind kind, int index);
@@ -145,6 +149,7 @@ class LevelDocument {
   Text32 floorName_;
 
   History history_;
+  std::uint64_t revision_ = 0;
   int depth_ = 0;                   // open steps, nested ones included
   // The step being recorded: pending_, which goes into the history at the
   // end when it changed anything, or the history's top step it merges into.

@@ -186,6 +186,37 @@ TEST(LevelDocumentSteps, ChangesOutsideAStepForgetTheHistory) {
   EXPECT_FALSE(level.Undo());
 }
 
+TEST(LevelDocumentSteps, TheRevisionMovesWithEveryChangeAndOnlyThen) {
+  LevelDocument level;
+  std::uint64_t last = level.revision();
+  auto moved = [&] {
+    const bool m = level.revision() != last;
+    last = level.revision();
+    return m;
+  };
+  {
+    const LevelDocument::Step step(level, "Paint", "paint stroke");
+    level.SetObject(ObjectKind::Floors, 1, "fl-x", 5, nullptr);
+  }
+  EXPECT_TRUE(moved());
+  {
+    // Merged into the step before: the history's count stays, the level changed.
+    const LevelDocument::Step step(level, "Paint", "paint stroke");
+    level.SetObject(ObjectKind::Floors, 2, "fl-x", 5, nullptr);
+  }
+  EXPECT_TRUE(moved());
+  level.SetObject(ObjectKind::Floors, 2, "fl-x", 5, nullptr);  // the same again
+  EXPECT_FALSE(moved());
+  ASSERT_TRUE(level.Undo());
+  EXPECT_TRUE(moved());
+  ASSERT_TRUE(level.Redo());
+  EXPECT_TRUE(moved());
+  level.MarkClean();
+  EXPECT_FALSE(moved());
+  level.SetSize(30, 20);  // outside a step
+  EXPECT_TRUE(moved());
+}
+
 TEST(LevelDocumentSteps, AFillStepKeepsOnlyWhatItChanged) {
   LevelDocument level;
   level.Reset(0, nullptr, "fl-normal");

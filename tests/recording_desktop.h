@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ class RecordingDesktop : public Desktop {
   // Questions are answered from `answers`; without one, the second button ("Discard").
   int Ask(std::string_view text, const std::vector<std::string>& buttons) override {
     questions.emplace_back(text);
+    if (whileAsking) whileAsking();
     if (answers.empty()) return buttons.size() > 1 ? 1 : 0;
     const int answer = answers.front();
     answers.pop_front();
@@ -55,6 +57,8 @@ class RecordingDesktop : public Desktop {
   std::vector<std::string> messages;
   std::vector<std::string> questions;
   std::deque<int> answers;
+  // Runs while a question is open, as the rest of the system would meanwhile.
+  std::function<void()> whileAsking;
   std::vector<std::string> dialogs;
   // Answers for the next file dialogs; an empty optional is a cancel.
   std::deque<std::optional<std::filesystem::path>> fileAnswers;

@@ -1,11 +1,9 @@
 // Never losing work: the caption, the question before changes are thrown
-// away, Save into the known pack, and the recovery copy's life.
+// away, and Save into the known pack (the recovery copy has a test of its own).
 
 #include "editing/unsaved_work.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -123,58 +121,6 @@ TEST(UnsavedWork, SaveGoesIntoTheKnownPackWithoutAsking) {
   f.desktop.fileAnswers.push_back(std::nullopt);
   EXPECT_FALSE(SaveLevel(f.editor));
   EXPECT_EQ(f.desktop.dialogs.size(), 2u);
-}
-
-TEST(RecoveryCopy, KeptWhileModifiedAndGoneAfterASave) {
-  WorkFixture f;
-  const auto t0 = std::chrono::steady_clock::now();
-  const fs::path copy = RecoveryCopyPath(f.editor);
-  KeepRecoveryCopy(f.editor, t0);
-  EXPECT_FALSE(fs::exists(copy));  // nothing changed yet
-  f.Change();
-  KeepRecoveryCopy(f.editor, t0);
-  ASSERT_TRUE(fs::exists(copy));
-  EXPECT_EQ(testing::ReadFileText(copy), FormatLevel(f.editor));
-  // At most every 30 seconds.
-  f.Change();
-  KeepRecoveryCopy(f.editor, t0 + std::chrono::seconds(10));
-  EXPECT_NE(testing::ReadFileText(copy), FormatLevel(f.editor));
-  KeepRecoveryCopy(f.editor, t0 + std::chrono::seconds(31));
-  EXPECT_EQ(testing::ReadFileText(copy), FormatLevel(f.editor));
-
-  ASSERT_TRUE(WriteLevelFile(f.editor, f.dir / "saved.lua"));
-  EXPECT_FALSE(fs::exists(copy));
-
-  // A copy that cannot be written is logged once.
-  f.editor.recoveryDirectory = f.dir / "saved.lua" / "state";  // under a file: cannot be made
-  f.Change();
-  f.editor.log.Clear();
-  KeepRecoveryCopy(f.editor, t0 + std::chrono::seconds(100));
-  KeepRecoveryCopy(f.editor, t0 + std::chrono::seconds(200));
-  EXPECT_EQ(f.editor.log.lines().count(), 1);
-}
-
-TEST(RecoveryCopy, OfferedWhenItsEditorIsGoneAndRestoredAsModified) {
-  WorkFixture f;
-  fs::create_directories(f.dir / "state");
-  // A copy of a process that has ended, and one of a process that runs.
-  const pid_t gone = fork();
-  if (gone == 0) _exit(0);
-  waitpid(gone, nullptr, 0);
-  const std::string level = "-- NAME=Lost Work\r\n";
-  f.dir.Write("state/recovery-" + std::to_string(getppid()) + ".lua", level);
-  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor));
-  const fs::path orphan = f.dir.Write("state/recovery-" + std::to_string(gone) + ".lua", level);
-  ASSERT_EQ(OrphanedRecoveryCopy(f.editor), orphan);
-
-  f.desktop.answers.push_back(0);  // Restore
-  OfferRecovery(f.editor);
-  EXPECT_EQ(f.desktop.questions.back(), "Quarrion did not end normally. Restore the level it was editing?");
-  EXPECT_EQ(f.editor.document.settings().mapName, "Lost Work");
-  EXPECT_TRUE(f.editor.document.modified());
-  EXPECT_TRUE(f.editor.levelFile.empty());
-  EXPECT_FALSE(fs::exists(orphan));
-  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor));
 }
 
 }  // namespace

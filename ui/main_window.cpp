@@ -131,15 +131,11 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   wait_ = new WaitWindow(this);
 
   setWindowTitle(QString::fromStdString(editor_.caption));
-  // While the level has changes, a copy of it is kept for a crash; at most
-  // every 30 seconds, and never while a dialog is open.
-  auto* recovery = new QTimer(this);
-  recovery->setInterval(5000);
-  connect(recovery, &QTimer::timeout, this, [this] {
-    if (properties_ || templates_ || QApplication::activeModalWidget()) return;
-    KeepRecoveryCopy(editor_, std::chrono::steady_clock::now());
-  });
-  recovery->start();
+  // While the level has changes, a copy of it is kept for a crash. The core
+  // decides when it is written; after each change this timer is set for then.
+  recoveryTimer_ = new QTimer(this);
+  recoveryTimer_->setSingleShot(true);
+  connect(recoveryTimer_, &QTimer::timeout, this, [this] { ServeRecoveryCopy(); });
   // Under the dialog area: where the pointer is in the level and what lies
   // there, the level's size, the step Undo would undo, the last save's check.
   for (const char* name : {"Position", "Objects", "Level Size", "Undo", "Level Check"}) {
@@ -572,6 +568,21 @@ void MainWindow::RefreshControls() {
   if (QAction* a = menuAction(command::kRubberband)) a->setChecked(editor_.rubberBandMode);
   if (QAction* a = menuAction(command::kLogWindow)) a->setChecked(editor_.logShown);
   if (QAction* a = menuAction(command::kShowGrid)) a->setChecked(false);
+  // Every operation ends here: a change of the level sets the copy's timer.
+  ServeRecoveryCopy();
+}
+
+void MainWindow::ServeRecoveryCopy() {
+  if (!recoveryTimer_ || closing_) return;
+  // Not while a dialog is open: the level may be half-way through a change.
+  if (properties_ || templates_ || QApplication::activeModalWidget()) {
+    recoveryTimer_->start(std::chrono::milliseconds(kRecoverySettle));
+    return;
+  }
+  if (const auto due = KeepRecoveryCopy(editor_, std::chrono::steady_clock::now()))
+    recoveryTimer_->start(*due);
+  else
+    recoveryTimer_->stop();
 }
 
 void MainWindow::ShowToolWindow(ToolWindow window, bool visible) {

@@ -21,6 +21,7 @@ class QSettings;
 class QLabel;
 class QListWidget;
 class QDialog;
+class QTimer;
 
 namespace quarrion {
 
@@ -123,6 +124,9 @@ class MainWindow : public QMainWindow {
   QSettings* recentStore_ = nullptr;
   std::vector<std::filesystem::path> recentShown_;
   void RefreshRecentMenu();
+  // Gives the core its look at the recovery copy and comes back when it says.
+  void ServeRecoveryCopy();
+  QTimer* recoveryTimer_ = nullptr;
 };
 
 }  // namespace quarrion

@@ -3,6 +3,7 @@
 #include "editing/quiet_desktop.h"
 #include "editing/unsaved_work.h"
 #include "gui_support.h"
+#include "levelfile/level_writer.h"
 #include "ui/map_view.h"
 
 #include <csignal>
@@ -83,12 +84,15 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
       const LevelDocument::Step step(other.document, "Map Name");
       other.document.ChangeSettings([](LevelSettings& s) { s.mapName = "Unsaved Work"; });
     }
-    KeepRecoveryCopy(other, std::chrono::steady_clock::now());
+    // Written when the core says it is due.
+    auto now = std::chrono::steady_clock::now();
+    while (const auto due = KeepRecoveryCopy(other, now)) now += *due;
     for (;;) pause();
   }
   ASSERT_GT(child, 0);
-  for (int i = 0; i < 200 && (!fs::exists(state) || fs::is_empty(state)); ++i) usleep(10000);
-  ASSERT_TRUE(fs::exists(state) && !fs::is_empty(state));
+  const fs::path copy = state / ("recovery-" + std::to_string(child) + ".lua");
+  for (int i = 0; i < 200 && !fs::exists(copy); ++i) usleep(10000);
+  ASSERT_TRUE(fs::exists(copy));
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
 
@@ -97,10 +101,33 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
   Start();
   Settle();
   ASSERT_EQ(askedQuestions.size(), 1u);
-  EXPECT_EQ(askedQuestions[0], "Quarrion did not end normally. Restore the level it was editing?");
+  const std::string question = askedQuestions[0];
+  const std::string start = "Quarrion did not end normally while editing \"Unsaved Work\" (no file, changed ";
+  EXPECT_EQ(question.substr(0, start.size()), start);
+  EXPECT_EQ(question.substr(question.size() - 14), "). Restore it?");
   EXPECT_EQ(editor->document.settings().mapName, "Unsaved Work");
   EXPECT_TRUE(window->windowTitle().endsWith(" *"));
-  EXPECT_TRUE(fs::is_empty(state));
+  // The killed editor's copy is gone; the restored level has this editor's.
+  ASSERT_EQ(std::distance(fs::directory_iterator(state), fs::directory_iterator()), 1);
+  EXPECT_EQ(fs::directory_iterator(state)->path(), RecoveryCopyPath(*editor));
+}
+
+// The copy follows the changes within seconds: the window arms a timer for
+// when the core says the copy is due.
+TEST_F(RecoveryTest, EachChangeReachesTheCopyWithinFiveSeconds) {
+  editor->recoveryDirectory = dir / "state";
+  Start();
+  const fs::path copy = RecoveryCopyPath(*editor);
+  auto holdsTheLevel = [&] {
+    const std::string level = FormatLevel(editor->document, editor->images);
+    const std::string text = TempDir::Read(copy);
+    return text.size() >= level.size() && text.compare(text.size() - level.size(), level.size(), level) == 0;
+  };
+  ClickView(CellPoint(4, 4));
+  EXPECT_TRUE(QTest::qWaitFor(holdsTheLevel, 6000));
+  ClickView(CellPoint(6, 4));
+  EXPECT_FALSE(holdsTheLevel());
+  EXPECT_TRUE(QTest::qWaitFor(holdsTheLevel, 6000));
 }
 
 }  // namespace
