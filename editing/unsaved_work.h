@@ -12,7 +12,7 @@ namespace quarrion {
 
 struct Editor;
 
-// The Part's caption ("Quarrion 1.0", or its expert form), then " - " and the
+// The window's caption ("Quarrion 1.0", or its expert form), then " - " and the
 // level file's name when there is one, then " *" while the level is modified.
 std::string WindowCaption(const Editor& editor);
 

@@ -233,7 +233,9 @@ TEST(ReadLevelFile, AFileThatCannotBeReadLeavesTheLevelAndSaysWhy) {
   testing::TempDir dir;
   EXPECT_EQ(ReadLevelFile(f.editor, dir / "missing.lua", [&](const ReaderNote& n) { notes.push_back(n); }), 0);
   EXPECT_EQ(ReadLevelFile(f.editor, dir.path()), 0);  // a directory reads as nothing
-  if (std::filesystem::exists("/dev/zero")) EXPECT_EQ(ReadLevelFile(f.editor, "/dev/zero"), 0);  // nor does an endless file
+  if (std::filesystem::exists("/dev/zero")) {
+    EXPECT_EQ(ReadLevelFile(f.editor, "/dev/zero"), 0);  // nor does an endless file
+  }
   EXPECT_EQ(FormatLevel(f.editor), before);
   EXPECT_TRUE(f.editor.document.settings().shuffleOxyds);
   ASSERT_GE(f.editor.log.lines().count(), 2);

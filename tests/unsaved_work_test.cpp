@@ -83,9 +83,13 @@ TEST(UnsavedWork, EveryCommandThatThrowsChangesAwayAsksFirst) {
                                 " answer " + std::to_string(c.answer);
       DispatchCommand(f.editor, command.number);
       EXPECT_EQ(f.desktop.questions.size(), c.asked ? 1u : 0u) << trace;
-      if (c.asked) EXPECT_EQ(f.desktop.questions[0], "The level has changes that are not saved. Save them?");
+      if (c.asked) {
+        EXPECT_EQ(f.desktop.questions[0], "The level has changes that are not saved. Save them?");
+      }
       EXPECT_EQ(command.wentOn(f), c.goesOn) << trace;
-      if (c.answer == kSave && c.saveWorks && c.asked) EXPECT_TRUE(fs::exists(f.dir / "packs" / "index_mine.txt")) << trace;
+      if (c.answer == kSave && c.saveWorks && c.asked) {
+        EXPECT_TRUE(fs::exists(f.dir / "packs" / "index_mine.txt")) << trace;
+      }
     }
   }
 }
