@@ -202,7 +202,7 @@ class Checker {
       std::string what;
       int cell = -1;
       if (!ends) {
-        what = "its text is not one the editor makes, so its ends cannot be found";
+        what = "its text is not one the editor makes, so its ends cannot be found and it is saved as a comment";
       } else {
         const std::string second = ends->toStone ? "the stone at " + std::to_string(ends->x) + ", " + std::to_string(ends->y)
                                                  : Quoted(ends->second);

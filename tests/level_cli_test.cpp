@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -256,6 +257,43 @@ TEST(LevelCli, NormalizeWritesTheEditorsOwnFormAndIsStable) {
   EXPECT_NE(noTiles.err.find("no tile pictures in"), std::string::npos);
   EXPECT_EQ(TempDir::Read(out), once.out);
   EXPECT_EQ(Cli({"normalize", f.Path("missing.lua"), "--gfx", f.Gfx()}).status, 1);
+}
+
+// Band lines the editor cannot read back come out as comments, each with a
+// note: the editor's own form holds no code it did not make.
+TEST(LevelCli, NormalizeTurnsBandLinesItCannotReadIntoComments) {
+  CliFiles f;
+  const std::string level = f.dir.Write("code.lua", "-- NAME=Code\r\n"
+                                                    "set_stone(\"st-brick\", 05, 03)\r\n"
+                                                    "AddRubberBand(os.execute(\"touch x\"),1,2)\r\n"
+                                                    "os.execute(\"touch x\") -- AddRubberBand\r\n"
+                                                    "AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(1,2),3) os.exit(1)\r\n"
+                                                    "AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(3,4),5); -- ok\r\n")
+                                .string();
+  const CliRun once = Cli({"normalize", level, "--gfx", f.Gfx()});
+  ASSERT_EQ(once.status, 0) << once.err;
+  EXPECT_NE(once.out.find("\r\nAddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(03,04),05)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(once.err.find(level + ":6: "), std::string::npos) << once.err;
+  for (const char* at : {":3: ", ":4: ", ":5: "})
+    EXPECT_NE(once.err.find(level + at + "band line not in the editor's form; kept, and written back as a comment"),
+              std::string::npos)
+        << once.err;
+  // Normalised again, the comments stay as they are.
+  const CliRun again = Cli({"normalize", f.dir.Write("again.lua", once.out).string(), "--gfx", f.Gfx()});
+  for (const CliRun* run : {&once, &again}) {
+    std::vector<std::string> comments;
+    std::istringstream lines(run->out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("--", 0) != 0) EXPECT_EQ(line.find("os."), std::string::npos) << line;
+      else if (line.find("os.") != std::string::npos) comments.push_back(line);
+    }
+    std::sort(comments.begin(), comments.end());
+    EXPECT_EQ(comments,
+              (std::vector<std::string>{"-- AddRubberBand(os.execute(\"touch x\"),1,2)\r",
+                                        "-- AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(1,2),3) os.exit(1)\r",
+                                        "-- os.execute(\"touch x\") -- AddRubberBand\r"}));
+  }
 }
 
 TEST(LevelCli, TilesListsEveryFileAndExportsPam) {
