@@ -186,12 +186,14 @@ TEST(LevelCli, CheckEscapesWhatItShowsAndStrictFailsOnPassedOverLines) {
   // A name with an escape sequence and Latin-1 bytes, and a line with a bell.
   const std::string level = f.dir.Write("odd.lua", "-- NAME=\x1b]0;owned\x07 caf\xe9\r\n-- AUTHOR=a\\b\r\n"
                                                    "set_stone(\"st-brick\", 05, 03)\r\n"
-                                                   "set_stone(\"st-\x07\xff\", 06, 03)\r\n").string();
+                                                   "set_stone(\"st-\x07\xff\", 06, 03)\r\n"
+                                                   "function f\x1b[2J()\r\nend\r\n").string();
   const CliRun r = Cli({"check", level, "--gfx", f.Gfx()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("  name: \\x1b]0;owned\\x07 caf\\xe9\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  author: a\\\\b\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(": set_stone(\"st-\\x07\\xff\", 06, 03)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("    1 f\\x1b[2J: 0 sets, 0 commands\n"), std::string::npos) << r.out;
   for (char c : r.out) {
     const auto byte = static_cast<unsigned char>(c);
     EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte);
@@ -215,6 +217,30 @@ TEST(LevelCli, CheckEscapesWhatItShowsAndStrictFailsOnPassedOverLines) {
   }
   // A strict render still writes its picture: only the status tells.
   EXPECT_TRUE(fs::exists(f.dir / "odd.png"));
+}
+
+// A file name is shown escaped wherever check and pack list print it, as
+// the texts from inside the files are.
+TEST(LevelCli, FileNamesReachTheTerminalEscaped) {
+  CliFiles f;
+  const std::string odd = "a\x1b]0;owned\x07";
+  const std::string shown = "a\\x1b]0;owned\\x07";
+  fs::create_directory(f.dir / odd);
+  const std::string level = f.dir.Write(odd + "/level.lua", "-- NAME=Odd\r\n").string();
+  const std::string missing = (f.dir / odd / "missing.lua").string();
+  const std::string index = (f.dir / odd / "index_x.txt").string();
+  const CliRun check = Cli({"check", level, missing, "--gfx", f.Gfx()});
+  const CliRun list = Cli({"pack", "list", index});
+  EXPECT_EQ(list.status, 1);
+  for (const CliRun* run : {&check, &list})
+    for (const std::string* text : {&run->out, &run->err})
+      for (char c : *text) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte) << " in " << *text;
+      }
+  EXPECT_NE(check.out.find(shown + "/level.lua\n"), std::string::npos) << check.out;
+  EXPECT_NE(check.err.find(shown + "/missing.lua: No such file or directory"), std::string::npos) << check.err;
+  EXPECT_NE(list.err.find(shown + "/index_x.txt: No such file or directory"), std::string::npos) << list.err;
 }
 
 TEST(LevelCli, RenderFailuresAreStatusOne) {
