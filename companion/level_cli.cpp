@@ -293,7 +293,7 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
     const LevelFunction& f = map.functions().at(i);
     int commands = 0;
     for (const auto& c : f.command) commands += c.empty() ? 0 : 1;
-    out << "    " << f.number << " " << (f.name.empty() ? std::string_view("(no name)") : f.name.view()) << ": " << f.setsUsed << (f.setsUsed == 1 ? " set, " : " sets, ")
+    out << "    " << f.number << " " << (f.name.empty() ? std::string("(no name)") : Shown(f.name.view())) << ": " << f.setsUsed << (f.setsUsed == 1 ? " set, " : " sets, ")
         << commands << (commands == 1 ? " command" : " commands") << "\n";
   }
 }
@@ -325,11 +325,11 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
     std::string why;
     SourceLines where;
     if (!ReadLevel(editor, file, [&](const ReaderNote& n) { notes.push_back(n); }, why, &where)) {
-      err << "quarrion-level: " << file << ": " << why << "\n";
+      err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
       status = 1;
       continue;
     }
-    out << file << "\n";
+    out << Shown(file) << "\n";
     ReportLevel(editor, out);
     out << "  lines passed over or used in part: " << notes.size() << "\n";
     for (const ReaderNote& n : notes) out << "    line " << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
@@ -512,7 +512,7 @@ int PackList(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& index = o.files[1];
   std::string text, why;
   if (!ReadWholeFile(index, text, why)) {
-    err << "quarrion-level: " << index << ": " << why << "\n";
+    err << "quarrion-level: " << Shown(index) << ": " << why << "\n";
     return 1;
   }
   int entries = 0;

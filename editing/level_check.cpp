@@ -15,6 +15,7 @@
 #include "editing/view_geometry.h"
 #include "editing/viewport.h"
 #include "levelfile/band_text.h"
+#include "levelfile/reserved_names.h"
 #include "model/level_document.h"
 #include "model/text_util.h"
 #include "tiles/image_table.h"
@@ -202,7 +203,7 @@ class Checker {
       std::string what;
       int cell = -1;
       if (!ends) {
-        what = "its text is not one the editor makes, so its ends cannot be found";
+        what = "its text is not one the editor makes, so its ends cannot be found and it is saved as a comment";
       } else {
         const std::string second = ends->toStone ? "the stone at " + std::to_string(ends->x) + ", " + std::to_string(ends->y)
                                                  : Quoted(ends->second);
@@ -233,6 +234,13 @@ class Checker {
     for (int f = 0; f < functions.count(); ++f) {
       const LevelFunction& function = functions.at(f);
       const std::string subject = "function " + std::string(function.name.view());
+      if (IsReservedName(function.name.view())) {
+        LevelProblem p = Make(ProblemSeverity::Error, ProblemRule::ReservedFunctionName, subject,
+                              "its name is taken by Lua or the game; the function would replace it and break the level");
+        p.function = f;
+        if (lines_) p.line = lines_->function(f);
+        Add(std::move(p), Place(2, static_cast<std::uint64_t>(f)));
+      }
       // Only the sets the writer writes can run.
       const int sets = std::clamp(function.setsUsed, 0, kSetsPerFunction);
       for (int set = 0; set < sets; ++set)

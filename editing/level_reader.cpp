@@ -75,15 +75,13 @@ void ReadBand(Context& context) {
     }
     force = TwoDigits(band->force);
   } else {
+    // Kept in the list, where the designer sees it. The writer writes a band
+    // only from ends it can read in the text, anything else as a comment.
     text = context.text;
     const std::size_t comma = ForceCommaOf(context.text);
-    if (comma == std::string_view::npos) {
-      context.Note("band line without the comma before its force; force 10 taken");
-      force = "10";
-    } else {
-      context.Note("band line not in the editor's form; kept as it is");
-      force = TwoDigits(ReadInteger(context.text.substr(comma + 1)));
-    }
+    context.Note(ParseBandText(text) ? "band line not in the editor's form; written back from the ends it names"
+                                     : "band line not in the editor's form; kept, and written back as a comment");
+    force = comma == std::string_view::npos ? "10" : TwoDigits(ReadInteger(context.text.substr(comma + 1)));
   }
   if (context.where) context.where->Band(level.bands().count(), context.line);
   level.AppendBand(text, "Rubber " + TwoDigits(level.bands().count() + 1), force);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "editing/editor.h"
 #include "editing/level_check.h"
@@ -83,6 +84,14 @@ std::pair<std::string, std::string> LevelInFile(const fs::path& levelPath, const
   return found;
 }
 
+// The level's file text; what the writer could write only as a comment goes to the log.
+std::string LevelText(Editor& editor) {
+  std::vector<std::string> notes;
+  std::string text = FormatLevel(editor.document, editor.images, &notes);
+  for (const std::string& note : notes) editor.log.Append(note);
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::path& levelPath, const fs::path& indexPath) {
@@ -98,7 +107,7 @@ std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::pa
 }
 
 bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
-  const std::string text = FormatLevel(editor.document, editor.images);
+  const std::string text = LevelText(editor);
   std::string error;
   if (!WriteFileSafely(path, text, error)) {
     Report(editor, "could not write " + ShownName(path, editor.settings.levelsDirectory) + ": " + error);
@@ -197,7 +206,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
     Report(editor, "could not write " + shown(path.filename()) + ": " + error);
     return false;
   };
-  if (!stage(levelPath, FormatLevel(editor.document, editor.images))) return false;
+  if (!stage(levelPath, LevelText(editor))) return false;
   if (!stage(indexPath, RewritePackIndex(oldIndex, saved))) return false;
   if (registering && !stage(registryPath, registry + PackRegistrationText(indexName, packName))) return false;
   fs::path failed;

@@ -65,10 +65,10 @@ struct LayerFormat {
   std::string_view call;
   bool centred;  // actors stand in the middle of their cell
 };
-constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(\"", true},
-                                       {ObjectKind::Floors, "set_floor(\"", false},
-                                       {ObjectKind::Stones, "set_stone(\"", false},
-                                       {ObjectKind::Items, "set_item(\"", false}};
+constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(", true},
+                                       {ObjectKind::Floors, "set_floor(", false},
+                                       {ObjectKind::Stones, "set_stone(", false},
+                                       {ObjectKind::Items, "set_item(", false}};
 
 // Which attributes of a record are set, one bit each in table order.
 void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask) {
@@ -101,9 +101,17 @@ struct CellSummary {
 };
 
 void AppendObjects(std::string& out, const LevelDocument& level, const ImageTable& images) {
-  // The level name of every image, made once instead of once per cell.
-  std::vector<std::string> levelNames(static_cast<std::size_t>(images.count()));
-  for (int i = 0; i < images.count(); ++i) LevelNameOfImage(images, i, levelNames[static_cast<std::size_t>(i)]);
+  // The level name of every image as a Lua literal, made once instead of
+  // once per cell. A name that differs from its image name is a mirror's,
+  // already in Lua form (its "\\" is one backslash in the game); every other
+  // name comes from a tile's file name and is escaped like any other text.
+  std::vector<std::string> literals(static_cast<std::size_t>(images.count()));
+  for (int i = 0; i < images.count(); ++i) {
+    std::string& literal = literals[static_cast<std::size_t>(i)];
+    LevelNameOfImage(images, i, literal);
+    if (literal == images.imageNames().at(i)) literal = LuaString(literal);
+    else literal = '"' + literal + '"';
+  }
   // The size may hold any value a file gave it; only the grid is ever visited.
   const int width = std::clamp(level.levelw(), 0, kGridSize);
   const int height = std::clamp(level.levelh(), 0, kGridSize);
@@ -126,9 +134,8 @@ void AppendObjects(std::string& out, const LevelDocument& level, const ImageTabl
         const CellSummary& s = summary[static_cast<std::size_t>(x * height + y)];
         if (s.imageIndex < 0) continue;
         out += layer.call;
-        // Level names are already in Lua form (the mirrors' "\\" is two characters).
-        out += levelNames[static_cast<std::size_t>(s.imageIndex)];
-        out += "\", ";
+        out += literals[static_cast<std::size_t>(s.imageIndex)];
+        out += ", ";
         AppendTwoDigits(out, x);
         if (layer.centred) out += ".5";
         out += ", ";
@@ -142,16 +149,21 @@ void AppendObjects(std::string& out, const LevelDocument& level, const ImageTabl
   }
 }
 
-void AppendBands(std::string& out, const BandList& bands) {
+void AppendBands(std::string& out, const BandList& bands, std::vector<std::string>* notes) {
   for (int i = bands.count() - 1; i >= 0; --i) {
-    out += FormatBandLine(bands.texts.at(i), bands.forces.at(i));
+    if (const auto line = FormatBandLine(bands.texts.at(i), bands.forces.at(i))) {
+      out += *line;
+    } else {
+      out += BandCommentLine(bands.texts.at(i));
+      if (notes) notes->push_back("band " + bands.labels.at(i) + " is no band the editor can read back; written as a comment");
+    }
     out += kEol;
   }
 }
 
 }  // namespace
 
-std::string FormatLevel(const LevelDocument& level, const ImageTable& images) {
+std::string FormatLevel(const LevelDocument& level, const ImageTable& images, std::vector<std::string>* notes) {
   std::string out;
   const auto cells = static_cast<std::size_t>(std::clamp(level.levelw(), 0, kGridSize)) *
                      static_cast<std::size_t>(std::clamp(level.levelh(), 0, kGridSize));
@@ -162,7 +174,7 @@ std::string FormatLevel(const LevelDocument& level, const ImageTable& images) {
     out += "oxyd_shuffle()";
     out += kEol;
   }
-  AppendBands(out, level.bands());
+  AppendBands(out, level.bands(), notes);
   for (int i = 0; i < level.functions().count(); ++i) AppendFunctionBlock(out, level.functions().at(i));
   for (int i = 0; i < 9; ++i) out += kEol;
   return out;

@@ -263,12 +263,14 @@ TEST(PropertyFunction, CreatesOnceAndRefusesNamesTheGameCannotCall) {
   EXPECT_FALSE(PressFunction(f.editor, form));
   EXPECT_EQ(f.desktop.messages, (std::vector<std::string>{"Enter a Function name under TARGET"}));
   EXPECT_EQ(form.text(kAction), "callback");
-  for (const char* bad : {"open door", "1st", "end", "a.b"}) {
+  for (const char* bad : {"open door", "1st", "end", "a.b", "os", "vexlor", "set_stone", "oxyd_shuffle"}) {
     form.texts[kTarget] = bad;
+    f.desktop.messages.clear();
     EXPECT_FALSE(PressFunction(f.editor, form)) << bad;
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{
+                                      "A function name may hold only letters, digits and _, and may not start with a digit."})
+        << bad;
   }
-  EXPECT_EQ(f.desktop.messages.back(),
-            "A function name may hold only letters, digits and _, and may not start with a digit.");
   EXPECT_EQ(f.editor.document.functions().count(), 0);
   EXPECT_FALSE(f.editor.document.history().canUndo());
 
