@@ -364,7 +364,7 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   }
   std::string error;
   if (!WriteFileSafely(*o.out, text, error)) {
-    err << "quarrion-level: could not write " << o.out->string() << ": " << error << "\n";
+    err << "quarrion-level: could not write " << Shown(o.out->string()) << ": " << error << "\n";
     return 1;
   }
   return 0;
@@ -438,7 +438,7 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
     if (WriteFileSafely(target, PamImage(*picture), error)) {
       ++exported;
     } else {
-      err << "quarrion-level: could not write " << target.string() << ": " << error << "\n";
+      err << "quarrion-level: could not write " << Shown(target.string()) << ": " << error << "\n";
       status = 1;
     }
   }
@@ -480,11 +480,12 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   const auto& lines = editor.log.lines().items();
   if (!pictured) {
     // The last line says why.
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) out << lines[i] << "\n";
-    err << "quarrion-level: " << (lines.empty() ? std::string("the level was not saved") : lines.back()) << "\n";
+    // The log names objects and files from the level: shown escaped.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) out << Shown(lines[i]) << "\n";
+    err << "quarrion-level: " << (lines.empty() ? std::string("the level was not saved") : Shown(lines.back())) << "\n";
     return 1;
   }
-  for (const std::string& line : lines) out << line << "\n";
+  for (const std::string& line : lines) out << Shown(line) << "\n";
   return 0;
 }
 

@@ -234,7 +234,10 @@ TEST(LevelCli, FileNamesReachTheTerminalEscaped) {
   const CliRun check = Cli({"check", level, missing, "--gfx", f.Gfx()});
   const CliRun list = Cli({"pack", "list", index});
   EXPECT_EQ(list.status, 1);
-  for (const CliRun* run : {&check, &list})
+  const std::string nowhere = (f.dir / odd / "none" / "out.lua").string();
+  const CliRun normalized = Cli({"normalize", level, "-o", nowhere, "--gfx", f.Gfx()});
+  EXPECT_EQ(normalized.status, 1);
+  for (const CliRun* run : {&check, &list, &normalized})
     for (const std::string* text : {&run->out, &run->err})
       for (char c : *text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -243,6 +246,7 @@ TEST(LevelCli, FileNamesReachTheTerminalEscaped) {
   EXPECT_NE(check.out.find(shown + "/level.lua\n"), std::string::npos) << check.out;
   EXPECT_NE(check.err.find(shown + "/missing.lua: No such file or directory"), std::string::npos) << check.err;
   EXPECT_NE(list.err.find(shown + "/index_x.txt: No such file or directory"), std::string::npos) << list.err;
+  EXPECT_NE(normalized.err.find(shown + "/none/out.lua: "), std::string::npos) << normalized.err;
 }
 
 TEST(LevelCli, RenderFailuresAreStatusOne) {
