@@ -120,9 +120,12 @@ std::string Shown(std::string_view text) {
   return s;
 }
 
-// A line the reader passed over, as the subcommands print it: "FILE:LINE: why: text".
-void PrintNote(std::ostream& err, const std::string& file, const ReaderNote& note) {
-  err << Shown(file) << ":" << note.line << ": " << Shown(note.why) << ": " << Shown(note.text) << "\n";
+// The lines the reader passed over, as the subcommands print them:
+// "FILE:LINE: why: text", then how many more there were.
+void PrintNotes(std::ostream& err, const std::string& file, const ReaderNotes& notes) {
+  for (const ReaderNote& note : notes.kept())
+    err << Shown(file) << ":" << note.line << ": " << Shown(note.why) << ": " << Shown(note.text) << "\n";
+  if (notes.more() > 0) err << Shown(file) << ": " << MoreLinesLikeThese(notes.more()) << "\n";
 }
 
 struct Options {
@@ -210,7 +213,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 
 // Reads a level file as the editor opens one; false with why it could not
 // be read.
-bool ReadLevel(Editor& editor, const fs::path& path, const ReaderNotes& notes, std::string& why,
+bool ReadLevel(Editor& editor, const fs::path& path, ReaderNotes* notes, std::string& why,
                SourceLines* where = nullptr) {
   std::string text;
   if (!ReadWholeFile(path, text, why)) return false;
@@ -303,12 +306,13 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
 // could not be read.
 bool ReadOneLevel(Editor& editor, const std::string& file, std::ostream& err, bool* passedOver = nullptr) {
   FreshLevel(editor);
-  const ReaderNotes notes = [&](const ReaderNote& n) {
-    if (passedOver) *passedOver = true;
-    PrintNote(err, file, n);
-  };
+  ReaderNotes notes;
   std::string why;
-  if (ReadLevel(editor, file, notes, why)) return true;
+  if (ReadLevel(editor, file, &notes, why)) {
+    PrintNotes(err, file, notes);
+    if (passedOver) *passedOver = !notes.empty();
+    return true;
+  }
   err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
   return false;
 }
@@ -321,18 +325,20 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
   int status = 0;
   for (const std::string& file : o.files) {
     FreshLevel(editor);
-    std::vector<ReaderNote> notes;
+    ReaderNotes notes;
     std::string why;
     SourceLines where;
-    if (!ReadLevel(editor, file, [&](const ReaderNote& n) { notes.push_back(n); }, why, &where)) {
+    if (!ReadLevel(editor, file, &notes, why, &where)) {
       err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
       status = 1;
       continue;
     }
     out << Shown(file) << "\n";
     ReportLevel(editor, out);
-    out << "  lines passed over or used in part: " << notes.size() << "\n";
-    for (const ReaderNote& n : notes) out << "    line " << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
+    out << "  lines passed over or used in part: " << notes.count() << "\n";
+    for (const ReaderNote& n : notes.kept())
+      out << "    line " << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
+    if (notes.more() > 0) out << "    " << MoreLinesLikeThese(notes.more()) << "\n";
     const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images, &where);
     out << "  problems: " << ProblemCount(problems) << "\n";
     for (const LevelProblem& p : problems)

@@ -25,7 +25,7 @@ std::optional<ObjectKind> KindOfCommand(std::string_view command) {
 void StoreAttribute(Context& context, ObjectKind kind, int cell, const std::string& key, const std::string& value) {
   const int index = AttributeIndex(key);
   if (index < 0) {
-    context.Note("\"" + key + "\" is no attribute; ignored");
+    context.Note(Quoted(key) + " is no attribute; ignored");
     return;
   }
   Text32 field;
@@ -102,7 +102,7 @@ void ReadObjectLine(Context& context, std::string_view line) {
   if (!InGrid(x, y)) return context.Note("coordinates outside 0..99; ignored");
 
   const auto kind = KindOfCommand(command);
-  if (!kind) return context.Note("\"" + std::string(command) + "\" places no object");
+  if (!kind) return context.Note(Quoted(command) + " places no object");
   const int cell = CellIndex(x, y);
   auto known = context.images.find(name);
   if (known == context.images.end()) {
@@ -121,7 +121,7 @@ void ReadObjectLine(Context& context, std::string_view line) {
         if (placed != *kind && editor.document.cell(placed, cell).imageIndex == image)
           context.where->Object(placed, cell, context.line);
   } else {
-    context.Note("no picture for \"" + std::string(name) + "\"; nothing placed");
+    context.Note("no picture for " + Quoted(name) + "; nothing placed");
   }
   // The table goes to the layer the command names, whatever the object is.
   // A table is read only when it is closed: a line cut short, or a quote

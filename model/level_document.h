@@ -62,12 +62,14 @@ class LevelDocument {
   // The level's other parts.
   void SetSize(int width, int height);
   void SetSettings(const LevelSettings& settings);
-  // Changes a copy of the settings and sets it.
+  // Changes the settings where they are. The step keeps them as they were
+  // before its first change only: a file of settings lines changes them once
+  // a line, and a copy a line would copy the map name, whatever its length,
+  // every time.
   template <typename Change>
   void ChangeSettings(Change&& change) {
-    LevelSettings changed = settings_;
-    change(changed);
-    SetSettings(changed);
+    TouchSettings();
+    change(settings_);
   }
   // Appends a new empty function (logging "newFunction()") and returns its position.
   int CreateFunction(Log& log);
@@ -125,10 +127,11 @@ class LevelDocument {
   CellObject& Touch(ObjectKind kind, int index);
   template <typename T>
   void TouchPart(PartChange<T> PartChanges::*part, const T& now);
+  void TouchSettings();
   void Unrecorded();
   LevelChange& Recording() { return step_->change; }
   void FinishStep();
-  AppliedStep Apply(HistoryStep& step, bool forward);
+  AppliedStep Apply(HistoryStep& step);
   void PushPending();
   void ClearPending();
 

@@ -148,6 +148,32 @@ TEST(LevelCli, CheckReportsWhatTheReaderMadeOfEachFile) {
   EXPECT_EQ(good.out, r.out);
 }
 
+TEST(LevelCli, ReadingCommandsListTheFirstThousandNotesWithAnExcerptOfEachLine) {
+  CliFiles f;
+  // 1,003 keys that are no attributes on one line of some 8 KB.
+  std::string line = "set_stone(\"st-brick\", 05, 03, {";
+  for (int i = 0; i < 1003; ++i) line += "key" + std::to_string(i) + "=1, ";
+  line += "})";
+  const std::string level = f.dir.Write("keys.lua", "levelw=20\r\n" + line + "\r\n").string();
+  const std::string shown = ": " + line.substr(0, 120) + "...\n";
+
+  const CliRun check = Cli({"check", level, "--gfx", f.Gfx()});
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_NE(check.out.find("  lines passed over or used in part: 1003\n"), std::string::npos) << check.out;
+  const std::string first = "    line 2: \"key0\" is no attribute; ignored" + shown;
+  const std::string last = "    line 2: \"key999\" is no attribute; ignored" + shown;
+  EXPECT_NE(check.out.find(first), std::string::npos);
+  EXPECT_NE(check.out.find(last + "    and 3 more lines like these\n  problems: "), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.find("key1000\" is no"), std::string::npos);
+
+  const CliRun normalize = Cli({"normalize", level, "-o", f.Path("out.lua"), "--gfx", f.Gfx()});
+  EXPECT_EQ(normalize.status, 0);
+  EXPECT_NE(normalize.err.find(level + ":2: \"key999\" is no attribute; ignored" + shown + level +
+                               ": and 3 more lines like these\n"),
+            std::string::npos)
+      << normalize.err;
+}
+
 TEST(LevelCli, EveryCommandThatReadsLevelsNeedsTilePictures) {
   CliFiles f;
   const std::string level = f.dir.Write("demo.lua", kLevel).string();

@@ -162,11 +162,11 @@ inline std::string DumpLevel(const Editor& e) {
 
 // Reads the text and dumps the result with the notes after it.
 inline std::string ReadAndDump(LevelFixtureEditor& f, std::string_view text) {
-  std::string notes;
+  ReaderNotes read;
   f.editor.log.Clear();
-  ReadLevelText(f.editor, text, [&](const ReaderNote& n) {
-    notes += "note " + std::to_string(n.line) + ": " + n.why + "\n";
-  });
+  ReadLevelText(f.editor, text, &read);
+  std::string notes;
+  for (const ReaderNote& n : read.kept()) notes += "note " + std::to_string(n.line) + ": " + n.why + "\n";
   return DumpLevel(f.editor) + notes;
 }
 
