@@ -467,12 +467,7 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   editor.log.Clear();
   // The level's own file is the one read: adding it to the pack it lies in
   // replaces nothing else.
-  std::error_code absolute;
-  editor.levelFile = fs::absolute(file, absolute);
-  // The pack save leaves the pack's directory as the working directory, as
-  // the editor does; the program's own paths stay as they were given.
-  std::error_code ec;
-  const fs::path before = fs::current_path(ec);
+  editor.levelFile = file;
   const bool saved =
       SaveIntoLevelPack(editor, o.files[2], o.replace ? OtherLevelFile::Replace : OtherLevelFile::Refuse);
   // The map picture beside the level file, as the editor's next paint writes
@@ -482,7 +477,6 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
     editor.deferredPicture = false;
     pictured = WriteMapPicture(editor);
   }
-  if (!before.empty()) fs::current_path(before, ec);
   const auto& lines = editor.log.lines().items();
   if (!pictured) {
     // The last line says why.

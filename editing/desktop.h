@@ -47,10 +47,13 @@ class Desktop {
 
   // A message box with the caption "VYK" and the information icon; returns when the user closed it.
   virtual void ShowMessage(std::string_view text) = 0;
-  // The Open and Save dialogs, starting in the working directory. The answer is
-  // the chosen path, or nothing when the user cancelled.
-  virtual std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern) = 0;
-  virtual std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern) = 0;
+  // The Open and Save dialogs, starting in the given directory (empty: where
+  // the program started). The answer is the chosen path, or nothing when the
+  // user cancelled.
+  virtual std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern,
+                                                           const std::filesystem::path& startIn) = 0;
+  virtual std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern,
+                                                           const std::filesystem::path& startIn) = 0;
 };
 
 }  // namespace quarrion

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "editing/directories.h"
 #include "editing/editor.h"
 #include "editing/placement.h"
 #include "editing/reader_parts.h"
@@ -243,9 +244,7 @@ int ReadFileText(Editor& editor, const std::filesystem::path& path, std::string_
   StartReading(editor);
   ReadLines(editor, contents, notes, nullptr);
   editor.document.MarkClean();
-  std::error_code ec;
-  editor.levelFile = std::filesystem::absolute(path, ec);
-  if (ec) editor.levelFile = path;
+  editor.levelFile = InDirectory(editor.directories.chosen, path);
   LearnLevelPack(editor, editor.levelFile);
   editor.recent.Add(editor.levelFile);
   return FinishReading(editor);
@@ -270,19 +269,10 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, ReaderNotes
 }
 
 void OpenLevelCommand(Editor& editor) {
-  if (!editor.settings.levelsDirectory.empty()) {
-    std::error_code error;
-    std::filesystem::current_path(editor.settings.levelsDirectory, error);
-    if (error)
-      editor.log.Append("could not change to " + editor.settings.levelsDirectory + ": " + error.message());
-  }
-  const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua");
+  const std::filesystem::path start = LevelDialogStart(editor);
+  const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
   if (!chosen) return;
-  std::error_code error;
-  std::filesystem::path file = std::filesystem::absolute(*chosen, error);
-  if (error) file = *chosen;
-  // The dialog leaves the chosen file's directory as the working directory.
-  if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+  const std::filesystem::path file = TakeChosenFile(editor, start, *chosen);
   const std::string name = file.filename().string();
   // The file is read once; one with nothing a level has is refused before
   // the level is touched.

@@ -29,8 +29,8 @@ std::string MapPictureFileName(std::string_view author, std::string_view mapName
 // The 120 x 78 picture of the view as it is now.
 Picture RenderMapPicture(const Editor& editor);
 
-// Writes the picture into the working directory (where the level file was just
-// written) through the safe write, then logs "screenshot saved as <name>.",
+// Writes the picture beside the level file written last (into
+// editor.directories.picture) through the safe write, then logs "screenshot saved as <name>.",
 // "all done." and an empty line. A picture that cannot be written is reported
 // as "could not write <name>: <reason>" in the log and a message box. Returns
 // whether it was written.

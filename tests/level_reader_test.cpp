@@ -433,7 +433,9 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   f.editor.settings.levelsDirectory = (dir / "levels").string();
   f.desktop.fileAnswers.push_back(std::filesystem::path("one.lua"));
   OpenLevelCommand(f.editor);
-  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir / "levels"));
+  EXPECT_EQ(f.desktop.dialogStarts, std::vector<std::filesystem::path>{dir / "levels"});
+  EXPECT_EQ(f.editor.directories.chosen, dir / "levels");
+  EXPECT_EQ(f.editor.levelFile, dir / "levels" / "one.lua");
   EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.desktop.dialogs.size(), 1u);
   EXPECT_EQ(f.desktop.dialogs[0], "open Vexlor Maps *.lua");
@@ -445,13 +447,13 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.editor.log.lines().count(), 1);
   EXPECT_EQ(f.editor.log.lines().at(0).rfind("could not change to " + (dir / "gone").string() + ": ", 0), 0u);
-  std::filesystem::current_path(before);
+  EXPECT_EQ(f.desktop.dialogStarts.back(), dir / "levels");  // where the last file was chosen
+  EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 
 TEST(OpenLevelCommand, TellsWhatTheFileCouldNotGiveAndRefusesWhatIsNoLevel) {
   testing::TempDir dir;
-  const auto before = std::filesystem::current_path();
   dir.Write("cave.lua", "-- NAME=Cave\r\nlevelw=20\r\nset_stone(\"st-nothing\", 1, 1)\r\nrubbish \x01 here\r\n");
   dir.Write("notes.lua", "-- NAME=Not a level\r\nprint(\"hello\")\r\n");
   LevelFixtureEditor f;
@@ -484,7 +486,6 @@ TEST(OpenLevelCommand, TellsWhatTheFileCouldNotGiveAndRefusesWhatIsNoLevel) {
   OpenLevelCommand(f.editor);
   EXPECT_EQ(f.editor.document.settings().mapName, "Cave");
   EXPECT_EQ(f.desktop.messages.back(), "notes.lua is not a level file.");
-  std::filesystem::current_path(before);
 }
 
 }  // namespace

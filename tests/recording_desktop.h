@@ -37,12 +37,16 @@ class RecordingDesktop : public Desktop {
     answers.pop_front();
     return answer;
   }
-  std::optional<std::filesystem::path> AskOpenFile(std::string_view filter, std::string_view pattern) override {
+  std::optional<std::filesystem::path> AskOpenFile(std::string_view filter, std::string_view pattern,
+                                                   const std::filesystem::path& startIn) override {
     dialogs.push_back("open " + std::string(filter) + " " + std::string(pattern));
+    dialogStarts.push_back(startIn);
     return Next();
   }
-  std::optional<std::filesystem::path> AskSaveFile(std::string_view filter, std::string_view pattern) override {
+  std::optional<std::filesystem::path> AskSaveFile(std::string_view filter, std::string_view pattern,
+                                                   const std::filesystem::path& startIn) override {
     dialogs.push_back("save " + std::string(filter) + " " + std::string(pattern));
+    dialogStarts.push_back(startIn);
     return Next();
   }
 
@@ -60,6 +64,8 @@ class RecordingDesktop : public Desktop {
   // Runs while a question is open, as the rest of the system would meanwhile.
   std::function<void()> whileAsking;
   std::vector<std::string> dialogs;
+  // Where each file dialog started.
+  std::vector<std::filesystem::path> dialogStarts;
   // Answers for the next file dialogs; an empty optional is a cancel.
   std::deque<std::optional<std::filesystem::path>> fileAnswers;
   int refreshes = 0;

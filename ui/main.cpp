@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "editing/editor.h"
 #include "editing/places.h"
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quarrion"));
   quarrion::QtDesktop desktop;
   quarrion::Editor editor(desktop);
+  // The one look at the process's working directory: every relative name the
+  // editor meets at start-up is taken from here, and nothing changes it.
+  std::error_code here;
+  editor.directories.start = std::filesystem::current_path(here);
   editor.recoveryDirectory = quarrion::DefaultRecoveryDirectory();
   editor.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);

@@ -234,9 +234,7 @@ void MainWindow::BuildHelpMenu() {
     ShowHelpDialog(new KeyboardShortcutsDialog(rows, this));
   })->setShortcut(QKeySequence(Qt::Key_F1));
   add(kAboutCommand, QStringLiteral("About Quarrion"), [this] {
-    std::error_code ec;
-    std::filesystem::path tiles = std::filesystem::absolute(editor_.gfxDirectory, ec);
-    if (ec) tiles = editor_.gfxDirectory;
+    const std::filesystem::path tiles = InDirectory(editor_.directories.start, editor_.gfxDirectory);
     ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
   });
 }
