@@ -50,21 +50,23 @@
 namespace quarrion {
 namespace {
 
-// Controls that hold a piece of state themselves rather than run a command.
-constexpr int kMapNameEdit = 10090;
-constexpr int kAuthorEdit = 10013;
-constexpr int kForceXEdit = 10704;
-constexpr int kForceYEdit = 10705;
-constexpr int kResetAfterDeathBox = 10112;
-constexpr int kShuffleOxydsBox = 10125;
-constexpr int kFillSwitch = 10048;
-constexpr int kGridSwitch = 10058;
-constexpr int kCurrentItemText = 10028;
-constexpr int kPointerColumn = 10037;
-constexpr int kPointerRow = 10038;
-constexpr int kModeDisplay = 10094;
-constexpr int kMapArea = 10053;
-constexpr int kRubberBandFrame = 10035;
+// Controls of IDD_MAIN that hold a piece of state themselves rather than run
+// a command, by their names in the template.
+constexpr std::string_view kMapNameEdit = "Map Name";
+constexpr std::string_view kAuthorEdit = "Author";
+constexpr std::string_view kForceXEdit = "Constant Force X";
+constexpr std::string_view kForceYEdit = "Constant Force Y";
+constexpr std::string_view kResetAfterDeathBox = "Reset map after marble death";
+constexpr std::string_view kShuffleOxydsBox = "Shuffle order of Oxyd stones";
+constexpr std::string_view kFillSwitch = "Fill";
+constexpr std::string_view kGridSwitch = "Grid";
+constexpr std::string_view kGroupList = "Groups";
+constexpr std::string_view kCurrentItemText = "Current Item";
+constexpr std::string_view kPointerColumn = "Pointer Column";
+constexpr std::string_view kPointerRow = "Pointer Row";
+constexpr std::string_view kModeDisplay = "Current Mode";
+constexpr std::string_view kMapArea = "Map Area";
+constexpr std::string_view kRubberBandFrame = "Rubber Band Place";
 
 // The view's top-left pixel in the client area: 8 plus a border of 1.
 constexpr int kViewOrigin = 9;
@@ -72,7 +74,7 @@ constexpr int kViewOrigin = 9;
 constexpr int kPreviewLeft = 23 * 32 + kViewOrigin;
 
 void SetTextIfChanged(QLabel* label, const std::string& text) {
-  if (label && label->text().toStdString() != text) label->setText(QString::fromStdString(text));
+  if (label && label->text().toStdString() != text) SetLabelText(label, QString::fromStdString(text));
 }
 
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
@@ -123,7 +125,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   palette_ = new PaletteWindow(editor_, this, changed);
   // The rubber-band window lies over the hidden frame 10035, inside the window.
   rubber_ = new RubberBandPanel(editor_, client, changed);
-  if (const QWidget* frame = built_.widget(kRubberBandFrame)) rubber_->setGeometry(frame->geometry());
+  if (const QWidget* frame = built_.Named(kRubberBandFrame)) rubber_->setGeometry(frame->geometry());
   rubber_->hide();
   wait_ = new WaitWindow(this);
 
@@ -206,7 +208,7 @@ void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   auto* dialog = new PropertyDialog(editor_, std::move(*form), this, [this] { RefreshControls(); });
   // The lower right corner beside the click, measured from the map area's
   // corner by the click's place in the window, then wholly on the screen.
-  const QWidget* area = built_.widget(kMapArea);
+  const QWidget* area = built_.Named(kMapArea);
   const QPoint inClient = mapView_->mapTo(built_.client, viewPoint);
   const QPoint corner = (area ? area->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0))) + inClient;
   dialog->adjustSize();
@@ -275,18 +277,18 @@ QAction* MainWindow::menuAction(int command) const { return commands_->action(co
 // A short sentence of what each control of the main window does: a button's
 // from its command, with the command's keys in force.
 void MainWindow::SetToolTips() {
-  static const std::pair<int, const char*> kTips[] = {
-      {10090, "The level's name, written into the level file and the pack index."},
-      {10013, "The level's author, written into the level file and the pack index."},
-      {10019, "The object groups; a double click shows a group in the palette."},
-      {10048, "The next click on the map replaces every cell of the same object with the current item."},
-      {10125, "The game shuffles the order of the oxyd stones' colours."},
-      {10112, "The game resets the level when a marble dies."},
-      {10704, "The constant force pulling every marble sideways (negative: to the left)."},
-      {10705, "The constant force pulling every marble up or down (negative: up)."},
+  static const std::pair<std::string_view, const char*> kTips[] = {
+      {kMapNameEdit, "The level's name, written into the level file and the pack index."},
+      {kAuthorEdit, "The level's author, written into the level file and the pack index."},
+      {kGroupList, "The object groups; a double click shows a group in the palette."},
+      {kFillSwitch, "The next click on the map replaces every cell of the same object with the current item."},
+      {kShuffleOxydsBox, "The game shuffles the order of the oxyd stones' colours."},
+      {kResetAfterDeathBox, "The game resets the level when a marble dies."},
+      {kForceXEdit, "The constant force pulling every marble sideways (negative: to the left)."},
+      {kForceYEdit, "The constant force pulling every marble up or down (negative: up)."},
   };
-  for (const auto& [number, tip] : kTips)
-    if (QWidget* widget = built_.widget(number)) widget->setToolTip(QString::fromUtf8(tip));
+  for (const auto& [name, tip] : kTips)
+    if (QWidget* widget = built_.Named(name)) widget->setToolTip(QString::fromUtf8(tip));
   for (const Command& c : Commands()) {
     QWidget* button = c.tip.empty() ? nullptr : built_.widget(c.twin ? c.twin : c.number);
     if (!button) continue;
@@ -297,19 +299,18 @@ void MainWindow::SetToolTips() {
 }
 
 void MainWindow::BindControls() {
-  // Buttons and push-like radio buttons run their command.
+  // Buttons and push-like radio buttons of a command run it; the check boxes
+  // hold state of their own.
   for (const auto& [number, widget] : built_.controls) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
-    if (!button || number == kResetAfterDeathBox || number == kShuffleOxydsBox || number == kFillSwitch ||
-        number == kGridSwitch)
-      continue;
+    if (!button || !FindCommand(number)) continue;
     const int n = number;
     connect(button, &QAbstractButton::clicked, this, [this, n] { Dispatch(n); });
   }
   // Fields and switches write the core's state as the user changes them.
   // A run of typing is one step of the history until the field loses focus.
-  auto bindEdit = [this](int number, SettingsField field) {
-    if (auto* edit = built_.control<QLineEdit>(number)) {
+  auto bindEdit = [this](std::string_view name, SettingsField field) {
+    if (auto* edit = built_.Named<QLineEdit>(name)) {
       connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         TypeIntoField(editor_, field, text.toStdString());
         commands_->Refresh();
@@ -321,8 +322,8 @@ void MainWindow::BindControls() {
   bindEdit(kAuthorEdit, SettingsField::Author);
   bindEdit(kForceXEdit, SettingsField::ForceX);
   bindEdit(kForceYEdit, SettingsField::ForceY);
-  auto bindSwitch = [this](int number, SettingsSwitch which) {
-    if (auto* button = qobject_cast<QAbstractButton*>(built_.widget(number)))
+  auto bindSwitch = [this](std::string_view name, SettingsSwitch which) {
+    if (auto* button = built_.Named<QAbstractButton>(name))
       connect(button, &QAbstractButton::clicked, this, [this, which](bool on) {
         SetSettingsSwitch(editor_, which, on);
         commands_->Refresh();
@@ -330,10 +331,10 @@ void MainWindow::BindControls() {
   };
   bindSwitch(kResetAfterDeathBox, SettingsSwitch::ResetAfterDeath);
   bindSwitch(kShuffleOxydsBox, SettingsSwitch::ShuffleOxyds);
-  if (auto* button = qobject_cast<QAbstractButton*>(built_.widget(kFillSwitch)))
+  if (auto* button = built_.Named<QAbstractButton>(kFillSwitch))
     connect(button, &QAbstractButton::clicked, this, [this](bool on) { editor_.fillSwitch = on; });
 
-  if (auto* groups = built_.control<QListWidget>(command::kGroupList)) {
+  if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
     connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.groupSelection = row; });
     connect(groups, &QListWidget::itemDoubleClicked, this, [this, groups](QListWidgetItem* item) {
       editor_.groupSelection = groups->row(item);
@@ -413,8 +414,8 @@ void MainWindow::RefreshScrollBars() {
 }
 
 void MainWindow::RefreshPointer() {
-  SetTextIfChanged(built_.control<QLabel>(kPointerColumn), editor_.pointer.column);
-  SetTextIfChanged(built_.control<QLabel>(kPointerRow), editor_.pointer.row);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.pointer.column);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.pointer.row);
   if (status_.size() == 5) {
     const StatusTexts texts = StatusOf(editor_);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
@@ -438,22 +439,22 @@ void MainWindow::RefreshControls() {
   // any command may have changed either.
   if (palette_) palette_->update();
   if (miniMap_) miniMap_->update();
-  SetTextIfChanged(built_.control<QLabel>(kCurrentItemText), editor_.current.text);
-  SetTextIfChanged(built_.control<QLabel>(kModeDisplay), ModeDisplay(editor_));
+  SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.current.text);
+  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
 
   commands_->Refresh();
   RefreshRecentMenu();
   if (problems_) problems_->LevelChanged();
   const LevelSettings& s = editor_.document.settings();
-  SetTextIfChanged(built_.control<QLineEdit>(kMapNameEdit), s.mapName);
-  SetTextIfChanged(built_.control<QLineEdit>(kAuthorEdit), s.author);
-  SetTextIfChanged(built_.control<QLineEdit>(kForceXEdit), s.forceX);
-  SetTextIfChanged(built_.control<QLineEdit>(kForceYEdit), s.forceY);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kResetAfterDeathBox)), s.resetAfterDeath);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kShuffleOxydsBox)), s.shuffleOxyds);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kFillSwitch)), editor_.fillSwitch);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kGridSwitch)), editor_.gridShown);
+  SetTextIfChanged(built_.Named<QLineEdit>(kMapNameEdit), s.mapName);
+  SetTextIfChanged(built_.Named<QLineEdit>(kAuthorEdit), s.author);
+  SetTextIfChanged(built_.Named<QLineEdit>(kForceXEdit), s.forceX);
+  SetTextIfChanged(built_.Named<QLineEdit>(kForceYEdit), s.forceY);
+  SetChecked(built_.Named<QAbstractButton>(kResetAfterDeathBox), s.resetAfterDeath);
+  SetChecked(built_.Named<QAbstractButton>(kShuffleOxydsBox), s.shuffleOxyds);
+  SetChecked(built_.Named<QAbstractButton>(kFillSwitch), editor_.fillSwitch);
+  SetChecked(built_.Named<QAbstractButton>(kGridSwitch), editor_.gridShown);
 
   // The map-size radio buttons: the checked one, or none.
   if (const auto it = built_.groups.find("mapsize"); it != built_.groups.end()) {
@@ -466,7 +467,7 @@ void MainWindow::RefreshControls() {
     }
   }
 
-  if (auto* groups = built_.control<QListWidget>(command::kGroupList)) {
+  if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
     const QSignalBlocker block(groups);
     if (groups->count() != editor_.groupList.count()) {
       groups->clear();
