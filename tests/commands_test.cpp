@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "editor_fixture.h"
@@ -236,6 +238,23 @@ TEST(CommandTable, NamesAndNumbersFindOneCommandEach) {
   }
   EXPECT_EQ(FindCommand("no-such-command"), nullptr);
   EXPECT_EQ(FindCommand(command::kPaletteList), nullptr);  // a list notification, not a command
+}
+
+// The man page names every command a user can give keys to.
+TEST(CommandTable, TheManPageNamesEveryCommand) {
+  std::ifstream in(std::string(QUARRION_FIXTURES) + "/../../packaging/quarrion.1");
+  ASSERT_TRUE(in);
+  std::set<std::string> words;
+  for (std::string word; in >> word;) {
+    for (std::size_t dash; (dash = word.find("\\-")) != std::string::npos;) word.erase(dash, 1);  // "\-": a plain "-"
+    while (!word.empty() && (word.back() == ',' || word.back() == '.')) word.pop_back();
+    words.insert(word);
+  }
+  for (const Command& c : Commands()) {
+    // The map sizes go as "map-size-1x1 to map-size-3x3".
+    if (c.name.starts_with("map-size-") && c.name != "map-size-1x1" && c.name != "map-size-3x3") continue;
+    EXPECT_TRUE(words.contains(std::string(c.name))) << c.name;
+  }
 }
 
 // The menu resource IDR_MENU1 is the menus the table lays out: its popups in
