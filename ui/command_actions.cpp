@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStringList>
+#include <optional>
 #include <system_error>
 
 #include "editing/editor.h"
