@@ -27,6 +27,10 @@ class RecordingDesktop : public Desktop {
   }
   void ShowWaitWindow(bool visible) override { calls.push_back(visible ? "show wait" : "hide wait"); }
   void ShowTemplateDialog(bool save) override { calls.push_back(save ? "template saver" : "template chooser"); }
+  void OpenWindow(ShellWindow w) override {
+    static const char* names[] = {"level check", "keyboard shortcuts", "about"};
+    calls.push_back(std::string("open ") + names[static_cast<int>(w)]);
+  }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
   // Questions are answered from `answers`; without one, the second button ("Discard").
   int Ask(std::string_view text, const std::vector<std::string>& buttons) override {

@@ -32,7 +32,7 @@ LogWindow::LogWindow(Editor& editor, QWidget* owner, std::function<void()> chang
 
 LogWindow::~LogWindow() { editor_.log.OnChange(nullptr); }
 
-QListWidget* LogWindow::list() const { return built_.control<QListWidget>(10087); }
+QListWidget* LogWindow::list() const { return built_.Named<QListWidget>("Log"); }
 
 void LogWindow::Sync() {
   QListWidget* view = list();

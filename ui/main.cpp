@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
   window.UseRecentStore(&recent);
+  // The user's shortcuts: the [Shortcuts] group of quarrion.ini there.
+  window.UseShortcutSettings(quarrion::UserSettingsFile(quarrion::Environment::OfProcess()));
   window.show();
   // What start-up logged (where the tiles and settings came from, tiles that
   // gave no picture) also goes to standard error, for a start from a terminal.

@@ -76,6 +76,10 @@ void QtDesktop::ShowTemplateDialog(bool save) {
   if (window_) window_->OpenTemplateDialog(save);
 }
 
+void QtDesktop::OpenWindow(ShellWindow window) {
+  if (window_) window_->OpenWindow(window);
+}
+
 void QtDesktop::ShowMessage(std::string_view text) {
   messages_.emplace_back(text);
   if (messageAnswerer_) {
