@@ -320,6 +320,7 @@ bool ReadOneLevel(Editor& editor, const std::string& file, std::ostream& err, bo
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   int status = 0;
@@ -352,6 +353,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   // Without pictures the reader places no objects, and the file written back
   // would have lost them all.
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
@@ -412,6 +414,7 @@ const Picture* PictureOf(const ImageTable& images, const TileLoadEntry& e) {
 int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   // A directory whose files all failed is still listed: the reasons are what
   // a designer asks tiles for.
@@ -460,6 +463,7 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
 int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files[1];
@@ -492,6 +496,7 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
 int Render(const Options& o, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files.front();

@@ -70,6 +70,8 @@ void ReadStartupSettings(Editor& editor, const fs::path& settingsFile) {
 
 void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
   if (!editor.startupPending) return;
+  // Start-up builds the level a designer begins from: nothing of it is a step.
+  const LevelDocument::Unrecorded building(editor.document);
   FillGroupList(editor);
   editor.startupPending = false;
   if (editor.directories.chosen.empty()) editor.directories.chosen = editor.directories.start;

@@ -1,5 +1,7 @@
 #include "model/level_document.h"
 
+#include <cassert>
+
 #include <utility>
 
 namespace quarrion {
@@ -10,7 +12,25 @@ LevelDocument::LevelDocument() {
   for (auto& slots : slot_) slots.assign(kCellCount, 0);
 }
 
-void LevelDocument::Unrecorded() {
+namespace {
+
+void StopInADebugBuild(const char* what) {
+  (void)what;
+  assert(!"a change of the level outside a step" && what);
+}
+
+WriteOutsideStepHandler g_outsideStep = &StopInADebugBuild;
+
+}  // namespace
+
+WriteOutsideStepHandler SetWriteOutsideStepHandler(WriteOutsideStepHandler handler) {
+  const WriteOutsideStepHandler before = g_outsideStep;
+  g_outsideStep = handler ? handler : &StopInADebugBuild;
+  return before;
+}
+
+void LevelDocument::WriteWithoutStep(const char* what) {
+  if (unrecorded_ == 0) g_outsideStep(what);
   if (history_.count() > 0 || !history_.modified()) history_.Forget();
 }
 
@@ -21,7 +41,7 @@ CellObject& LevelDocument::Touch(ObjectKind kind, int index) {
   ++revision_;
   CellObject& record = layers_[k][i];
   if (depth_ == 0) {
-    Unrecorded();
+    WriteWithoutStep("a cell record");
     return record;
   }
   // The record as it was before the step, once per step.
@@ -41,7 +61,7 @@ template <typename T>
 void LevelDocument::TouchPart(PartChange<T> PartChanges::*part, const T& now) {
   ++revision_;
   if (depth_ == 0) {
-    Unrecorded();
+    WriteWithoutStep("a part of the level");
     return;
   }
   PartChange<T>& changed = Recording().Parts().*part;
