@@ -1,7 +1,8 @@
 #pragma once
 // The map picture written beside every saved level: the 20 x 13 view at the
 // current view offsets, drawn from the level by the view's own cell
-// rendering (grid and rubber bands as the view shows them), reduced from
+// rendering (the grid as the view shows it; the picture is taken before the
+// rubber bands are drawn, so it holds none), reduced from
 // 640 x 416 to 120 x 78 by averaging, and written as a PNG file named after
 // the level's author and map name. Being drawn from the level, nothing on the
 // screen can get into it and no window has to move out of the way.
