@@ -164,11 +164,17 @@ void PropertiesOk(Editor& editor, const PropertyForm& form) {
   const ObjectKind kind = form.kind;
   auto store = [&](int attribute, std::string_view text) { level.SetAttribute(kind, cell, attribute, text); };
 
-  if (form.ownerState == 0 || form.ownerState == 1) store(kAttrPlayer, form.ownerState == 0 ? "0" : "1");
-  if (form.ownerState == 2) store(kAttrPlayer, {});
-  if (form.controllerState >= 1 && form.controllerState <= 3)
-    store(kAttrControllers, std::to_string(form.controllerState));
-  if (form.controllerState == 0 || form.controllerState == 4) store(kAttrControllers, {});
+  // Only a dialog that shows the Owner or Controlled by button stores its
+  // value; the others keep what the object had.
+  if (form.has(kOwner)) {
+    if (form.ownerState == 0 || form.ownerState == 1) store(kAttrPlayer, form.ownerState == 0 ? "0" : "1");
+    if (form.ownerState == 2) store(kAttrPlayer, {});
+  }
+  if (form.has(kControlledBy)) {
+    if (form.controllerState >= 1 && form.controllerState <= 3)
+      store(kAttrControllers, std::to_string(form.controllerState));
+    if (form.controllerState == 0 || form.controllerState == 4) store(kAttrControllers, {});
+  }
 
   const bool bridge = form.has(kHorizontal);
   if (bridge) {

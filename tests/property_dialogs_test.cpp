@@ -113,6 +113,32 @@ TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
   EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, kAttrTarget), "door");
 }
 
+TEST(PropertyOk, OnlyDialogsWithOwnerAndControlledByStoreThem) {
+  PropertyFixture f;
+  f.Place("st-brick", 4, 4);
+  f.Place("ac-blackball", 5, 5);
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    for (int x : {4, 5}) {
+      const ObjectKind kind = x == 4 ? ObjectKind::Stones : ObjectKind::Actors;
+      f.Attr(kind, x, x, kAttrPlayer, "2");
+      f.Attr(kind, x, x, kAttrControllers, "4");
+    }
+  }
+  PropertyForm brick = f.Open(4, 4);
+  ASSERT_EQ(brick.templateName, "IDD_ATT_STONE");
+  ASSERT_FALSE(brick.has(kOwner));
+  PropertiesOk(f.editor, brick);
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 4, 4, kAttrPlayer), "2");
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 4, 4, kAttrControllers), "4");
+  // The actor dialog shows both buttons: "not set" and "all" store nothing.
+  PropertyForm actor = f.Open(5, 5);
+  ASSERT_TRUE(actor.has(kOwner) && actor.has(kControlledBy));
+  PropertiesOk(f.editor, actor);
+  EXPECT_EQ(f.Value(ObjectKind::Actors, 5, 5, kAttrPlayer), "");
+  EXPECT_EQ(f.Value(ObjectKind::Actors, 5, 5, kAttrControllers), "");
+}
+
 TEST(PropertyOk, ColourLoopAndBridge) {
   PropertyFixture f;
   f.Place("st-oxyd", 1, 1);
