@@ -35,7 +35,7 @@ std::string PropertyTemplateFor(std::string_view name, bool expert) {
                                                       : Contains(name, rule.text);
     if (match) return std::string(rule.dialog);
   }
-  return "IDD_ATT__DEFAULT";
+  return std::string(kDefaultPropertyTemplate);
 }
 
 namespace {
@@ -149,7 +149,10 @@ std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl) 
   }
   // A cell with no object at all opens the default template on the current kind's record.
   const std::string_view name = ctrl || found ? editor.document.cell(kind, cell).objectName.view() : "";
-  const std::string templateName = PropertyTemplateFor(name, editor.expertMode);
+  // A cell with nothing in any layer has no properties, in expert mode too;
+  // only Ctrl opens the current kind's empty place.
+  const std::string templateName =
+      ctrl || found ? PropertyTemplateFor(name, editor.expertMode) : std::string(kDefaultPropertyTemplate);
   const auto dialog = LoadDialogTemplate(templateName);
   if (!dialog) return std::nullopt;
   PropertyForm form = FillPropertyForm(editor, *dialog, cell, kind);

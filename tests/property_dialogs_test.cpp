@@ -80,6 +80,12 @@ TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
   const PropertyForm nothing = f.Open(4, 4);
   EXPECT_EQ(nothing.templateName, "IDD_ATT__DEFAULT");
   EXPECT_EQ(nothing.caption, "Items");
+  // Expert mode too: OK there has no fields to store into the empty place.
+  f.editor.expertMode = true;
+  const PropertyForm expertNothing = f.Open(4, 4);
+  EXPECT_EQ(expertNothing.templateName, "IDD_ATT__DEFAULT");
+  PropertiesOk(f.editor, expertNothing);
+  EXPECT_EQ(f.At(ObjectKind::Items, 4, 4), CellObject{});
 }
 
 TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
