@@ -26,7 +26,7 @@
 #include "editing/map_picture.h"
 #include "editing/places.h"
 #include "editing/quiet_desktop.h"
-#include "editing/source_lines.h"
+#include "levelfile/source_lines.h"
 
 namespace quarrion {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "editing/reader_notes.h"
+#include "levelfile/reader_notes.h"
 
 namespace quarrion {
 

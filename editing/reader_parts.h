@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "editing/level_reader.h"
-#include "editing/source_lines.h"
+#include "levelfile/source_lines.h"
 #include "model/fixed_text.h"
 
 namespace quarrion::reader {
