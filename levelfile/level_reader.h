@@ -3,9 +3,9 @@
 // it takes the file line by line and knows the kinds of line the writer makes
 // (header texts, settings, object lines with their attribute tables, bands
 // and function blocks). Files the editor wrote read completely; hand-written
-// ones as far as their lines look like the writer's. What the editor does
-// with a reading (its log, its view, the level's file) is in
-// editing/level_reader.h.
+// ones as far as their lines look like the writer's. A reading changes the
+// document alone (and draws from the generator it is lent); what it means
+// for an editor around it (the log, the view, the current kind) it reports.
 
 #include <random>
 #include <string_view>
