@@ -7,26 +7,28 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <system_error>
 
+#include "editing/desktop.h"
+#include "editing/editor.h"
+#include "editing/level_check.h"
+#include "editing/level_picture.h"
+#include "editing/level_saving.h"
+#include "editing/map_picture.h"
+#include "editing/places.h"
+#include "editing/quiet_desktop.h"
+#include "levelfile/level_pack.h"
+#include "levelfile/level_reader.h"
+#include "levelfile/level_writer.h"
+#include "levelfile/safe_file.h"
+#include "levelfile/source_lines.h"
+#include "model/level_document.h"
+#include "model/text_util.h"
 #include "tiles/averaging.h"
 #include "tiles/image_table.h"
 #include "tiles/picture.h"
 #include "tiles/png_writer.h"
-#include "editing/level_check.h"
-#include "editing/level_reader.h"
-#include "editing/level_saving.h"
-#include "levelfile/level_pack.h"
-#include "levelfile/level_writer.h"
-#include "levelfile/safe_file.h"
-#include "model/text_util.h"
-#include "editing/desktop.h"
-#include "editing/editor.h"
-#include "editing/level_picture.h"
-#include "editing/map_picture.h"
-#include "editing/places.h"
-#include "editing/quiet_desktop.h"
-#include "editing/source_lines.h"
 
 namespace quarrion {
 
@@ -211,15 +213,16 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   return o;
 }
 
-// Reads a level file as the editor opens one; false with why it could not
-// be read.
-bool ReadLevel(Editor& editor, const fs::path& path, ReaderNotes* notes, std::string& why,
-               SourceLines* where = nullptr) {
+// Reads a level file into the level as the editor opens one, its objects
+// placed from the image table; false with why it could not be read. The
+// options' kind goes on to the layer of the last object placed, as the
+// current kind of an editor that reads one file after another does.
+bool ReadLevelFrom(const fs::path& path, LevelDocument& level, const ImageTable& images, LevelReadOptions& options,
+                   std::string& why) {
   std::string text;
   if (!ReadWholeFile(path, text, why)) return false;
-  if (ReadLevelText(editor, text, notes, where)) return true;
-  why = "could not be read";
-  return false;
+  options.kind = ReadLevel(level, images, text, options).kind;
+  return true;
 }
 
 // An object image whose file gave no picture places nothing either.
@@ -235,25 +238,24 @@ struct LoadedTiles {
   std::string why;
 };
 
-LoadedTiles LoadTiles(Editor& editor, const fs::path& gfx) {
+LoadedTiles LoadTiles(ImageTable& images, const fs::path& gfx) {
   LoadedTiles t;
   std::error_code ec;
   if (!fs::is_directory(gfx, ec)) {
     t.why = ec ? ec.message() : "not a directory";
     return t;
   }
-  editor.gfxDirectory = gfx;
-  t.entries = editor.images.Load(gfx);
+  t.entries = images.Load(gfx);
   t.listed = true;
-  if (!AnyObjectPicture(editor.images)) t.why = "no object picture loaded";
+  if (!AnyObjectPicture(images)) t.why = "no object picture loaded";
   return t;
 }
 
 // Without a single object picture the reader places nothing, so a report, a
 // normalised file or a picture would show an empty level as if it were the
 // file's: every command that reads levels stops here instead.
-bool HaveTiles(const Editor& editor, const LoadedTiles& tiles, const fs::path& gfx, std::ostream& err) {
-  if (tiles.listed && AnyObjectPicture(editor.images)) return true;
+bool HaveTiles(const ImageTable& images, const LoadedTiles& tiles, const fs::path& gfx, std::ostream& err) {
+  if (tiles.listed && AnyObjectPicture(images)) return true;
   err << "quarrion-level: no tile pictures in " << Shown(gfx.string()) << " (" << tiles.why
       << "); give --gfx DIR\n";
   return false;
@@ -261,13 +263,12 @@ bool HaveTiles(const Editor& editor, const LoadedTiles& tiles, const fs::path& g
 
 // A fresh start for every file: the reader resets the objects itself but
 // keeps the size and settings of the level before where a file sets none.
-void FreshLevel(Editor& editor) {
-  editor.document.SetSize(20, 13);
-  editor.document.SetSettings(LevelSettings{});
+void FreshLevel(LevelDocument& level) {
+  level.SetSize(20, 13);
+  level.SetSettings(LevelSettings{});
 }
 
-void ReportLevel(const Editor& editor, std::ostream& out) {
-  const LevelDocument& map = editor.document;
+void ReportLevel(const LevelDocument& map, std::ostream& out) {
   out << "  size: " << map.levelw() << " x " << map.levelh() << "\n";
   out << "  name: " << Shown(map.settings().mapName) << "\n";
   out << "  author: " << Shown(map.settings().author) << "\n";
@@ -303,12 +304,16 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
 
 // A fresh level read from the file, each passed-over line printed to err
 // (and counted in passedOver); false, with the reason printed, when the file
-// could not be read.
-bool ReadOneLevel(Editor& editor, const std::string& file, std::ostream& err, bool* passedOver = nullptr) {
-  FreshLevel(editor);
+// could not be read. With `random`, the objects' pictures are chosen by it.
+bool ReadOneLevel(LevelDocument& level, const ImageTable& images, const std::string& file, std::ostream& err,
+                  bool* passedOver = nullptr, std::mt19937* random = nullptr) {
+  FreshLevel(level);
   ReaderNotes notes;
   std::string why;
-  if (ReadLevel(editor, file, &notes, why)) {
+  LevelReadOptions options;
+  options.random = random;
+  options.notes = &notes;
+  if (ReadLevelFrom(file, level, images, options, why)) {
     PrintNotes(err, file, notes);
     if (passedOver) *passedOver = !notes.empty();
     return true;
@@ -318,29 +323,32 @@ bool ReadOneLevel(Editor& editor, const std::string& file, std::ostream& err, bo
 }
 
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
-  QuietDesktop desktop;
-  Editor editor(desktop);
-  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
-  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
-  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
+  ImageTable images;
+  const LoadedTiles tiles = LoadTiles(images, o.gfx);
+  if (!HaveTiles(images, tiles, o.gfx, err)) return 2;
+  LevelDocument level;
+  const LevelDocument::Unrecorded building(level);  // no user edits here: nothing to undo
+  LevelReadOptions options;  // one for all the files: its kind goes on from each to the next
   int status = 0;
   for (const std::string& file : o.files) {
-    FreshLevel(editor);
+    FreshLevel(level);
     ReaderNotes notes;
     std::string why;
     SourceLines where;
-    if (!ReadLevel(editor, file, &notes, why, &where)) {
+    options.notes = &notes;
+    options.where = &where;
+    if (!ReadLevelFrom(file, level, images, options, why)) {
       err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
       status = 1;
       continue;
     }
     out << Shown(file) << "\n";
-    ReportLevel(editor, out);
+    ReportLevel(level, out);
     out << "  lines passed over or used in part: " << notes.count() << "\n";
     for (const ReaderNote& n : notes.kept())
       out << "    line " << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
     if (notes.more() > 0) out << "    " << MoreLinesLikeThese(notes.more()) << "\n";
-    const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images, &where);
+    const std::vector<LevelProblem> problems = CheckLevel(level, images, &where);
     out << "  problems: " << ProblemCount(problems) << "\n";
     for (const LevelProblem& p : problems)
       out << "    " << (p.line > 0 ? "line " + std::to_string(p.line) + ": " : std::string()) << Shown(ProblemText(p)) << "\n";
@@ -351,16 +359,16 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
-  QuietDesktop desktop;
-  Editor editor(desktop);
-  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
+  ImageTable images;
   // Without pictures the reader places no objects, and the file written back
   // would have lost them all.
-  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
-  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
+  const LoadedTiles tiles = LoadTiles(images, o.gfx);
+  if (!HaveTiles(images, tiles, o.gfx, err)) return 2;
+  LevelDocument level;
+  const LevelDocument::Unrecorded building(level);  // no user edits here: nothing to undo
   const std::string& file = o.files.front();
-  if (!ReadOneLevel(editor, file, err)) return 1;
-  const std::string text = FormatLevel(editor.document, editor.images);
+  if (!ReadOneLevel(level, images, file, err)) return 1;
+  const std::string text = FormatLevel(level, images);
   if (!o.out) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
@@ -412,14 +420,12 @@ const Picture* PictureOf(const ImageTable& images, const TileLoadEntry& e) {
 }
 
 int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
-  QuietDesktop desktop;
-  Editor editor(desktop);
-  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
-  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
+  ImageTable images;
+  const LoadedTiles tiles = LoadTiles(images, o.gfx);
   // A directory whose files all failed is still listed: the reasons are what
   // a designer asks tiles for.
   if (!tiles.listed) {
-    HaveTiles(editor, tiles, o.gfx, err);
+    HaveTiles(images, tiles, o.gfx, err);
     return 2;
   }
   if (o.exportDir) {
@@ -432,13 +438,13 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
   }
   int status = 0, loaded = 0, exported = 0;
   for (const TileLoadEntry& e : tiles.entries) {
-    out << e.fileName << ": " << Describe(editor.images, e);
+    out << e.fileName << ": " << Describe(images, e);
     if (e.role != TileLoadEntry::Role::Skipped) {
       if (e.loaded) out << "; picture loaded";
       else out << "; no picture: " << (e.why.empty() ? "not loaded" : e.why);
     }
     out << "\n";
-    const Picture* picture = e.loaded ? PictureOf(editor.images, e) : nullptr;
+    const Picture* picture = e.loaded ? PictureOf(images, e) : nullptr;
     if (!picture) continue;
     ++loaded;
     if (!o.exportDir) continue;
@@ -451,24 +457,25 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
       status = 1;
     }
   }
-  out << tiles.entries.size() << " files, " << editor.images.count() << " object images, "
-      << editor.images.overlayNames().count() << " overlays, " << editor.images.variantNames().count()
+  out << tiles.entries.size() << " files, " << images.count() << " object images, "
+      << images.overlayNames().count() << " overlays, " << images.variantNames().count()
       << " variants, " << loaded << " pictures loaded";
   if (o.exportDir) out << ", " << exported << " exported";
   out << "\n";
-  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
+  if (!HaveTiles(images, tiles, o.gfx, err)) return 2;
   return status;
 }
 
+// Saving into a pack and drawing are the editor's: the level is read into an
+// editor's document for them.
 int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
   const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
-  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
-  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
+  const LoadedTiles tiles = LoadTiles(editor.images, o.gfx);
+  if (!HaveTiles(editor.images, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files[1];
-  if (!ReadOneLevel(editor, file, err)) return 1;
-  editor.log.Clear();
+  if (!ReadOneLevel(editor.document, editor.images, file, err, nullptr, &editor.random)) return 1;
   // The level's own file is the one read: adding it to the pack it lies in
   // replaces nothing else.
   editor.levelFile = file;
@@ -497,11 +504,11 @@ int Render(const Options& o, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
   const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
-  const LoadedTiles tiles = LoadTiles(editor, o.gfx);
-  if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
+  const LoadedTiles tiles = LoadTiles(editor.images, o.gfx);
+  if (!HaveTiles(editor.images, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files.front();
   bool passedOver = false;
-  if (!ReadOneLevel(editor, file, err, &passedOver)) return 1;
+  if (!ReadOneLevel(editor.document, editor.images, file, err, &passedOver, &editor.random)) return 1;
   editor.gridShown = o.grid;
   Picture picture = RenderLevel(editor);
   if (o.scale > 1)

@@ -11,11 +11,11 @@
 
 #include "editing/editor.h"
 #include "editing/property_dialogs.h"
-#include "editing/source_lines.h"
 #include "editing/view_geometry.h"
 #include "editing/viewport.h"
 #include "levelfile/band_text.h"
 #include "levelfile/reserved_names.h"
+#include "levelfile/source_lines.h"
 #include "model/level_document.h"
 #include "model/text_util.h"
 #include "tiles/image_table.h"

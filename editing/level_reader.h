@@ -1,15 +1,16 @@
 #pragma once
-// Reads a level file back into the editor. It does not run Lua: it takes the
-// file line by line and knows the kinds of line the writer makes (header
-// texts, settings, object lines with their attribute tables, bands and
-// function blocks). Files the editor wrote load completely; hand-written ones
-// load as far as their lines look like the writer's.
+// Reading a level file into the editor: the reader itself
+// (levelfile/level_reader.h) reads into the document; this side does what a
+// reading does to the rest of the editor (the current kind, the map-size
+// button and the view, the log, the level's file, pack and recent list) and
+// tells what could not be read.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "editing/reader_notes.h"
+#include "levelfile/level_reader.h"
+#include "levelfile/reader_notes.h"
 
 namespace quarrion {
 
@@ -22,14 +23,12 @@ class SourceLines;
 // unmodified; 0 when it could not be read: the level stays as it was, and the
 // log and a message box say "could not read <file>: <reason>".
 // With `notes`, the lines the reader passed over or could use only in part
-// are noted there; the editor's Open lists them, "quarrion-level" prints them.
+// are noted there; the editor's Open lists them.
 int ReadLevelFile(Editor& editor, const std::filesystem::path& path, ReaderNotes* notes = nullptr);
 // The same from a text in memory; always 1. With `where`, the line of each
 // object, band, function and command is noted there.
 int ReadLevelText(Editor& editor, std::string_view text, ReaderNotes* notes = nullptr, SourceLines* where = nullptr);
 
-// Whether a text holds anything a level has: a size line or an object line.
-bool LooksLikeALevel(std::string_view text);
 // A text with its control characters written as \xNN, for a log line.
 std::string Printable(std::string_view text);
 

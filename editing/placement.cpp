@@ -1,33 +1,14 @@
 #include "editing/placement.h"
 
-#include <array>
-
 #include "editing/current_item.h"
 #include "editing/editor.h"
 #include "editing/viewport.h"
+#include "levelfile/level_objects.h"
 #include "tiles/object_names.h"
 
 namespace quarrion {
 
 namespace {
-
-constexpr int kMaxCandidates = 10;  // the image's own picture and up to 9 variants
-
-std::string VariantOwner(const std::string& variantName) {
-  const auto hash = variantName.find('#');
-  return hash == std::string::npos ? variantName : variantName.substr(0, hash);
-}
-
-const Picture* ChoosePicture(Editor& editor, int imageIndex, const Text32& objectName) {
-  std::array<const Picture*, kMaxCandidates> candidates{};
-  int count = 0;
-  candidates[static_cast<std::size_t>(count++)] = editor.images.pictureOfImage(imageIndex);
-  const TextList& variants = editor.images.variantNames();
-  for (int v = 0; v < variants.count() && count < kMaxCandidates; ++v)
-    if (VariantOwner(variants.at(v)) == objectName.view()) candidates[static_cast<std::size_t>(count++)] = editor.images.pictureOfVariant(v);
-  const auto r = static_cast<unsigned>(editor.random() & 0x7fffffffu);
-  return candidates[r % static_cast<unsigned>(count)];
-}
 
 // Paints the cell as a plain click does: the current item text through Find image.
 void PaintCurrentItem(Editor& editor, int cell) {
@@ -50,33 +31,13 @@ constexpr std::string_view kEraseStroke = "erase stroke";
 }  // namespace
 
 int PlaceObject(Editor& editor, int cell, int imageIndex) {
-  const ImageRecord* image = editor.images.record(imageIndex);
-  if (!image) return EraseObject(editor, cell);
-
-  std::string levelName;
-  LevelNameOfImage(editor.images, imageIndex, levelName);
-  switch (levelName.empty() ? '\0' : levelName[0]) {
-    case 'f': editor.current.kind = ObjectKind::Floors; break;
-    case 's': editor.current.kind = ObjectKind::Stones; break;
-    case 'i': editor.current.kind = ObjectKind::Items; break;
-    case 'a': editor.current.kind = ObjectKind::Actors; break;
-    default: break;
-  }
-  LevelDocument& level = editor.document;
-  if (levelName == "st-oxyd") {
-    level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, "0");
-    level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, "a");
-  }
-  level.SetObject(editor.current.kind, cell, image->objectName, imageIndex,
-                  ChoosePicture(editor, imageIndex, image->objectName));
-  return 1;
+  editor.current.kind =
+      PlaceImage(editor.document, editor.images, editor.random, editor.current.kind, cell, imageIndex);
+  return editor.images.record(imageIndex) ? 1 : 0;
 }
 
 int EraseObject(Editor& editor, int cell) {
-  LevelDocument& level = editor.document;
-  level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, {});
-  level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, {});
-  level.SetObject(editor.current.kind, cell, "no item", -1, nullptr);
+  EraseCell(editor.document, editor.current.kind, cell);
   return 0;
 }
 
@@ -199,9 +160,7 @@ void CheckerFromPalette(Editor& editor) {
 
 void ResetMap(Editor& editor) {
   const LevelDocument::Step step(editor.document, "Reset Map");
-  std::string floor = "fl-normal";
-  const int image = FindImage(editor.images, floor);
-  editor.document.Reset(image, editor.images.pictureOfImage(image), "fl-normal");
+  ResetLevel(editor.document, editor.images);
   // The band list is empty now: no band stays selected for Set to change.
   editor.rubber.selected = -1;
   editor.desktop.InvalidateMapView();

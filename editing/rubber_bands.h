@@ -1,15 +1,15 @@
 #pragma once
 // Rubber bands: the two clicks that tie an actor to another actor or to a
-// stone, the rubber-band window's commands, and the link fields the map view
-// draws the bands from.
+// stone, and the rubber-band window's commands. The link fields the map view
+// draws the bands from are derived in levelfile/band_links.h.
 
-#include <optional>
 #include <string>
+
+#include "levelfile/band_links.h"
 
 namespace quarrion {
 
 struct Editor;
-class LevelDocument;
 
 // The band being made and the rubber-band window's state, in the session.
 struct BandState {
@@ -35,20 +35,8 @@ void RemoveAllBands(Editor& editor);
 // The selected band, or -1 when none is or the selection no longer names a band.
 int SelectedBand(const Editor& editor);
 
-// Derives the actors' and stones' band links from the band texts: an end is
-// the first actor, row by row, bearing the name; a stone end is the cell the
-// text names. A band whose ends cannot be found gets no links.
-void RebuildBandLinks(LevelDocument& level);
-// The same, and the map view is drawn again.
+// The band links derived again from the band texts (levelfile/band_links.h),
+// and the map view drawn again.
 void RebuildBandLinks(Editor& editor);
-
-// The cells a band's link joins (its first end and its other end), as the
-// links were derived; nothing when its ends cannot be found.
-struct BandCells {
-  int from = -1;
-  int to = -1;
-  bool toStone = false;
-};
-std::optional<BandCells> CellsOfBand(const LevelDocument& level, int band);
 
 }  // namespace quarrion

@@ -1,14 +1,10 @@
 #include "editing/unsaved_work.h"
 
-#include <string_view>
 #include <system_error>
 
 #include "editing/editor.h"
 #include "editing/level_saving.h"
 #include "levelfile/level_pack.h"
-#include "tiles/whole_file.h"
-#include "model/text_list.h"
-#include "model/text_util.h"
 
 namespace quarrion {
 
@@ -40,29 +36,6 @@ bool SaveLevel(Editor& editor) {
   return SaveToLevelPack(editor);
 }
 
-void LearnLevelPack(Editor& editor, const fs::path& levelFile) {
-  editor.levelPack.clear();
-  std::error_code ec;
-  const fs::path directory = levelFile.has_parent_path() ? levelFile.parent_path() : fs::path(".");
-  const std::string base = levelFile.stem().string();
-  int found = 0;
-  fs::path pack;
-  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (!StartsWith(name, "index_") || it->path().extension() != ".txt") continue;
-    std::string text, error;
-    if (!ReadWholeFile(it->path(), text, error)) continue;
-    bool lists = false;
-    for (std::string_view piece : PackIndexPieces(text)) {
-      const auto entry = ReadPackEntry(piece);
-      lists = lists || (entry && EqualsIgnoringCase(PackFieldText(entry->file), base));
-    }
-    if (lists) {
-      ++found;
-      pack = it->path();
-    }
-  }
-  if (found == 1) editor.levelPack = pack;
-}
+void LearnLevelPack(Editor& editor, const fs::path& levelFile) { editor.levelPack = FindPackListing(levelFile); }
 
 }  // namespace quarrion

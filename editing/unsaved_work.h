@@ -28,7 +28,7 @@ bool ConfirmLosingWork(Editor& editor);
 // when the level was saved.
 bool SaveLevel(Editor& editor);
 // After a level file was read: the pack it belongs to, when exactly one pack
-// index in its directory lists it.
+// index in its directory lists it (FindPackListing, levelfile/level_pack.h).
 void LearnLevelPack(Editor& editor, const std::filesystem::path& levelFile);
 
 }  // namespace quarrion

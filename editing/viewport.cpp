@@ -6,15 +6,6 @@
 
 namespace quarrion {
 
-int MapSizeWidth(int sizeIndex) { return 19 * (sizeIndex / 3 + 1) + 1; }
-int MapSizeHeight(int sizeIndex) { return 12 * (sizeIndex % 3 + 1) + 1; }
-
-int MapSizeIndex(int width, int height) {
-  for (int i = 0; i < 9; ++i)
-    if (MapSizeWidth(i) == width && MapSizeHeight(i) == height) return i;
-  return -1;
-}
-
 void SetMapSize(Editor& editor, int width, int height) {
   editor.document.SetSize(width, height);
   editor.viewX = 0;

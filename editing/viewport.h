@@ -7,6 +7,8 @@
 // levelw - 20 (levelh - 13) and never below 0, so the view never shows cells
 // outside the level, also on levels narrower than the view.
 
+#include "model/map_sizes.h"
+
 namespace quarrion {
 
 struct Editor;
@@ -15,14 +17,10 @@ constexpr int kViewColumns = 20;
 constexpr int kViewRows = 13;
 constexpr int kCellPixels = 32;
 
-// The nine map sizes: button 10001 + i and menu command 5007 + i give
-// width 19 * n + 1 and height 12 * m + 1 for i = 3 * (n - 1) + (m - 1).
+// The nine map sizes (model/map_sizes.h): button 10001 + i and menu command
+// 5007 + i give the size of index i.
 constexpr int kFirstMapSizeButton = 10001;
 constexpr int kFirstMapSizeCommand = 5007;
-int MapSizeWidth(int sizeIndex);   // sizeIndex 0..8
-int MapSizeHeight(int sizeIndex);
-// The size index of a (width, height) pair, or -1 when it is none of the nine.
-int MapSizeIndex(int width, int height);
 
 // Sets the level size, puts the view back at (0, 0) and tells the view and the mini map.
 void SetMapSize(Editor& editor, int width, int height);

@@ -1,4 +1,4 @@
-// The level reader on any bytes, over an editor with a small image table.
+// The level reader on any bytes, into a level with a small image table.
 // Whatever it read must also write. For one input in eight (chosen by its
 // bytes, so a run repeats) the written file must read back to a level that
 // writes the same again, two round trips apart since the band list comes back
@@ -14,31 +14,34 @@
 #include <string>
 #include <string_view>
 
-#include "tiles/picture.h"
-#include "editing/level_reader.h"
+#include "levelfile/level_objects.h"
+#include "levelfile/level_reader.h"
 #include "levelfile/level_writer.h"
-#include "editing/placement.h"
-#include "editing/desktop.h"
-#include "editing/editor.h"
-#include "editing/quiet_desktop.h"
+#include "model/level_document.h"
+#include "tiles/image_table.h"
+#include "tiles/picture.h"
 
 namespace {
 
 using namespace quarrion;
 
 
-Editor& FuzzEditor() {
-  static QuietDesktop desktop;
-  static Editor editor(desktop);
+struct Fuzzed {
+  ImageTable images;
+  LevelDocument level;
+};
+
+Fuzzed& FuzzLevel() {
+  static Fuzzed fuzzed;
   static const bool ready = [] {
     for (const char* name : {"fl-normal", "fl-water", "st-brick", "st-oxyd", "st-door-h", "st-mirror-p_04", "it-key",
                              "it-vortex-open", "ac-blackball", "ac-whiteball"})
-      editor.images.AddImage(name, std::make_unique<Picture>(2, 2, Rgb(1, 2, 3)));
-    editor.images.AddOverlay("_blue", std::make_unique<Picture>(2, 2, Rgb(0, 0, 255)));
+      fuzzed.images.AddImage(name, std::make_unique<Picture>(2, 2, Rgb(1, 2, 3)));
+    fuzzed.images.AddOverlay("_blue", std::make_unique<Picture>(2, 2, Rgb(0, 0, 255)));
     return true;
   }();
   (void)ready;
-  return editor;
+  return fuzzed;
 }
 
 // What a reading keeps of its notes stays small whatever the input: a
@@ -54,42 +57,41 @@ void CheckNotes(const ReaderNotes& notes) {
 
 // Each input starts from the same level settings, so a crash reproduces
 // from its input alone.
-int Read(Editor& e, std::string_view text) {
-  e.document.SetSize(20, 13);
-  e.document.SetSettings(LevelSettings{});
-  e.log.Clear();
+void Read(Fuzzed& f, std::string_view text) {
+  f.level.SetSize(20, 13);
+  f.level.SetSettings(LevelSettings{});
   ReaderNotes notes;
-  const int read = ReadLevelText(e, text, &notes);
+  LevelReadOptions options;
+  options.notes = &notes;
+  ReadLevel(f.level, f.images, text, options);
   CheckNotes(notes);
-  return read;
 }
 
 // What a read leaves allocated goes again before the input ends: libFuzzer
 // runs an input a second time, looking for leaks, whenever its allocations
 // and frees do not balance.
-void Tidy(Editor& e) {
-  ResetMap(e);
-  e.document.ForgetHistory();
-  e.log.Clear();
+void Tidy(Fuzzed& f) {
+  ResetLevel(f.level, f.images);
+  f.level.ForgetHistory();
 }
 
-bool RoundTripsStay(Editor& e, const std::string& written) {
-  Read(e, written);
-  const std::string second = FormatLevel(e.document, e.images);
-  Read(e, second);
-  Read(e, FormatLevel(e.document, e.images));
-  return FormatLevel(e.document, e.images) == second;
+bool RoundTripsStay(Fuzzed& f, const std::string& written) {
+  Read(f, written);
+  const std::string second = FormatLevel(f.level, f.images);
+  Read(f, second);
+  Read(f, FormatLevel(f.level, f.images));
+  return FormatLevel(f.level, f.images) == second;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Editor& e = FuzzEditor();
-  Read(e, std::string_view(reinterpret_cast<const char*>(data), size));
-  const std::string first = FormatLevel(e.document, e.images);
+  Fuzzed& f = FuzzLevel();
+  Read(f, std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string first = FormatLevel(f.level, f.images);
   std::uint32_t hash = 2166136261u;
   for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
-  if (hash % 8 == 0 && !RoundTripsStay(e, first)) std::abort();
-  Tidy(e);
+  if (hash % 8 == 0 && !RoundTripsStay(f, first)) std::abort();
+  Tidy(f);
   return 0;
 }

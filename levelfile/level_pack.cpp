@@ -1,7 +1,11 @@
 #include "levelfile/level_pack.h"
 
+#include <system_error>
+
 #include "levelfile/safe_names.h"
 #include "model/text_list.h"
+#include "model/text_util.h"
+#include "tiles/whole_file.h"
 
 namespace quarrion {
 
@@ -183,6 +187,32 @@ bool HasPackRegistration(std::string_view indexLua, std::string_view indexFileNa
     if (line == wanted) return true;
   }
   return false;
+}
+
+namespace fs = std::filesystem;
+
+fs::path FindPackListing(const fs::path& levelFile) {
+  std::error_code ec;
+  const fs::path directory = levelFile.has_parent_path() ? levelFile.parent_path() : fs::path(".");
+  const std::string base = levelFile.stem().string();
+  int found = 0;
+  fs::path pack;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!StartsWith(name, "index_") || it->path().extension() != ".txt") continue;
+    std::string text, error;
+    if (!ReadWholeFile(it->path(), text, error)) continue;
+    bool lists = false;
+    for (std::string_view piece : PackIndexPieces(text)) {
+      const auto entry = ReadPackEntry(piece);
+      lists = lists || (entry && EqualsIgnoringCase(PackFieldText(entry->file), base));
+    }
+    if (lists) {
+      ++found;
+      pack = it->path();
+    }
+  }
+  return found == 1 ? pack : fs::path();
 }
 
 }  // namespace quarrion

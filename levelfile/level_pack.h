@@ -1,8 +1,10 @@
 #pragma once
 // The texts of a level pack of the game: the pack index file
 // ("index_" + pack name + ".txt", one entry line per level), the registration
-// line in "index.lua" for a new pack, and the level file beside them.
+// line in "index.lua" for a new pack, and the level file beside them; and the
+// pack a level file belongs to.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,5 +52,11 @@ std::string PackRegistrationText(std::string_view indexFileName, std::string_vie
 // Whether "index.lua" already holds the pack's registration line (as
 // PackRegistrationText writes it, a line of its own).
 bool HasPackRegistration(std::string_view indexLua, std::string_view indexFileName, std::string_view packName);
+
+// The pack index in the level file's directory ("index_*.txt") whose entries
+// list the level file (an entry's file is its name without ".lua", letter
+// case ignored), when exactly one does; empty when none or several do, or
+// the directory cannot be read. An index that cannot be read lists nothing.
+std::filesystem::path FindPackListing(const std::filesystem::path& levelFile);
 
 }  // namespace quarrion

@@ -17,7 +17,7 @@
 #include "companion/level_cli.h"
 #include "editing/level_saving.h"
 #include "editing/rubber_bands.h"
-#include "editing/source_lines.h"
+#include "levelfile/source_lines.h"
 #include "level_file_support.h"
 #include "temp_dir.h"
 

@@ -172,6 +172,22 @@ TEST(PackRewrite, KeepsEveryEntryWhateverItsLineEndsAndNeighbours) {
             (std::vector<std::string_view>{"-- {a} {b}", a + " {note}"}));
 }
 
+// The pack a level file belongs to: the one index beside it that lists it,
+// whatever the letter case and wherever on its line the entry stands.
+TEST(PackListing, IsTheOneIndexBesideTheLevelThatListsIt) {
+  TempDir dir;
+  const fs::path level = dir.Write("Ann_Demo.lua", "levelw=20\r\n");
+  EXPECT_TRUE(FindPackListing(level).empty());
+  dir.Write("index_other.txt", "{file=\"Bob_Maze\"}\r\n");
+  dir.Write("index_cave.lua", "{file=\"Ann_Demo\"}\r\n");  // no pack index: not .txt
+  dir.Write("cave.txt", "{file=\"Ann_Demo\"}\r\n");        // nor without "index_"
+  EXPECT_TRUE(FindPackListing(level).empty());
+  const fs::path cave = dir.Write("index_cave.txt", "{file=\"Bob_Maze\"} {file=\"ann_demo\" name=\"Demo\"}\n");
+  EXPECT_EQ(FindPackListing(level), cave);
+  dir.Write("index_more.txt", "{file=\"ANN_DEMO\"}\r\n");
+  EXPECT_TRUE(FindPackListing(level).empty());  // two packs list it: neither is known
+}
+
 // Runs the save in a scratch directory; the process's working directory is
 // never moved.
 struct PackSave : ::testing::Test {

@@ -295,6 +295,39 @@ TEST(ReadLevelText, LogsTheFirstThousandLinesOfAReadingAndCountsTheRest) {
   EXPECT_EQ(log[1001], "all done.");
 }
 
+// The reader on its own, as quarrion-level uses it: a document and an image
+// table, and a report of what the editor would do after the reading.
+TEST(ReadLevel, ReadsIntoADocumentAndReportsWhatTheEditorDoesAfter) {
+  ImageTable images;
+  for (const char* name : {"fl-normal", "st-brick", "it-key"}) images.AddImage(name, testing::SolidPicture(Rgb(1, 2, 3)));
+  const struct {
+    std::string text;
+    bool sizeLineRead, mapSizeRead;
+    ObjectKind kind;  // given Actors
+  } cases[] = {
+      {"-- NAME=Plain\n", false, false, ObjectKind::Actors},
+      {"levelw=30\n", true, false, ObjectKind::Actors},
+      // 39 x 13 after the first line is a map size, though 39 x 20 is none.
+      {"levelw=39\nlevelh=20\n", true, true, ObjectKind::Actors},
+      {"set_item(\"it-key\", 1, 1)\nset_stone(\"st-brick\", 2, 1)\n", false, false, ObjectKind::Stones},
+  };
+  for (const auto& c : cases) {
+    LevelDocument level;
+    LevelReadOptions options;
+    options.kind = ObjectKind::Actors;
+    const LevelReadReport report = ReadLevel(level, images, c.text, options);
+    EXPECT_EQ(report.sizeLineRead, c.sizeLineRead) << c.text;
+    EXPECT_EQ(report.mapSizeRead, c.mapSizeRead) << c.text;
+    EXPECT_EQ(report.kind, c.kind) << c.text;
+    EXPECT_EQ(level.cell(ObjectKind::Floors, CellIndex(5, 5)).imageIndex, 0) << c.text;  // reset to fl-normal
+  }
+  LevelDocument level;
+  const LevelReadReport report = ReadLevel(level, images, "-- NAME=Cave\nfunction f()\nend\nset_item(\"it-key\", 3, 4)\n");
+  EXPECT_EQ(level.settings().mapName, "Cave");
+  EXPECT_EQ(level.cell(ObjectKind::Items, CellIndex(3, 4)).imageIndex, 2);
+  EXPECT_EQ(report.log.lines().items(), (std::vector<std::string>{"map name: Cave", "newFunction()"}));
+}
+
 TEST(ReadLevelFile, AFileThatCannotBeReadLeavesTheLevelAndSaysWhy) {
   LevelFixtureEditor f;
   f.BuildDemo();

@@ -2,9 +2,8 @@
 // to the function's last "end". The counter lines are passed over; each set
 // head moves on to the next set, and each command line fills the next slot.
 
-#include "editing/editor.h"
-#include "editing/reader_parts.h"
 #include "levelfile/lua_text.h"
+#include "levelfile/reader_parts.h"
 #include "model/text_util.h"
 
 namespace quarrion::reader {
@@ -158,7 +157,7 @@ void ReadFunctionBody(Context& context, LineSource& lines, LevelFunction& functi
 constexpr int kMaxLevelFunctions = 1000;
 
 void ReadFunctionBlock(Context& context, LineSource& lines) {
-  LevelDocument& level = context.editor.document;
+  LevelDocument& level = context.level;
   // Each record takes some 4 KB, so a file of nothing but function heads
   // would take hundreds of times its size: past the limit the block is read
   // (its lines are the function's, not the level's) and dropped.
@@ -169,7 +168,7 @@ void ReadFunctionBlock(Context& context, LineSource& lines) {
     ReadFunctionBody(context, lines, dropped);
     return;
   }
-  const int position = level.CreateFunction(context.editor.log);
+  const int position = level.CreateFunction(context.report.log);
   LevelFunction function = level.functions().at(position);
   if (context.where) context.where->Function(position, context.line);
   ReadFunctionBody(context, lines, function);

@@ -1,4 +1,4 @@
-#include "editing/reader_notes.h"
+#include "levelfile/reader_notes.h"
 
 namespace quarrion {
 

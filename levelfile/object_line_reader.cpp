@@ -3,10 +3,9 @@
 
 #include <optional>
 
-#include "editing/editor.h"
-#include "editing/placement.h"
-#include "editing/reader_parts.h"
+#include "levelfile/level_objects.h"
 #include "levelfile/lua_text.h"
+#include "levelfile/reader_parts.h"
 #include "model/text_util.h"
 #include "tiles/object_names.h"
 
@@ -30,8 +29,8 @@ void StoreAttribute(Context& context, ObjectKind kind, int cell, const std::stri
   }
   Text32 field;
   StoreCut(context, field, value, "value of \"" + key + "\"");
-  context.editor.document.SetAttribute(kind, cell, index, field);
-  if (index == kAttrName) context.editor.document.AppendReferrer(field.view());
+  context.level.SetAttribute(kind, cell, index, field);
+  if (index == kAttrName) context.level.AppendReferrer(field.view());
 }
 
 // The text between a table's "{" and its "}". A quoted part is read
@@ -76,7 +75,6 @@ void ReadAttributeTable(Context& context, ObjectKind kind, int cell, std::string
 }  // namespace
 
 void ReadObjectLine(Context& context, std::string_view line) {
-  Editor& editor = context.editor;
   const std::size_t open = line.find('(');
   if (open == std::string_view::npos) return context.Note("object line without \"(\"");
   const std::string_view command = line.substr(0, open);
@@ -104,21 +102,22 @@ void ReadObjectLine(Context& context, std::string_view line) {
   const auto kind = KindOfCommand(command);
   if (!kind) return context.Note(Quoted(command) + " places no object");
   const int cell = CellIndex(x, y);
-  auto known = context.images.find(name);
-  if (known == context.images.end()) {
+  auto known = context.foundImages.find(name);
+  if (known == context.foundImages.end()) {
     std::string normalised(name);
-    int found = FindImage(editor.images, normalised);
-    if (found < 0 && literal.escapes) found = FindImage(editor.images, literal.value);
-    known = context.images.emplace(std::string(name), found).first;
+    int found = FindImage(context.images, normalised);
+    if (found < 0 && literal.escapes) found = FindImage(context.images, literal.value);
+    known = context.foundImages.emplace(std::string(name), found).first;
   }
   const int image = known->second;
   if (context.where) context.where->Object(*kind, cell, context.line);
   if (image >= 0) {
-    PlaceObject(editor, cell, image);
+    context.report.kind =
+        PlaceImage(context.level, context.images, context.random, context.report.kind, cell, image);
     // The object goes to the layer its name says, which may be another than the command's.
     if (context.where)
       for (const ObjectKind placed : kAllKinds)
-        if (placed != *kind && editor.document.cell(placed, cell).imageIndex == image)
+        if (placed != *kind && context.level.cell(placed, cell).imageIndex == image)
           context.where->Object(placed, cell, context.line);
   } else {
     context.Note("no picture for " + Quoted(name) + "; nothing placed");

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "editing/level_reader.h"
-#include "editing/source_lines.h"
+#include "levelfile/level_reader.h"
+#include "levelfile/source_lines.h"
 #include "model/fixed_text.h"
+#include "model/level_document.h"
+#include "tiles/image_table.h"
 
 namespace quarrion::reader {
 
@@ -35,19 +37,21 @@ struct NameHash {
 };
 
 struct Context {
-  Editor& editor;
+  LevelDocument& level;
+  const ImageTable& images;
+  std::mt19937& random;
+  LevelReadReport& report;  // the log and what the editor does after the reading
   ReaderNotes* notes = nullptr;
   int line = 0;
   std::string_view text;  // the line being read
   std::string stripped;   // room for the stripped line, reused from line to line
   // Find image for each object name met so far: the image table does not
   // change while a file is read, and a level names few kinds of object.
-  std::unordered_map<std::string, int, NameHash, std::equal_to<>> images;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> foundImages;
   SourceLines* where = nullptr;  // lines of what is read, when the caller asks for them
   // The reading's own log lines: a file of a million settings lines would
   // otherwise log a million lines, so only the first ones go to the log.
   KeptCount logged;
-  bool mapSizeCommandRan = false;  // for a size line of the file
 
   void Note(std::string_view why) const {
     if (notes) notes->Add(line, text, why);

@@ -1,0 +1,71 @@
+#include "levelfile/level_objects.h"
+
+#include <array>
+#include <string>
+
+#include "model/level_document.h"
+#include "tiles/image_table.h"
+#include "tiles/object_names.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr int kMaxCandidates = 10;  // the image's own picture and up to 9 variants
+
+std::string VariantOwner(const std::string& variantName) {
+  const auto hash = variantName.find('#');
+  return hash == std::string::npos ? variantName : variantName.substr(0, hash);
+}
+
+const Picture* ChoosePicture(const ImageTable& images, std::mt19937& random, int imageIndex,
+                             const Text32& objectName) {
+  std::array<const Picture*, kMaxCandidates> candidates{};
+  int count = 0;
+  candidates[static_cast<std::size_t>(count++)] = images.pictureOfImage(imageIndex);
+  const TextList& variants = images.variantNames();
+  for (int v = 0; v < variants.count() && count < kMaxCandidates; ++v)
+    if (VariantOwner(variants.at(v)) == objectName.view()) candidates[static_cast<std::size_t>(count++)] = images.pictureOfVariant(v);
+  const auto r = static_cast<unsigned>(random() & 0x7fffffffu);
+  return candidates[r % static_cast<unsigned>(count)];
+}
+
+}  // namespace
+
+ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt19937& random, ObjectKind kind,
+                      int cell, int imageIndex) {
+  const ImageRecord* image = images.record(imageIndex);
+  if (!image) {
+    EraseCell(level, kind, cell);
+    return kind;
+  }
+  std::string levelName;
+  LevelNameOfImage(images, imageIndex, levelName);
+  switch (levelName.empty() ? '\0' : levelName[0]) {
+    case 'f': kind = ObjectKind::Floors; break;
+    case 's': kind = ObjectKind::Stones; break;
+    case 'i': kind = ObjectKind::Items; break;
+    case 'a': kind = ObjectKind::Actors; break;
+    default: break;
+  }
+  if (levelName == "st-oxyd") {
+    level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, "0");
+    level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, "a");
+  }
+  level.SetObject(kind, cell, image->objectName, imageIndex, ChoosePicture(images, random, imageIndex, image->objectName));
+  return kind;
+}
+
+void EraseCell(LevelDocument& level, ObjectKind kind, int cell) {
+  level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, {});
+  level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, {});
+  level.SetObject(kind, cell, "no item", -1, nullptr);
+}
+
+void ResetLevel(LevelDocument& level, const ImageTable& images) {
+  std::string floor = "fl-normal";
+  const int image = FindImage(images, floor);
+  level.Reset(image, images.pictureOfImage(image), "fl-normal");
+}
+
+}  // namespace quarrion

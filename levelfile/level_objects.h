@@ -1,0 +1,30 @@
+#pragma once
+// How objects go into a level and out of it, the same for the editor's tools
+// and for a reading of a level file: the layer an object's name says, an
+// oxyd's colour and flavour, one of the object's pictures chosen at random,
+// and the empty level that Reset Map and every reading start from.
+
+#include <random>
+
+#include "model/level_model.h"
+
+namespace quarrion {
+
+class ImageTable;
+class LevelDocument;
+
+// Places the image at the cell, into the layer its level name says ("fl",
+// "st", "it", "ac"), else into `kind`'s; returns the layer it went into. The
+// picture is the image's own or one of its variants, chosen by `random`, so a
+// run that places the same objects gets the same pictures. An index that
+// names no image erases the cell in `kind`'s layer instead.
+ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt19937& random, ObjectKind kind,
+                      int cell, int imageIndex);
+// Empties the cell in the layer, and takes an oxyd's colour and flavour away.
+void EraseCell(LevelDocument& level, ObjectKind kind, int cell);
+
+// The empty level: every floor "fl-normal", no other object, no function, no
+// name of an object.
+void ResetLevel(LevelDocument& level, const ImageTable& images);
+
+}  // namespace quarrion
