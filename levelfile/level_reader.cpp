@@ -159,11 +159,11 @@ void ReadLine(Context& context) {
   if (dash && StartsWith(line, "-- NAME")) return ReadHeaderText(context, &LevelSettings::mapName, "map name: ");
   if (dash && StartsWith(line, "-- AUTHOR")) return ReadHeaderText(context, &LevelSettings::author, "author: ");
   if (Contains(line, "AddRubberBand")) return ReadBand(context);
-  if (dash && StartsWith(line, "--")) return context.Note("comment");
-  if (line.size() < 4) {
-    if (line.find_first_not_of(" \t\r") != std::string_view::npos) context.Note("shorter than 4 characters");
-    return;
-  }
+  // Comments and blank lines are the file's own; only lines meant for the
+  // level that could not be used are noted.
+  if (dash && StartsWith(line, "--")) return;
+  if (line.find_first_not_of(" \t\r\f\v") == std::string_view::npos) return;
+  if (line.size() < 4) return context.Note("shorter than 4 characters");
   StripBlanksOutsideQuotes(line, context.stripped);
   const std::string_view stripped = context.stripped;
   if (StartsWith(stripped, "vexlor.")) return ReadVexlorLine(context, stripped);

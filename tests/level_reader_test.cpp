@@ -485,6 +485,19 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
 }
 
 
+TEST(OpenLevelCommand, CommentsAndBlankLinesAreNoLinesItCouldNotUse) {
+  testing::TempDir dir;
+  LevelFixtureEditor f;
+  f.desktop.fileAnswers.push_back(dir.Write("quiet.lua", "-- hello\r\n\r\n   \r\n\t\t\t\t\r\n--no blank\r\nlevelw=20\r\n"));
+  OpenLevelCommand(f.editor);
+  EXPECT_TRUE(f.desktop.messages.empty()) << f.desktop.messages.front();
+  // A line meant for the level still counts, however short.
+  f.desktop.fileAnswers.push_back(dir.Write("loud.lua", "-- hello\r\nlevelw=20\r\nx=1\r\n"));
+  OpenLevelCommand(f.editor);
+  ASSERT_EQ(f.desktop.messages.size(), 1u);
+  EXPECT_EQ(f.desktop.messages[0], "1 line of loud.lua could not be used; see the log.");
+}
+
 TEST(OpenLevelCommand, TellsWhatTheFileCouldNotGiveAndRefusesWhatIsNoLevel) {
   testing::TempDir dir;
   dir.Write("cave.lua", "-- NAME=Cave\r\nlevelw=20\r\nset_stone(\"st-nothing\", 1, 1)\r\nrubbish \x01 here\r\n");
