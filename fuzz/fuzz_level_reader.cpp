@@ -55,6 +55,7 @@ void CheckNotes(const ReaderNotes& notes) {
 // Each input starts from the same level settings, so a crash reproduces
 // from its input alone.
 int Read(Editor& e, std::string_view text) {
+  const LevelDocument::Unrecorded building(e.document);
   e.document.SetSize(20, 13);
   e.document.SetSettings(LevelSettings{});
   e.log.Clear();
