@@ -200,15 +200,27 @@ void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   auto form = OpenProperties(editor_, cell, ctrl);
   if (!form) return;
   auto* dialog = new PropertyDialog(editor_, std::move(*form), this, [this] { RefreshControls(); });
-  // The lower right corner beside the click, measured from the map area's
-  // corner by the click's place in the window, then wholly on the screen.
+  // The lower right corner of its frame beside the click, measured from the
+  // map area's corner by the click's place in the window, then wholly on the
+  // screen. The frame is the window system's: until the dialog is shown it
+  // is taken to be the main window's, and the dialog is placed again once
+  // its own is known.
   const QWidget* area = built_.Named(kMapArea);
   const QPoint inClient = mapView_->mapTo(built_.client, viewPoint);
   const QPoint corner = (area ? area->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0))) + inClient;
   dialog->adjustSize();
-  const auto [x, y] = PlacePropertyDialog(corner.x(), corner.y(), dialog->width(), dialog->height(), AvailableArea(this));
-  dialog->move(x, y);
+  const QSize mainFrame = frameGeometry().size() - size();
+  auto place = [this, dialog, corner, mainFrame] {
+    const QSize frame = dialog->frameGeometry().size() - dialog->size();
+    const QSize outer = dialog->size() + (frame.isEmpty() ? mainFrame : frame);
+    const auto [x, y] = PlacePropertyDialog(corner.x(), corner.y(), outer.width(), outer.height(), AvailableArea(this));
+    // move() places the frame's corner.
+    if (dialog->frameGeometry().topLeft() != QPoint(x, y)) dialog->move(x, y);
+  };
+  place();
   ShowAndWait(dialog, properties_);
+  place();
+  QTimer::singleShot(0, dialog, place);  // a window manager may frame it a little later
   RefreshControls();
 }
 
