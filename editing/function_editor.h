@@ -28,7 +28,7 @@ struct FunctionEditorRow {
   std::string param1Label = "Param 1";
   std::string param2Label = "Param 2";
   int slot = 0;                // the slider's position and the shown action slot, 0..7
-  std::string slotText = "0";  // the slot field beside the slider
+  std::string slotText = "0";  // the slot field beside the slider: the slot it chose, or what was typed since
 };
 
 struct FunctionEditorForm {

@@ -108,7 +108,6 @@ FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& 
         ApplyCommand(form_, set, Sources());
         Show();
       });
-    if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) slot->setReadOnly(true);
   }
   if (auto* ok = built_.Named<QPushButton>(kOkButton)) {
     ok->setDefault(true);
@@ -161,6 +160,9 @@ void FunctionEditorDialog::Collect() {
     row.target = text(kTargetList);
     row.param1 = text(kParam1List);
     row.param2 = text(kParam2List);
+    // A slot field shows what was typed into it until the slider moves; it
+    // chooses no slot and goes into no record.
+    if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) row.slotText = slot->text().toStdString();
   }
 }
 
