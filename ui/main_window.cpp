@@ -461,6 +461,7 @@ void MainWindow::RefreshControls() {
   // any command may have changed either.
   if (palette_) palette_->update();
   if (miniMap_) miniMap_->update();
+  mapView_->FollowMarks();
   SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.current.text);
   SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
