@@ -1,4 +1,5 @@
-// The function editor's own widgets: the slot fields beside the sliders.
+// The function editor's own widgets: the slot fields beside the sliders,
+// the tooltips of each row and the status line.
 
 #include <QComboBox>
 #include <QLabel>
@@ -59,6 +60,32 @@ TEST_F(FunctionEditorTest, SlotFieldsTakeTypingThatNothingReads) {
   EXPECT_EQ(dialog->record().command[0], "set_stone");
   EXPECT_EQ(dialog->record().target[0], "st-wood");
   for (int e = 1; e < kEntriesPerFunction; ++e) EXPECT_EQ(dialog->record().command[static_cast<std::size_t>(e)], "") << e;
+}
+
+TEST_F(FunctionEditorTest, EveryRowTellsWhatItsControlsDo) {
+  for (int set = 0; set < kSetsPerFunction; ++set) {
+    SCOPED_TRACE(set);
+    const std::pair<int, std::string_view> tips[] = {{10501 + set, kCommandTip}, {10700 + set, kSetFnTip},
+                                                     {10516 + set, kTargetTip},  {10521 + set, kParam1Tip},
+                                                     {10526 + set, kParam2Tip},  {10506 + set, kSlotTip}};
+    for (const auto& [number, tip] : tips) {
+      ASSERT_NE(dialog->controls().widget(number), nullptr) << number;
+      EXPECT_EQ(dialog->controls().widget(number)->toolTip().toStdString(), tip) << number;
+    }
+  }
+}
+
+TEST_F(FunctionEditorTest, SetFnSaysHowItLaidTheRowOut) {
+  auto* status = dialog->controls().Named<QLabel>("Status");
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->text(), "");
+  Control<QComboBox>(10502)->setEditText("kill_stone");
+  QTest::mouseClick(Control<QPushButton>(10701), Qt::LeftButton);
+  EXPECT_EQ(status->text(), "kill_stone: target not used; parameters are X and Y");
+  Control<QSlider>(10507)->setValue(3);
+  EXPECT_EQ(status->text(), "");
+  QTest::mouseClick(Control<QPushButton>(10103), Qt::LeftButton);
 }
 
 }  // namespace
