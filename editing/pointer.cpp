@@ -24,8 +24,8 @@ CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
 
 void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   const auto cell = geometry.CellAt(x, y);
-  const auto grid = GridCellAt(editor, geometry, x, y);
-  editor.pointer.gridCell = grid ? *grid : -1;
+  editor.pointer.viewColumn = cell ? cell->column : -1;
+  editor.pointer.viewRow = cell ? cell->row : -1;
   if (!cell) {
     editor.pointer.column = "-";
     editor.pointer.row = "-";
@@ -47,6 +47,14 @@ void KeyDown(Editor& editor, Key key) {
 void KeyUp(Editor& editor, Key) {
   if (editor.settings.cursorOption == 0) return;
   editor.pointer.cursor = CursorShape::Paint;
+}
+
+int PointerGridCell(const Editor& editor) {
+  const PointerState& p = editor.pointer;
+  if (p.viewColumn < 0 || p.viewRow < 0) return -1;
+  const int gx = editor.viewX + p.viewColumn;
+  const int gy = editor.viewY + p.viewRow;
+  return InGrid(gx, gy) ? CellIndex(gx, gy) : -1;
 }
 
 std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry, int x, int y) {

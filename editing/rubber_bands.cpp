@@ -84,6 +84,10 @@ int SelectedBand(const Editor& editor) {
   return selected >= 0 && selected < editor.document.bands().count() ? selected : -1;
 }
 
+int BandStartCell(const Editor& editor) {
+  return editor.rubberBandMode && editor.bandClickState == 1 ? editor.rubber.firstCell : -1;
+}
+
 void SelectBand(Editor& editor, int band) {
   editor.rubber.selected = band >= 0 && band < editor.document.bands().count() ? band : -1;
   if (editor.rubber.selected >= 0) editor.rubber.forceText = editor.document.bands().forces.at(editor.rubber.selected);

@@ -2,12 +2,13 @@
 
 #include "editing/editor.h"
 #include "editing/history_commands.h"
+#include "editing/pointer.h"
 
 namespace quarrion {
 
 StatusTexts StatusOf(const Editor& editor) {
   StatusTexts status;
-  const int cell = editor.pointer.gridCell;
+  const int cell = PointerGridCell(editor);
   if (cell >= 0 && cell < kCellCount) {
     status.position = "x " + std::to_string(CellX(cell)) + ", y " + std::to_string(CellY(cell));
     for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {

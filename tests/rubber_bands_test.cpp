@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/cell_rendering.h"
+#include "editing/commands.h"
 #include "editing/history_commands.h"
 #include "editing/level_reader.h"
 #include "editing/placement.h"
@@ -68,6 +69,25 @@ TEST(BandClicks, MakeBandsAsTheClickProtocolSays) {
   EXPECT_EQ(f.Bands().texts.at(2),
             "AddRubberBand(vexlor.GetNamedObject(\"Rub0000\"), vexlor.GetNamedObject(\"Rub0000\"), 10)");
   EXPECT_EQ(f.editor.rubber.nameCounter, 3);
+}
+
+// The view frames the first end from the first click until the second, and
+// only while band mode is on; the end stays chosen while the mode is off.
+TEST(BandClicks, TheFirstEndIsMarkedUntilTheBandIsMade) {
+  BandFixture f;
+  f.Place("ac-blackball", 1, 1);
+  f.Place("ac-whiteball", 4, 2);
+  EXPECT_EQ(BandStartCell(f.editor), -1);
+  f.Click(1, 1);
+  EXPECT_EQ(BandStartCell(f.editor), CellIndex(1, 1));
+  f.Click(8, 8);  // nothing there: still started
+  EXPECT_EQ(BandStartCell(f.editor), CellIndex(1, 1));
+  DispatchCommand(f.editor, command::kRubberband);  // off
+  EXPECT_EQ(BandStartCell(f.editor), -1);
+  DispatchCommand(f.editor, command::kRubberband);  // on again
+  EXPECT_EQ(BandStartCell(f.editor), CellIndex(1, 1));
+  f.Click(4, 2);
+  EXPECT_EQ(BandStartCell(f.editor), -1);
 }
 
 TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
