@@ -158,7 +158,10 @@ TEST_F(ProblemsTest, ALevelWithoutProblemsSaysSo) {
 // cell would: the property dialog of the object it is about, by the cell,
 // which is brought into view; for a function, its function editor.
 TEST_F(ProblemsTest, RightClickOrMenuKeyOnAProblemOpensItsObjectsDialog) {
-  SetMapSize(*editor, 58, 37);
+  {
+    const LevelDocument::Unrecorded building(editor->document);
+    SetMapSize(*editor, 58, 37);
+  }
   {
     const LevelDocument::Step step(editor->document, "Setup");
     Put("ac-blackball", 1, 1);
