@@ -144,18 +144,18 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
 
 TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
   BandFixture f;
-  f.Place("ac-blackball", 1, 1);
-  f.Place("ac-whiteball", 4, 2);
-  f.Click(1, 1);
-  f.Click(4, 2);
+  auto tieTwoBalls = [&] {
+    f.Place("ac-blackball", 1, 1);
+    f.Place("ac-whiteball", 4, 2);
+    f.Click(1, 1);
+    f.Click(4, 2);
+  };
+  tieTwoBalls();
   SelectBand(f.editor, 0);
   ASSERT_EQ(SelectedBand(f.editor), 0);
   ResetMap(f.editor);
   // Two new clicks make a band the user never chose: Set leaves it alone.
-  f.Place("ac-blackball", 1, 1);
-  f.Place("ac-whiteball", 4, 2);
-  f.Click(1, 1);
-  f.Click(4, 2);
+  tieTwoBalls();
   EXPECT_EQ(SelectedBand(f.editor), -1);
   f.editor.rubber.forceText = "99";
   SetBandForce(f.editor);
