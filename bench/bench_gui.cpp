@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <array>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +43,7 @@ std::unique_ptr<Picture> MadeTile(ObjectKind kind, int seed) {
 struct Scene {
   QuietDesktop desktop;
   Editor editor{desktop};
-  std::map<int, QImage> qtTiles;  // by image index
+  std::vector<QImage> qtTiles;  // by image index
 
   Scene() {
     const std::filesystem::path gfx = QUARRION_BENCH_GFX;
@@ -80,7 +79,8 @@ struct Scene {
             const Pixel px = p->at(x, y);
             image.setPixel(x, y, (px & 0xFFFFFFu) == (kMagenta & 0xFFFFFFu) ? 0u : (px | 0xFF000000u));
           }
-        qtTiles[index] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (qtTiles.size() <= static_cast<std::size_t>(index)) qtTiles.resize(static_cast<std::size_t>(index) + 1);
+        qtTiles[static_cast<std::size_t>(index)] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
       }
   }
 };
@@ -100,7 +100,7 @@ void PaintWithQPainter(const Scene& scene, QImage& view) {
       for (ObjectKind kind : kAllKinds) {
         const CellObject& o = map.cell(kind, cell);
         if (!o.picture) continue;
-        painter.drawImage(c * 32, r * 32, scene.qtTiles.at(o.imageIndex));
+        painter.drawImage(c * 32, r * 32, scene.qtTiles[static_cast<std::size_t>(o.imageIndex)]);
       }
     }
   painter.end();
