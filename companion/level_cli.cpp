@@ -120,9 +120,12 @@ std::string Shown(std::string_view text) {
   return s;
 }
 
-// A line the reader passed over, as the subcommands print it: "FILE:LINE: why: text".
-void PrintNote(std::ostream& err, const std::string& file, const ReaderNote& note) {
-  err << Shown(file) << ":" << note.line << ": " << Shown(note.why) << ": " << Shown(note.text) << "\n";
+// The lines the reader passed over, as the subcommands print them:
+// "FILE:LINE: why: text", then how many more there were.
+void PrintNotes(std::ostream& err, const std::string& file, const ReaderNotes& notes) {
+  for (const ReaderNote& note : notes.kept())
+    err << Shown(file) << ":" << note.line << ": " << Shown(note.why) << ": " << Shown(note.text) << "\n";
+  if (notes.more() > 0) err << Shown(file) << ": " << MoreLinesLikeThese(notes.more()) << "\n";
 }
 
 struct Options {
@@ -210,7 +213,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 
 // Reads a level file as the editor opens one; false with why it could not
 // be read.
-bool ReadLevel(Editor& editor, const fs::path& path, const ReaderNotes& notes, std::string& why,
+bool ReadLevel(Editor& editor, const fs::path& path, ReaderNotes* notes, std::string& why,
                SourceLines* where = nullptr) {
   std::string text;
   if (!ReadWholeFile(path, text, why)) return false;
@@ -293,7 +296,7 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
     const LevelFunction& f = map.functions().at(i);
     int commands = 0;
     for (const auto& c : f.command) commands += c.empty() ? 0 : 1;
-    out << "    " << f.number << " " << (f.name.empty() ? std::string_view("(no name)") : f.name.view()) << ": " << f.setsUsed << (f.setsUsed == 1 ? " set, " : " sets, ")
+    out << "    " << f.number << " " << (f.name.empty() ? std::string("(no name)") : Shown(f.name.view())) << ": " << f.setsUsed << (f.setsUsed == 1 ? " set, " : " sets, ")
         << commands << (commands == 1 ? " command" : " commands") << "\n";
   }
 }
@@ -303,12 +306,13 @@ void ReportLevel(const Editor& editor, std::ostream& out) {
 // could not be read.
 bool ReadOneLevel(Editor& editor, const std::string& file, std::ostream& err, bool* passedOver = nullptr) {
   FreshLevel(editor);
-  const ReaderNotes notes = [&](const ReaderNote& n) {
-    if (passedOver) *passedOver = true;
-    PrintNote(err, file, n);
-  };
+  ReaderNotes notes;
   std::string why;
-  if (ReadLevel(editor, file, notes, why)) return true;
+  if (ReadLevel(editor, file, &notes, why)) {
+    PrintNotes(err, file, notes);
+    if (passedOver) *passedOver = !notes.empty();
+    return true;
+  }
   err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
   return false;
 }
@@ -316,23 +320,26 @@ bool ReadOneLevel(Editor& editor, const std::string& file, std::ostream& err, bo
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   int status = 0;
   for (const std::string& file : o.files) {
     FreshLevel(editor);
-    std::vector<ReaderNote> notes;
+    ReaderNotes notes;
     std::string why;
     SourceLines where;
-    if (!ReadLevel(editor, file, [&](const ReaderNote& n) { notes.push_back(n); }, why, &where)) {
-      err << "quarrion-level: " << file << ": " << why << "\n";
+    if (!ReadLevel(editor, file, &notes, why, &where)) {
+      err << "quarrion-level: " << Shown(file) << ": " << why << "\n";
       status = 1;
       continue;
     }
-    out << file << "\n";
+    out << Shown(file) << "\n";
     ReportLevel(editor, out);
-    out << "  lines passed over or used in part: " << notes.size() << "\n";
-    for (const ReaderNote& n : notes) out << "    line " << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
+    out << "  lines passed over or used in part: " << notes.count() << "\n";
+    for (const ReaderNote& n : notes.kept())
+      out << "    line " << n.line << ": " << Shown(n.why) << ": " << Shown(n.text) << "\n";
+    if (notes.more() > 0) out << "    " << MoreLinesLikeThese(notes.more()) << "\n";
     const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images, &where);
     out << "  problems: " << ProblemCount(problems) << "\n";
     for (const LevelProblem& p : problems)
@@ -346,6 +353,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
 int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   // Without pictures the reader places no objects, and the file written back
   // would have lost them all.
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
@@ -364,7 +372,7 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   }
   std::string error;
   if (!WriteFileSafely(*o.out, text, error)) {
-    err << "quarrion-level: could not write " << o.out->string() << ": " << error << "\n";
+    err << "quarrion-level: could not write " << Shown(o.out->string()) << ": " << error << "\n";
     return 1;
   }
   return 0;
@@ -406,6 +414,7 @@ const Picture* PictureOf(const ImageTable& images, const TileLoadEntry& e) {
 int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   // A directory whose files all failed is still listed: the reasons are what
   // a designer asks tiles for.
@@ -438,7 +447,7 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
     if (WriteFileSafely(target, PamImage(*picture), error)) {
       ++exported;
     } else {
-      err << "quarrion-level: could not write " << target.string() << ": " << error << "\n";
+      err << "quarrion-level: could not write " << Shown(target.string()) << ": " << error << "\n";
       status = 1;
     }
   }
@@ -454,6 +463,7 @@ int Tiles(const Options& o, std::ostream& out, std::ostream& err) {
 int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files[1];
@@ -461,12 +471,7 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   editor.log.Clear();
   // The level's own file is the one read: adding it to the pack it lies in
   // replaces nothing else.
-  std::error_code absolute;
-  editor.levelFile = fs::absolute(file, absolute);
-  // The pack save leaves the pack's directory as the working directory, as
-  // the editor does; the program's own paths stay as they were given.
-  std::error_code ec;
-  const fs::path before = fs::current_path(ec);
+  editor.levelFile = file;
   const bool saved =
       SaveIntoLevelPack(editor, o.files[2], o.replace ? OtherLevelFile::Replace : OtherLevelFile::Refuse);
   // The map picture beside the level file, as the editor's next paint writes
@@ -476,21 +481,22 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
     editor.deferredPicture = false;
     pictured = WriteMapPicture(editor);
   }
-  if (!before.empty()) fs::current_path(before, ec);
   const auto& lines = editor.log.lines().items();
   if (!pictured) {
     // The last line says why.
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) out << lines[i] << "\n";
-    err << "quarrion-level: " << (lines.empty() ? std::string("the level was not saved") : lines.back()) << "\n";
+    // The log names objects and files from the level: shown escaped.
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) out << Shown(lines[i]) << "\n";
+    err << "quarrion-level: " << (lines.empty() ? std::string("the level was not saved") : Shown(lines.back())) << "\n";
     return 1;
   }
-  for (const std::string& line : lines) out << line << "\n";
+  for (const std::string& line : lines) out << Shown(line) << "\n";
   return 0;
 }
 
 int Render(const Options& o, std::ostream& err) {
   QuietDesktop desktop;
   Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // no user edits here: nothing to undo
   const LoadedTiles tiles = LoadTiles(editor, o.gfx);
   if (!HaveTiles(editor, tiles, o.gfx, err)) return 2;
   const std::string& file = o.files.front();
@@ -512,7 +518,7 @@ int PackList(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& index = o.files[1];
   std::string text, why;
   if (!ReadWholeFile(index, text, why)) {
-    err << "quarrion-level: " << index << ": " << why << "\n";
+    err << "quarrion-level: " << Shown(index) << ": " << why << "\n";
     return 1;
   }
   int entries = 0;

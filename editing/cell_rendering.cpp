@@ -144,6 +144,11 @@ bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex
 }
 
 void PaintView(const Editor& editor, Picture& view) {
+  PaintViewCells(editor, view);
+  PaintBands(editor, view);
+}
+
+void PaintViewCells(const Editor& editor, Picture& view) {
   if (view.width != kViewColumns * kTile || view.height != kViewRows * kTile)
     view = Picture(kViewColumns * kTile, kViewRows * kTile);
   for (int c = 0; c < kViewColumns; ++c) {
@@ -160,7 +165,6 @@ void PaintView(const Editor& editor, Picture& view) {
       }
     }
   }
-  PaintBands(editor, view);
 }
 
 void PaintBands(const Editor& editor, Picture& view) {

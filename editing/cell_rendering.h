@@ -36,8 +36,12 @@ bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex
 
 // Paints the whole 20 x 13 view into view, which becomes 640 x 416: view cell
 // (c, r) shows grid cell (viewX + c, viewY + r) at pixel (32 c, 32 r). The
-// view always draws its full 20 x 13 cells, whatever the map size.
+// view always draws its full 20 x 13 cells, whatever the map size. The
+// rubber bands are drawn over the cells.
 void PaintView(const Editor& editor, Picture& view);
+// The same cells without the bands: what the map picture shows, taken as the
+// view is drawn before its bands.
+void PaintViewCells(const Editor& editor, Picture& view);
 // The rubber bands over the painted view: a line two pixels wide from cell
 // centre to cell centre for each link of a view cell, towards ends beyond the
 // view too, the selected band in the marked colour. PaintView ends with it.

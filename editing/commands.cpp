@@ -70,69 +70,172 @@ void PaletteNotification(Editor& editor) {
 }
 
 void Exit(Editor& editor) {
+  if (!ConfirmLosingWork(editor)) return;
   editor.quitRequested = true;
   editor.desktop.RefreshControls();
 }
 
+void OpenLevel(Editor& editor) {
+  if (ConfirmLosingWork(editor)) OpenLevelCommand(editor);
+}
+
+void ResetLevel(Editor& editor) {
+  if (!ConfirmLosingWork(editor)) return;
+  ResetMap(editor);
+  editor.levelFile.clear();
+  editor.levelPack.clear();
+}
+
+void NewFromTemplate(Editor& editor) {
+  if (ConfirmLosingWork(editor)) editor.desktop.ShowTemplateDialog(false);
+}
+
+template <int kSizeIndex>
+void MapSize(Editor& editor) {
+  MapSizeCommand(editor, kSizeIndex);
+}
+
+template <int kLayerMenu>
+bool LayerChecked(const Editor& editor) {
+  return editor.checkedLayerMenu == kLayerMenu;
+}
+
+using namespace command;
+
+// The menus in order, then the buttons that no menu item has. The File menu's
+// "Save" saves again without asking; the pack save that always asks has
+// Ctrl+Shift+S.
+constexpr Command kCommands[] = {
+    {.name = "open-level", .number = kOpenLevel, .twin = kOpenLevelTwin, .menu = "File", .label = "Open LUA file",
+     .shortcut = {StandardKey::Open, "Ctrl+O"}, .run = OpenLevel},
+    {.name = "save", .number = kSave, .menu = "File", .label = "Save", .shortcut = {StandardKey::Save, "Ctrl+S"},
+     .run = [](Editor& e) { SaveLevel(e); }},
+    {.name = "save-to-pack", .number = kSaveToPack, .twin = kSaveToPackTwin, .menu = "File",
+     .label = "Save LUA to map pack", .shortcut = {StandardKey::SaveAs, "Ctrl+Shift+S"},
+     .run = [](Editor& e) { SaveToLevelPack(e); }},
+    {.name = "reset-map", .number = kResetMap, .twin = kResetMapTwin, .menu = "File", .separatorBefore = true,
+     .label = "Reset Map", .run = ResetLevel},
+    {.name = "exit", .number = kExit, .twin = kExitButton, .menu = "File", .separatorBefore = true, .label = "Exit",
+     .tip = "Ends the editor, asking first when the level has changes.", .shortcut = {StandardKey::Quit, "Ctrl+Q"},
+     .run = Exit},
+
+    // Redo keeps both of its keys on every platform: the platforms do not agree on one.
+    {.name = "undo", .number = kUndo, .menu = "Edit", .label = "Undo", .help = "Undo the last step",
+     .shortcut = {StandardKey::Undo, "Ctrl+Z"}, .run = [](Editor& e) { UndoStep(e); },
+     .enabled = [](const Editor& e) { return e.document.history().canUndo(); }, .text = UndoText},
+    {.name = "redo", .number = kRedo, .menu = "Edit", .label = "Redo", .help = "Redo the step undone last",
+     .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"}, .run = [](Editor& e) { RedoStep(e); },
+     .enabled = [](const Editor& e) { return e.document.history().canRedo(); }, .text = RedoText},
+
+    {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode", .label = "All Floors",
+     .tip = "Shows every floor in the palette.",
+     .run = [](Editor& e) { ShowLayer(e, kAllFloors, "fl-", ObjectKind::Floors); },
+     .checked = LayerChecked<kAllFloors>},
+    {.name = "all-stones", .number = kAllStones, .twin = kStonesButton, .menu = "Mode", .label = "All Stones",
+     .tip = "Shows every stone in the palette.",
+     .run = [](Editor& e) { ShowLayer(e, kAllStones, "st-", ObjectKind::Stones); },
+     .checked = LayerChecked<kAllStones>},
+    {.name = "all-items", .number = kAllItems, .twin = kItemsButton, .menu = "Mode", .label = "All Items",
+     .tip = "Shows every item in the palette.",
+     .run = [](Editor& e) { ShowLayer(e, kAllItems, "it-", ObjectKind::Items); },
+     .checked = LayerChecked<kAllItems>},
+    {.name = "all-actors", .number = kAllActors, .twin = kActorsButton, .menu = "Mode", .label = "All Actors",
+     .tip = "Shows every actor in the palette.",
+     .run = [](Editor& e) { ShowLayer(e, kAllActors, "ac-", ObjectKind::Actors); },
+     .checked = LayerChecked<kAllActors>},
+    {.name = "rubber-band-mode", .number = kRubberband, .twin = kRubberbandButton, .menu = "Mode",
+     .separatorBefore = true, .label = "Rubberband",
+     .tip = "Ties actors together or to stones with two clicks on the map.", .run = ToggleRubberBandMode,
+     .checked = [](const Editor& e) { return e.rubberBandMode; }},
+
+    {.name = "log-window", .number = kLogWindow, .twin = kLogWindowTwin, .menu = "Window", .label = "Log Window",
+     .run = ToggleLogWindow, .checked = [](const Editor& e) { return e.logShown; }},
+    // Its menu item carries no check mark.
+    {.name = "show-grid", .number = kShowGrid, .menu = "Window", .label = "Show Grid", .run = ToggleGrid},
+    {.name = "check-level", .number = kCheckLevel, .menu = "Window", .label = "Check Level",
+     .shortcut = {StandardKey::None, "F7"},
+     .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelCheck); }},
+
+    {.name = "new-from-template", .number = kNewFromTemplate, .menu = "Templates", .label = "New from Template",
+     .run = NewFromTemplate},
+    {.name = "save-as-template", .number = kSaveAsTemplate, .menu = "Templates", .label = "Save as Template",
+     .run = [](Editor& e) { e.desktop.ShowTemplateDialog(true); }},
+
+    {.name = "map-size-1x1", .number = kMapSize1x1, .twin = kMapSizeButton1x1, .menu = "Map Size", .label = "1x1",
+     .tip = "Makes the level 20 x 13 cells.", .run = MapSize<0>},
+    {.name = "map-size-1x2", .number = kMapSize1x1 + 1, .twin = kMapSizeButton1x1 + 1, .menu = "Map Size",
+     .label = "1x2", .tip = "Makes the level 20 x 25 cells.", .run = MapSize<1>},
+    {.name = "map-size-1x3", .number = kMapSize1x1 + 2, .twin = kMapSizeButton1x1 + 2, .menu = "Map Size",
+     .label = "1x3", .tip = "Makes the level 20 x 37 cells.", .run = MapSize<2>},
+    {.name = "map-size-2x1", .number = kMapSize1x1 + 3, .twin = kMapSizeButton1x1 + 3, .menu = "Map Size",
+     .label = "2x1", .tip = "Makes the level 39 x 13 cells.", .run = MapSize<3>},
+    {.name = "map-size-2x2", .number = kMapSize1x1 + 4, .twin = kMapSizeButton1x1 + 4, .menu = "Map Size",
+     .label = "2x2", .tip = "Makes the level 39 x 25 cells.", .run = MapSize<4>},
+    {.name = "map-size-2x3", .number = kMapSize1x1 + 5, .twin = kMapSizeButton1x1 + 5, .menu = "Map Size",
+     .label = "2x3", .tip = "Makes the level 39 x 37 cells.", .run = MapSize<5>},
+    {.name = "map-size-3x1", .number = kMapSize1x1 + 6, .twin = kMapSizeButton1x1 + 6, .menu = "Map Size",
+     .label = "3x1", .tip = "Makes the level 58 x 13 cells.", .run = MapSize<6>},
+    {.name = "map-size-3x2", .number = kMapSize1x1 + 7, .twin = kMapSizeButton1x1 + 7, .menu = "Map Size",
+     .label = "3x2", .tip = "Makes the level 58 x 25 cells.", .run = MapSize<7>},
+    {.name = "map-size-3x3", .number = kMapSize3x3, .twin = kMapSizeButton3x3, .menu = "Map Size", .label = "3x3",
+     .tip = "Makes the level 58 x 37 cells.", .run = MapSize<8>},
+
+    {.name = "keyboard-shortcuts", .number = kKeyboardShortcuts, .menu = "Help", .label = "Keyboard Shortcuts",
+     .shortcut = {StandardKey::HelpContents, "F1"},
+     .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::KeyboardShortcuts); }},
+    {.name = "about", .number = kAbout, .menu = "Help", .label = "About Quarrion",
+     .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::About); }},
+
+    {.name = "border", .number = kBorderButton, .label = "Border",
+     .tip = "Draws the current item around the edge of the level.",
+     .run = [](Editor& e) { BorderWith(e, e.current.text); }},
+    {.name = "floor", .number = kFloorButton, .label = "Floor", .tip = "Puts the current item on every cell of the grid.",
+     .run = [](Editor& e) { FloorWith(e, e.current.text); }},
+    {.name = "checker", .number = kCheckerButton, .label = "Checker",
+     .tip = "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns.",
+     .run = CheckerFromPalette},
+    {.name = "expert-mode", .number = kExpertButton, .label = "Expert Mode",
+     .tip = "Switches expert mode: every object gets the dialog with all fields.", .run = ToggleExpertMode},
+};
+
 }  // namespace
 
+std::span<const Command> Commands() { return kCommands; }
+
+const Command* FindCommand(int number) {
+  if (number == 0) return nullptr;  // "none" in the table
+  for (const Command& c : kCommands)
+    if (c.number == number || c.twin == number) return &c;
+  return nullptr;
+}
+
+const Command* FindCommand(std::string_view name) {
+  for (const Command& c : kCommands)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+bool IsEnabled(const Command& command, const Editor& editor) { return !command.enabled || command.enabled(editor); }
+bool IsChecked(const Command& command, const Editor& editor) { return command.checked && command.checked(editor); }
+std::string TextOf(const Command& command, const Editor& editor) {
+  return command.text ? command.text(editor) : std::string(command.label);
+}
+std::string_view HelpOf(const Command& command) { return command.help.empty() ? command.label : command.help; }
+
+void RunCommand(Editor& editor, const Command& command) {
+  if (IsEnabled(command, editor)) command.run(editor);
+}
+
 bool DispatchCommand(Editor& editor, int number) {
-  using namespace command;
-  if (number >= kMapSize1x1 && number <= kMapSize3x3) {
-    MapSizeCommand(editor, number - kMapSize1x1);
-    return true;
-  }
-  if (number >= kMapSizeButton1x1 && number <= kMapSizeButton3x3) {
-    MapSizeCommand(editor, number - kMapSizeButton1x1);
+  if (const Command* c = FindCommand(number)) {
+    RunCommand(editor, *c);
     return true;
   }
   switch (number) {
-    case kExit:
-    case kExitButton:
-      if (ConfirmLosingWork(editor)) Exit(editor);
-      return true;
-    case kSave: SaveLevel(editor); return true;
-    case kUndo: UndoStep(editor); return true;
-    case kRedo: RedoStep(editor); return true;
-    case kOpenLevel:
-    case kOpenLevelTwin:
-      if (ConfirmLosingWork(editor)) OpenLevelCommand(editor);
-      return true;
-    case kSaveToPack:
-    case kSaveToPackTwin: SaveToLevelPack(editor); return true;
-    case kResetMap:
-    case kResetMapTwin:
-      if (ConfirmLosingWork(editor)) {
-        ResetMap(editor);
-        editor.levelFile.clear();
-        editor.levelPack.clear();
-      }
-      return true;
-    case kAllFloors:
-    case kFloorsButton: ShowLayer(editor, kAllFloors, "fl-", ObjectKind::Floors); return true;
-    case kAllStones:
-    case kStonesButton: ShowLayer(editor, kAllStones, "st-", ObjectKind::Stones); return true;
-    case kAllItems:
-    case kItemsButton: ShowLayer(editor, kAllItems, "it-", ObjectKind::Items); return true;
-    case kAllActors:
-    case kActorsButton: ShowLayer(editor, kAllActors, "ac-", ObjectKind::Actors); return true;
-    case kRubberband:
-    case kRubberbandButton: ToggleRubberBandMode(editor); return true;
-    case kLogWindow:
-    case kLogWindowTwin: ToggleLogWindow(editor); return true;
-    case kShowGrid: ToggleGrid(editor); return true;
-    case kNewFromTemplate:
-      if (ConfirmLosingWork(editor)) editor.desktop.ShowTemplateDialog(false);
-      return true;
-    case kSaveAsTemplate: editor.desktop.ShowTemplateDialog(true); return true;
-    case kBorderButton: BorderWith(editor, editor.current.text); return true;
-    case kFloorButton: FloorWith(editor, editor.current.text); return true;
-    case kCheckerButton: CheckerFromPalette(editor); return true;
-    case kExpertButton: ToggleExpertMode(editor); return true;
-    case kPaletteList: PaletteNotification(editor); return true;
+    case command::kPaletteList: PaletteNotification(editor); return true;
     // The variant-name list is hidden: nothing can select an entry in it, so
     // its notification never has an entry to act on.
-    case kVariantList: return true;
+    case command::kVariantList: return true;
     default: return false;
   }
 }

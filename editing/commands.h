@@ -1,9 +1,15 @@
 #pragma once
-// The main window's commands by number: menu items and their button twins do
-// the same thing through one function. The numbers are those of the menu and
-// of the dialog templates; a few twins (10075, 10085, 10086, 10120) have no
-// control and are accepted as synonyms.
+// The main window's commands: one table holds every command with its name
+// (kebab-case, the key of the user's shortcut settings), its number (the
+// menu's and the dialog templates' numbers, and the button or synonym that
+// does the same), its menu item, default shortcut, whether it is enabled and
+// checked now, and what it does. The shell makes its menu items, the shortcut
+// list and its buttons' tooltips from the table; a number dispatches through
+// it. A few twins (10075, 10085, 10086, 10120) have no control and are
+// accepted as synonyms.
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace quarrion {
@@ -34,6 +40,11 @@ constexpr int kUndo = 6001;
 constexpr int kRedo = 6002;
 // "Save" in the File menu: into the known pack without asking.
 constexpr int kSave = 6003;
+// Window > Check Level.
+constexpr int kCheckLevel = 6010;
+// The Help menu.
+constexpr int kKeyboardShortcuts = 6020;
+constexpr int kAbout = 6021;
 
 // Buttons and lists of the main window.
 constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons
@@ -67,9 +78,55 @@ constexpr int kLogHideButton = 10061;
 constexpr const char* kCaption = "Quarrion " QUARRION_VERSION;
 constexpr const char* kExpertCaption = "Quarrion " QUARRION_VERSION " EXPERT";
 
-// Runs the main window's command or button with this number. Returns false
-// for a number that is no command (which is ignored). Exit only sets
-// editor.quitRequested: the shell closes its windows when it sees it.
+// A shortcut the platform knows by its purpose. The shell takes the
+// platform's keys for it where the platform has any, else the command's key
+// text.
+enum class StandardKey { None, Open, Save, SaveAs, Undo, Quit, HelpContents };
+
+struct DefaultShortcut {
+  StandardKey standard = StandardKey::None;
+  // The keys in the portable text form, alternatives separated by ", "
+  // ("Ctrl+Shift+Z, Ctrl+Y", "F7"): for a standard key, its keys on the
+  // Linux desktops. Empty when the command has no shortcut.
+  std::string_view keys{};
+};
+
+struct Command {
+  std::string_view name{};  // "undo", "save", "check-level"
+  int number = 0;         // 0: none
+  int twin = 0;           // a button or synonym that does the same; 0: none
+  std::string_view menu{};  // the menu title it is an item of; empty: in no menu
+  bool separatorBefore = false;
+  std::string_view label{};  // the menu item's text
+  std::string_view help{};   // what the shortcut list says it does; empty: the label
+  std::string_view tip{};    // its button's tooltip; empty: no button
+  DefaultShortcut shortcut{};
+  void (*run)(Editor&) = nullptr;
+  bool (*enabled)(const Editor&) = nullptr;      // null: always enabled
+  bool (*checked)(const Editor&) = nullptr;      // null: the item has no check mark
+  std::string (*text)(const Editor&) = nullptr;  // the label as the state has it now; null: the label
+};
+
+// Every command, menu items first in the order of their menus.
+std::span<const Command> Commands();
+// The command of that number (its own or its twin's), or null.
+const Command* FindCommand(int number);
+// The command of that name, or null.
+const Command* FindCommand(std::string_view name);
+
+bool IsEnabled(const Command& command, const Editor& editor);
+bool IsChecked(const Command& command, const Editor& editor);
+std::string TextOf(const Command& command, const Editor& editor);
+// What the shortcut list says the command does.
+std::string_view HelpOf(const Command& command);
+
+// Runs the command if it is enabled now.
+void RunCommand(Editor& editor, const Command& command);
+
+// Runs the main window's command or button with this number, or a list
+// notification (the palette list 10123, the variant-name list 10108).
+// Returns false for a number that is neither (which is ignored). Exit only
+// sets editor.quitRequested: the shell closes its windows when it sees it.
 bool DispatchCommand(Editor& editor, int number);
 
 // A double click in a list of the main window: only the group list 10019

@@ -12,6 +12,9 @@
 namespace quarrion {
 
 enum class ToolWindow { MiniMap, Log, RubberBand, Palette };
+// Windows of the shell alone that a command opens: the core has nothing to
+// show in them before they are open.
+enum class ShellWindow { LevelCheck, KeyboardShortcuts, About };
 
 class Desktop {
  public:
@@ -35,6 +38,8 @@ class Desktop {
   // The template chooser ("New from Template") or saver ("Save as Template")
   // opens; the main window waits while it is open.
   virtual void ShowTemplateDialog(bool save) { (void)save; }
+  // Window > Check Level, Help > Keyboard Shortcuts, Help > About Quarrion.
+  virtual void OpenWindow(ShellWindow window) { (void)window; }
 
   // A question in a message box (caption "VYK") with these buttons, the first
   // the default; the answer is the index of the button pressed, or -1 when
@@ -47,10 +52,13 @@ class Desktop {
 
   // A message box with the caption "VYK" and the information icon; returns when the user closed it.
   virtual void ShowMessage(std::string_view text) = 0;
-  // The Open and Save dialogs, starting in the working directory. The answer is
-  // the chosen path, or nothing when the user cancelled.
-  virtual std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern) = 0;
-  virtual std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern) = 0;
+  // The Open and Save dialogs, starting in the given directory (empty: where
+  // the program started). The answer is the chosen path, or nothing when the
+  // user cancelled.
+  virtual std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern,
+                                                           const std::filesystem::path& startIn) = 0;
+  virtual std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern,
+                                                           const std::filesystem::path& startIn) = 0;
 };
 
 }  // namespace quarrion

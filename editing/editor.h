@@ -19,6 +19,7 @@
 #include "model/text_list.h"
 #include "editing/commands.h"
 #include "editing/desktop.h"
+#include "editing/directories.h"
 #include "editing/pointer.h"
 #include "editing/recent_levels.h"
 #include "editing/rubber_bands.h"
@@ -133,8 +134,11 @@ struct Editor {
   std::filesystem::path recoveryDirectory;
   RecoveryState recovery;
 
-  // Where the tiles are read from at start-up.
+  // Where the tiles are read from at start-up (a relative path from the
+  // start directory); start-up leaves the directory it read.
   std::filesystem::path gfxDirectory = "gfx";
+  // Where files are taken from and put, in place of a working directory.
+  Directories directories;
   // Where start-up looks when the working directory has no tile directory or
   // settings file; the program sets them, an editor without them reads only
   // the working directory.

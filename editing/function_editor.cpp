@@ -4,6 +4,7 @@
 
 #include "editing/property_dialogs.h"
 #include "levelfile/lua_text.h"
+#include "levelfile/reserved_names.h"
 #include "model/text_util.h"
 
 namespace quarrion {
@@ -142,8 +143,9 @@ void FunctionEditorOk(FunctionEditorForm& form) { SaveFunction(form); }
 
 bool IsLuaFunctionName(std::string_view text) {
   // The writer turns any text into a Lua name; a name it leaves unchanged is
-  // one the game can call under the name the user gave it.
-  return LuaName(text) == text;
+  // one the game can call under the name the user gave it, unless the name
+  // is already a global the level or the game needs.
+  return LuaName(text) == text && !IsReservedName(text);
 }
 
 }  // namespace quarrion

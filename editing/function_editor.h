@@ -61,7 +61,8 @@ void ApplyCommand(FunctionEditorForm& form, int set, const FunctionEditorSources
 void FunctionEditorOk(FunctionEditorForm& form);
 
 // Whether the text is a name the game can call: letters, digits and "_", not
-// beginning with a digit, not a Lua keyword, not empty.
+// beginning with a digit, not empty, and none of the reserved names (Lua's
+// keywords and the globals the level or the game needs, levelfile/reserved_names.h).
 bool IsLuaFunctionName(std::string_view text);
 // What the user is told when a name is no such name.
 inline constexpr std::string_view kNotAFunctionName =

@@ -4,7 +4,6 @@
 
 namespace quarrion {
 
-
 const std::vector<HelpEntry>& MouseAndKeyHelp() {
   static const std::vector<HelpEntry> kHelp = {
       {"Map", "Click", "Put the current item into the cell (with Fill on: fill every cell of the layer that holds the same object)"},
@@ -31,10 +30,16 @@ const std::vector<HelpEntry>& MouseAndKeyHelp() {
   return kHelp;
 }
 
-std::string MenuItemAction(int command, std::string text) {
-  if (command == command::kUndo) return "Undo the last step";
-  if (command == command::kRedo) return "Redo the step undone last";
-  return text;
+std::vector<HelpEntry> CommandHelp(const ShortcutMap& inForce) {
+  std::vector<HelpEntry> rows;
+  for (const Command& c : Commands()) {
+    const auto it = inForce.find(c.name);
+    if (it == inForce.end() || it->second.empty()) continue;
+    std::string keys;
+    for (const std::string& key : it->second) keys += (keys.empty() ? "" : ", ") + key;
+    rows.push_back({c.menu.empty() ? std::string("Main Window") : std::string(c.menu), keys, std::string(HelpOf(c))});
+  }
+  return rows;
 }
 
 std::string ProgramVersion() { return QUARRION_VERSION; }

@@ -1,10 +1,12 @@
 #pragma once
-// What the Help menu tells: the mouse actions and keys that no menu item
-// shows, and the facts of the About box.
+// What the Help menu tells: the commands' shortcuts in force, the mouse
+// actions and the keys of the windows, and the facts of the About box.
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "editing/shortcuts.h"
 
 namespace quarrion {
 
@@ -15,14 +17,14 @@ struct HelpEntry {
   std::string action;
 };
 
-// The mouse actions and keys of the map view, the palette, the group list,
-// the mini map and the main window, in the order a designer meets them. The
-// menu items' shortcuts come from the menus themselves.
-const std::vector<HelpEntry>& MouseAndKeyHelp();
+// One row for each command with a shortcut in force, in the order of the
+// command table: its menu (the main window for a button's command), its keys
+// and what it does.
+std::vector<HelpEntry> CommandHelp(const ShortcutMap& inForce);
 
-// What a menu item with a shortcut does, for the list: its text, but Undo and
-// Redo by what they do rather than the step they would take now.
-std::string MenuItemAction(int command, std::string text);
+// The mouse actions and keys of the map view, the palette, the group list,
+// the mini map and the main window, in the order a designer meets them.
+const std::vector<HelpEntry>& MouseAndKeyHelp();
 
 // The program's version ("1.0") and its licence statement, as the build sets them.
 std::string ProgramVersion();

@@ -15,6 +15,7 @@
 #include "editing/view_geometry.h"
 #include "editing/viewport.h"
 #include "levelfile/band_text.h"
+#include "levelfile/reserved_names.h"
 #include "model/level_document.h"
 #include "model/text_util.h"
 #include "tiles/image_table.h"
@@ -61,11 +62,6 @@ std::uint64_t Place(std::uint64_t section, std::uint64_t major, std::uint64_t mi
   return section << 48 | major << 16 | minor;
 }
 
-struct Found {
-  LevelProblem problem;
-  std::uint64_t place = 0;
-};
-
 struct NamedObject {
   int cell;
   ObjectKind kind;
@@ -89,14 +85,31 @@ class Checker {
       LevelProblem p = Make(ProblemSeverity::Warning, ProblemRule::NoActor, "the level", "it has no actor");
       Add(std::move(p), Place(3, 0));
     }
-    std::stable_sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
-      if (a.problem.severity != b.problem.severity) return a.problem.severity == ProblemSeverity::Error;
-      return a.place < b.place;
+    // Sorted through their positions and then moved into order where they
+    // are: a level of many bands has as many problems, and a sorted copy of
+    // them would double what the check holds.
+    std::vector<std::uint32_t> order(found_.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+      if (found_[a].severity != found_[b].severity) return found_[a].severity == ProblemSeverity::Error;
+      if (places_[a] != places_[b]) return places_[a] < places_[b];
+      return a < b;
     });
-    std::vector<LevelProblem> problems;
-    problems.reserve(found_.size());
-    for (Found& f : found_) problems.push_back(std::move(f.problem));
-    return problems;
+    // Position i takes the problem at order[i], one cycle of the order at a time.
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+      if (order[i] == i) continue;
+      LevelProblem first = std::move(found_[i]);
+      std::uint32_t at = i;
+      while (order[at] != i) {
+        const std::uint32_t from = order[at];
+        found_[at] = std::move(found_[from]);
+        order[at] = at;
+        at = from;
+      }
+      found_[at] = std::move(first);
+      order[at] = at;
+    }
+    return std::move(found_);
   }
 
  private:
@@ -108,7 +121,10 @@ class Checker {
     p.what = std::move(what);
     return p;
   }
-  void Add(LevelProblem problem, std::uint64_t place) { found_.push_back({std::move(problem), place}); }
+  void Add(LevelProblem problem, std::uint64_t place) {
+    found_.push_back(std::move(problem));
+    places_.push_back(place);
+  }
 
   LevelProblem ObjectProblem(ProblemSeverity severity, ProblemRule rule, ObjectKind kind, int cell, std::string what) {
     LevelProblem p = Make(severity, rule, std::string(level_.cell(kind, cell).objectName.view()), std::move(what));
@@ -202,7 +218,7 @@ class Checker {
       std::string what;
       int cell = -1;
       if (!ends) {
-        what = "its text is not one the editor makes, so its ends cannot be found";
+        what = "its text is not one the editor makes, so its ends cannot be found and it is saved as a comment";
       } else {
         const std::string second = ends->toStone ? "the stone at " + std::to_string(ends->x) + ", " + std::to_string(ends->y)
                                                  : Quoted(ends->second);
@@ -233,6 +249,13 @@ class Checker {
     for (int f = 0; f < functions.count(); ++f) {
       const LevelFunction& function = functions.at(f);
       const std::string subject = "function " + std::string(function.name.view());
+      if (IsReservedName(function.name.view())) {
+        LevelProblem p = Make(ProblemSeverity::Error, ProblemRule::ReservedFunctionName, subject,
+                              "its name is taken by Lua or the game; the function would replace it and break the level");
+        p.function = f;
+        if (lines_) p.line = lines_->function(f);
+        Add(std::move(p), Place(2, static_cast<std::uint64_t>(f)));
+      }
       // Only the sets the writer writes can run.
       const int sets = std::clamp(function.setsUsed, 0, kSetsPerFunction);
       for (int set = 0; set < sets; ++set)
@@ -315,7 +338,8 @@ class Checker {
   const int width_;
   const int height_;
   bool anyActor_ = false;
-  std::vector<Found> found_;
+  std::vector<LevelProblem> found_;
+  std::vector<std::uint64_t> places_;  // of each problem, for the order of the file
   // Views into the document's records, which stay put while the check runs.
   std::unordered_set<std::string_view> functionNames_;
   std::unordered_set<std::string_view> targets_;

@@ -27,6 +27,7 @@ enum class ProblemRule {
   BandEndMissing,         // error: a band whose ends Rebuild band links cannot find
   CommandOutsideLevel,    // error: set_/kill_ coordinates outside the level
   UnknownObject,          // error: set_ of an object the tile set does not know
+  ReservedFunctionName,   // error: a level function named like a global the level or the game needs
   UnknownActionWord,      // warning: an "action" or message that is no action word
   FunctionNeverCalled,    // warning: no object's "target" names the function
   MissingArgument,        // warning: a command without a target or parameter it needs

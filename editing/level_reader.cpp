@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "editing/directories.h"
 #include "editing/editor.h"
 #include "editing/placement.h"
 #include "editing/reader_parts.h"
@@ -34,6 +35,12 @@ std::optional<std::string_view> LineSource::Next() {
   return line;
 }
 
+void Context::Log(std::string_view logLine) {
+  if (logged.Take()) editor.log.Append(logLine);
+}
+
+std::string Quoted(std::string_view name) { return "\"" + Excerpt(name, 40) + "\""; }
+
 void StoreCut(Context& context, Text32& field, std::string_view text, std::string_view what) {
   if (text.size() > Text32::kCapacity)
     context.Note(std::string(what) + " cut to " + std::to_string(Text32::kCapacity) + " characters");
@@ -53,9 +60,9 @@ void ReadHeaderText(Context& context, std::string LevelSettings::*field, std::st
     context.Note("no \"=\" in the line; the text is not set");
     return;
   }
-  const std::string text(context.text.substr(equals + 1));
+  const std::string_view text = context.text.substr(equals + 1);
   context.editor.document.ChangeSettings([&](LevelSettings& s) { s.*field = text; });
-  context.editor.log.Append(std::string(logPrefix) + text);
+  context.Log(std::string(logPrefix) + Excerpt(text));
 }
 
 void ReadBand(Context& context) {
@@ -75,15 +82,13 @@ void ReadBand(Context& context) {
     }
     force = TwoDigits(band->force);
   } else {
+    // Kept in the list, where the designer sees it. The writer writes a band
+    // only from ends it can read in the text, anything else as a comment.
     text = context.text;
     const std::size_t comma = ForceCommaOf(context.text);
-    if (comma == std::string_view::npos) {
-      context.Note("band line without the comma before its force; force 10 taken");
-      force = "10";
-    } else {
-      context.Note("band line not in the editor's form; kept as it is");
-      force = TwoDigits(ReadInteger(context.text.substr(comma + 1)));
-    }
+    context.Note(ParseBandText(text) ? "band line not in the editor's form; written back from the ends it names"
+                                     : "band line not in the editor's form; kept, and written back as a comment");
+    force = comma == std::string_view::npos ? "10" : TwoDigits(ReadInteger(context.text.substr(comma + 1)));
   }
   if (context.where) context.where->Band(level.bands().count(), context.line);
   level.AppendBand(text, "Rubber " + TwoDigits(level.bands().count() + 1), force);
@@ -99,15 +104,15 @@ void ReadVexlorLine(Context& context, std::string_view stripped) {
     const std::string lower = ToLowerAscii(value);
     if (lower == "true") {
       editor.document.ChangeSettings([](LevelSettings& s) { s.resetAfterDeath = false; });
-      editor.log.Append("level will NOT reset after death.");
+      context.Log("level will NOT reset after death.");
     } else if (lower == "false") {
       editor.document.ChangeSettings([](LevelSettings& s) { s.resetAfterDeath = true; });
-      editor.log.Append("level will reset after death.");
+      context.Log("level will reset after death.");
     } else {
       context.Note("ConserveLevel is neither true nor false; the option is unchanged");
     }
   } else if (StartsWith(key, "AddConstantForce")) {
-    editor.log.Append(stripped);
+    context.Log(Excerpt(stripped));
     const std::size_t open = stripped.find('(');
     if (open == std::string_view::npos) {
       context.Note("no \"(\" in the force line; the force is unchanged");
@@ -147,9 +152,22 @@ void ReadSizeLine(Context& context, std::string_view stripped) {
       editor.document.SetSize(editor.document.levelw(), value);
     }
   }
+  // A pair of the table runs the map-size command. The size is the pair's
+  // already; what the command does to the windows (the view back at the
+  // level's corner, the mini map shown) is done once the file is read, since
+  // a file of size lines would otherwise redraw every window once a line.
   const int index = MapSizeIndex(editor.document.levelw(), editor.document.levelh());
-  editor.mapSizeButton = 0;
-  if (index >= 0) MapSizeCommand(editor, index);
+  editor.mapSizeButton = index >= 0 ? kFirstMapSizeButton + index : 0;
+  if (index >= 0) context.mapSizeCommandRan = true;
+}
+
+// What the map-size command did to the windows, for all the size lines of a file.
+void ShowMapSizeCommand(Editor& editor) {
+  editor.viewX = 0;
+  editor.viewY = 0;
+  editor.desktop.InvalidateMiniMap();
+  editor.desktop.InvalidateMapView();
+  editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
 }
 
 void ReadLine(Context& context) {
@@ -169,7 +187,7 @@ void ReadLine(Context& context) {
   if (StartsWith(stripped, "vexlor.")) return ReadVexlorLine(context, stripped);
   if (StartsWith(stripped, "oxyd_shuffle()")) {
     editor.document.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = true; });
-    editor.log.Append("oxyd stones will shuffle.");
+    context.Log("oxyd stones will shuffle.");
     return;
   }
   if (StartsWith(stripped, "level")) return ReadSizeLine(context, stripped);
@@ -180,9 +198,9 @@ void ReadLine(Context& context) {
   context.Note("not a level line");
 }
 
-void ReadLines(Editor& editor, std::string_view text, const ReaderNotes& notes, SourceLines* where) {
+void ReadLines(Editor& editor, std::string_view text, ReaderNotes* notes, SourceLines* where) {
   reader::LineSource lines(text);
-  Context context{editor, notes, 0, {}, {}, {}, where};
+  Context context{editor, notes, 0, {}, {}, {}, where, {}, false};
   while (const auto line = lines.Next()) {
     context.line = lines.lineNumber();
     context.text = *line;
@@ -192,6 +210,8 @@ void ReadLines(Editor& editor, std::string_view text, const ReaderNotes& notes, 
       ReadLine(context);
     }
   }
+  if (context.logged.more() > 0) editor.log.Append(MoreLinesLikeThese(context.logged.more()));
+  if (context.mapSizeCommandRan) ShowMapSizeCommand(editor);
 }
 
 int FinishReading(Editor& editor) {
@@ -206,10 +226,33 @@ void StartReading(Editor& editor) {
   editor.document.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });
 }
 
+// The file's text, or false after the log and a message box said why it
+// could not be read.
+bool ReadOrTell(Editor& editor, const std::filesystem::path& path, std::string& contents, ReaderNotes* notes) {
+  std::string error;
+  if (ReadWholeFile(path, contents, error)) return true;
+  if (notes) notes->Add(0, path.string(), "could not be read: " + error);
+  const std::string message = "could not read " + path.filename().string() + ": " + error;
+  editor.log.Append(message);
+  editor.desktop.ShowMessage(message);
+  return false;
+}
+
+// The level from the text of its file, which becomes the level's file.
+int ReadFileText(Editor& editor, const std::filesystem::path& path, std::string_view contents, ReaderNotes* notes) {
+  const LevelDocument::Step step(editor.document, "Open Level");
+  StartReading(editor);
+  ReadLines(editor, contents, notes, nullptr);
+  editor.document.MarkClean();
+  editor.levelFile = InDirectory(editor.directories.chosen, path);
+  LearnLevelPack(editor, editor.levelFile);
+  editor.recent.Add(editor.levelFile);
+  return FinishReading(editor);
+}
 
 }  // namespace
 
-int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& notes, SourceLines* where) {
+int ReadLevelText(Editor& editor, std::string_view text, ReaderNotes* notes, SourceLines* where) {
   const LevelDocument::Step step(editor.document, "Open Level");
   StartReading(editor);
   ReadLines(editor, text, notes, where);
@@ -217,62 +260,43 @@ int ReadLevelText(Editor& editor, std::string_view text, const ReaderNotes& note
   return FinishReading(editor);
 }
 
-int ReadLevelFile(Editor& editor, const std::filesystem::path& path, const ReaderNotes& notes) {
+int ReadLevelFile(Editor& editor, const std::filesystem::path& path, ReaderNotes* notes) {
   // The file is read before anything is reset: one that cannot be read
   // leaves the level as it was, and says why.
   std::string contents;
-  std::string error;
-  if (!ReadWholeFile(path, contents, error)) {
-    if (notes) notes(ReaderNote{0, path.string(), "could not be read: " + error});
-    const std::string message = "could not read " + path.filename().string() + ": " + error;
-    editor.log.Append(message);
-    editor.desktop.ShowMessage(message);
-    return 0;
-  }
-  const LevelDocument::Step step(editor.document, "Open Level");
-  StartReading(editor);
-  ReadLines(editor, contents, notes, nullptr);
-  editor.document.MarkClean();
-  std::error_code ec;
-  editor.levelFile = std::filesystem::absolute(path, ec);
-  if (ec) editor.levelFile = path;
-  LearnLevelPack(editor, editor.levelFile);
-  editor.recent.Add(editor.levelFile);
-  return FinishReading(editor);
+  if (!ReadOrTell(editor, path, contents, notes)) return 0;
+  return ReadFileText(editor, path, contents, notes);
 }
 
 void OpenLevelCommand(Editor& editor) {
-  if (!editor.settings.levelsDirectory.empty()) {
-    std::error_code error;
-    std::filesystem::current_path(editor.settings.levelsDirectory, error);
-    if (error)
-      editor.log.Append("could not change to " + editor.settings.levelsDirectory + ": " + error.message());
-  }
-  const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua");
+  const std::filesystem::path start = LevelDialogStart(editor);
+  const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
   if (!chosen) return;
-  std::error_code error;
-  std::filesystem::path file = std::filesystem::absolute(*chosen, error);
-  if (error) file = *chosen;
-  // The dialog leaves the chosen file's directory as the working directory.
-  if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+  const std::filesystem::path file = TakeChosenFile(editor, start, *chosen);
   const std::string name = file.filename().string();
-  // A file with nothing a level has is refused before the level is touched.
+  // The file is read once; one with nothing a level has is refused before
+  // the level is touched.
   std::string contents;
-  std::string why;
-  if (ReadWholeFile(file, contents, why) && !LooksLikeALevel(contents)) {
+  if (!ReadOrTell(editor, file, contents, nullptr)) return;
+  if (!LooksLikeALevel(contents)) {
     const std::string message = name + " is not a level file.";
     editor.log.Append(message);
     editor.desktop.ShowMessage(message);
     return;
   }
   // What the file could not give is told: each line in the log, their number in a box.
-  std::vector<ReaderNote> notes;
-  if (ReadLevelFile(editor, file, [&notes](const ReaderNote& note) { notes.push_back(note); }) != 1) return;
+  ReaderNotes notes;
+  ReadFileText(editor, file, contents, &notes);
   if (notes.empty()) return;
-  for (const ReaderNote& note : notes)
+  for (const ReaderNote& note : notes.kept())
     editor.log.Append("line " + std::to_string(note.line) + ": " + Printable(note.why) + ": " + Printable(note.text));
-  const std::string count = std::to_string(notes.size()) + (notes.size() == 1 ? " line of " : " lines of ");
-  editor.desktop.ShowMessage(count + name + " could not be used; see the log.");
+  const std::size_t kept = notes.kept().size();
+  std::string message = std::to_string(kept) + (kept == 1 ? " line of " : " lines of ") + name + " could not be used";
+  if (notes.more() > 0) {
+    editor.log.Append(MoreLinesLikeThese(notes.more()));
+    message += ", " + MoreLinesLikeThese(notes.more());
+  }
+  editor.desktop.ShowMessage(message + "; see the log.");
 }
 
 bool LooksLikeALevel(std::string_view text) {

@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "editing/directories.h"
 #include "editing/editor.h"
 #include "editing/level_check.h"
 #include "editing/unsaved_work.h"
@@ -25,23 +27,22 @@ void Report(Editor& editor, const std::string& line) {
   editor.desktop.ShowMessage(line);
 }
 
-std::optional<std::string> ChangeDirectory(const fs::path& directory) {
+// Why a directory cannot hold the save, or nothing when it can.
+std::optional<std::string> MissingDirectory(const fs::path& directory) {
   std::error_code ec;
-  fs::current_path(directory, ec);
-  if (!ec) return std::nullopt;
+  if (fs::is_directory(directory, ec)) return std::nullopt;
+  if (!ec) ec = std::make_error_code(fs::exists(directory) ? std::errc::not_a_directory : std::errc::no_such_file_or_directory);
   return "could not change to " + directory.string() + ": " + ec.message();
 }
 
 // A file as messages name it: relative to the levels directory (the
-// working directory when there is none) when it lies inside, otherwise as
-// given. The pack save and the level writer speak of files the same way.
-std::string ShownName(const fs::path& file, const fs::path& levelsDirectory) {
-  std::error_code ec;
-  const fs::path base = levelsDirectory.empty() ? fs::current_path(ec) : fs::absolute(levelsDirectory, ec);
-  if (ec) return file.string();
-  const fs::path absolute = fs::absolute(file, ec).lexically_normal();
-  if (ec) return file.string();
-  const fs::path relative = absolute.lexically_relative(base.lexically_normal());
+// directory chosen last when there is none) when it lies inside, otherwise
+// as given.
+// The pack save and the level writer speak of files the same way.
+std::string ShownName(const Editor& editor, const fs::path& file) {
+  const std::string& levels = editor.settings.levelsDirectory;
+  const fs::path base = levels.empty() ? editor.directories.chosen : InDirectory(editor.directories.start, levels);
+  const fs::path relative = file.lexically_normal().lexically_relative(base.lexically_normal());
   if (relative.empty() || *relative.begin() == "..") return file.string();
   return relative.string();
 }
@@ -50,10 +51,9 @@ std::string ShownName(const fs::path& file, const fs::path& levelsDirectory) {
 // and unmodified, so no recovery copy is needed any more.
 void LevelWritten(Editor& editor, const fs::path& file) {
   editor.document.MarkClean();
-  std::error_code absoluteError;
-  editor.levelFile = fs::absolute(file, absoluteError);
-  if (absoluteError) editor.levelFile = file;
+  editor.levelFile = file;
   editor.recent.Add(editor.levelFile);
+  editor.directories.picture = file.parent_path();
   RemoveRecoveryCopy(editor);
   // The map picture is drawn from the level at the next paint: no window needs hiding for it.
   editor.deferredPicture = true;
@@ -83,6 +83,14 @@ std::pair<std::string, std::string> LevelInFile(const fs::path& levelPath, const
   return found;
 }
 
+// The level's file text; what the writer could write only as a comment goes to the log.
+std::string LevelText(Editor& editor) {
+  std::vector<std::string> notes;
+  std::string text = FormatLevel(editor.document, editor.images, &notes);
+  for (const std::string& note : notes) editor.log.Append(note);
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::path& levelPath, const fs::path& indexPath) {
@@ -98,10 +106,10 @@ std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::pa
 }
 
 bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
-  const std::string text = FormatLevel(editor.document, editor.images);
+  const std::string text = LevelText(editor);
   std::string error;
   if (!WriteFileSafely(path, text, error)) {
-    Report(editor, "could not write " + ShownName(path, editor.settings.levelsDirectory) + ": " + error);
+    Report(editor, "could not write " + ShownName(editor, path) + ": " + error);
     return false;
   }
   LevelWritten(editor, path);
@@ -110,34 +118,31 @@ bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
 
 bool SaveToLevelPack(Editor& editor) {
   std::error_code made;
-  if (editor.settings.madeOnFirstSave) fs::create_directories(editor.settings.levelsDirectory, made);
+  if (editor.settings.madeOnFirstSave)
+    fs::create_directories(InDirectory(editor.directories.start, editor.settings.levelsDirectory), made);
   // A levels directory that is gone only costs the dialog its starting place.
-  if (!editor.settings.levelsDirectory.empty())
-    if (auto failure = ChangeDirectory(editor.settings.levelsDirectory)) editor.log.Append(*failure);
-  const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt");
+  const fs::path start = LevelDialogStart(editor);
+  const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt", start);
   if (!chosen) return false;
-  return SaveIntoLevelPack(editor, *chosen);
+  return SaveIntoLevelPack(editor, TakeChosenFile(editor, start, *chosen));
 }
 
 bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile otherLevel) {
   LogLevelErrors(editor);
   const LevelSettings& settings = editor.document.settings();
   const PackEntry saved = SavedLevelEntry(settings.author, settings.mapName);
-  // Messages name files from the levels directory, taken before the working
-  // directory moves to the pack.
-  std::error_code ec;
-  fs::path levels;
-  if (!editor.settings.levelsDirectory.empty()) levels = fs::absolute(editor.settings.levelsDirectory, ec);
-
-  // Everything of one save lies in the chosen file's directory, which also
-  // stays the working directory (the map picture is written there).
-  fs::path directory = fs::absolute(chosen, ec).parent_path();
-  if (ec || directory.empty()) directory = fs::current_path(ec);
-  if (auto failure = ChangeDirectory(directory)) {
+  // Everything of one save lies in the chosen file's directory (the map
+  // picture is written there too).
+  const fs::path directory = chosen.has_parent_path() ? chosen.parent_path() : fs::path(".");
+  if (auto failure = MissingDirectory(directory)) {
     Report(editor, *failure);
     return false;
   }
-  auto shown = [&](const fs::path& file) { return ShownName(directory / file, levels); };
+  // The pack's directory is the one chosen last from now on, as when it was
+  // chosen in the dialog.
+  editor.directories.chosen = directory;
+  auto shown = [&](const fs::path& file) { return ShownName(editor, directory / file); };
+  std::error_code ec;
 
   const std::string indexName = PackIndexFileName(chosen.filename().string());
   const std::string packName = PackName(indexName);
@@ -197,7 +202,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
     Report(editor, "could not write " + shown(path.filename()) + ": " + error);
     return false;
   };
-  if (!stage(levelPath, FormatLevel(editor.document, editor.images))) return false;
+  if (!stage(levelPath, LevelText(editor))) return false;
   if (!stage(indexPath, RewritePackIndex(oldIndex, saved))) return false;
   if (registering && !stage(registryPath, registry + PackRegistrationText(indexName, packName))) return false;
   fs::path failed;
@@ -211,8 +216,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   editor.log.Append("<" + indexName + "> updated.");
   LevelWritten(editor, levelPath);
   // The next "Save" goes into this pack without asking.
-  std::error_code packError;
-  editor.levelPack = fs::absolute(indexPath, packError);
+  editor.levelPack = indexPath;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "editing/directories.h"
 #include "editing/editor.h"
 #include "editing/level_reader.h"
 #include "editing/level_saving.h"
@@ -14,21 +15,12 @@ namespace quarrion {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void EnterTemplatesDirectory(const Editor& editor) {
-  if (editor.settings.templatesDirectory.empty()) return;
-  std::error_code error;
-  fs::current_path(editor.settings.templatesDirectory, error);
-}
-
-}  // namespace
-
 std::vector<std::string> ListTemplates(Editor& editor) {
-  EnterTemplatesDirectory(editor);
+  const fs::path directory = EnterTemplatesDirectory(editor);
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, error), end; !error && it != end;
+       it.increment(error)) {
     const fs::path& path = it->path();
     if (path.extension() != ".lua") continue;
     std::error_code kind;
@@ -68,11 +60,11 @@ bool HoldsControlCharacter(std::string_view name) {
 // The file a name from the template lists stands for: a template listed
 // under exactly that name is that file (".hidden.lua" among them, which
 // completing would turn into another name); any other name is completed.
-std::string TemplateFile(std::string_view name) {
+std::string TemplateFile(const fs::path& directory, std::string_view name) {
   const bool plain = name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
   if (plain && EndsWith(name, ".lua")) {
     std::error_code error;
-    if (fs::is_regular_file(fs::path(std::string(name)), error)) return std::string(name);
+    if (fs::is_regular_file(InDirectory(directory, std::string(name)), error)) return std::string(name);
   }
   return CompleteTemplateName(name);
 }
@@ -85,9 +77,9 @@ void Refuse(Editor& editor, const std::string& message) {
 }  // namespace
 
 bool LoadTemplate(Editor& editor, std::string_view name) {
-  EnterTemplatesDirectory(editor);
+  const fs::path directory = EnterTemplatesDirectory(editor);
   const LevelDocument::Step step(editor.document, "New from Template");
-  return ReadLevelFile(editor, fs::path(std::string(name))) == 1;
+  return ReadLevelFile(editor, InDirectory(directory, std::string(name))) == 1;
 }
 
 bool SaveTemplate(Editor& editor, std::string_view name) {
@@ -98,9 +90,10 @@ bool SaveTemplate(Editor& editor, std::string_view name) {
     return false;
   }
   std::error_code made;
-  if (editor.settings.madeOnFirstSave) fs::create_directories(editor.settings.templatesDirectory, made);
-  EnterTemplatesDirectory(editor);
-  return WriteLevelFile(editor, TemplateFile(name));
+  if (editor.settings.madeOnFirstSave)
+    fs::create_directories(InDirectory(editor.directories.start, editor.settings.templatesDirectory), made);
+  const fs::path directory = EnterTemplatesDirectory(editor);
+  return WriteLevelFile(editor, InDirectory(directory, TemplateFile(directory, name)));
 }
 
 bool DeleteTemplate(Editor& editor, std::string_view name, std::string* deleted) {
@@ -108,13 +101,14 @@ bool DeleteTemplate(Editor& editor, std::string_view name, std::string* deleted)
     Refuse(editor, std::string(kControlCharacterRefusal));
     return false;
   }
-  EnterTemplatesDirectory(editor);
-  const std::string file = TemplateFile(name);
+  const fs::path directory = EnterTemplatesDirectory(editor);
+  const std::string file = TemplateFile(directory, name);
+  const fs::path path = InDirectory(directory, file);
   std::error_code error;
   // Only a file: remove() would take an empty directory of that name too.
-  const auto status = fs::symlink_status(file, error);
+  const auto status = fs::symlink_status(path, error);
   if (!error && fs::is_directory(status)) error = std::make_error_code(std::errc::is_a_directory);
-  if (!error && !fs::remove(file, error) && !error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+  if (!error && !fs::remove(path, error) && !error) error = std::make_error_code(std::errc::no_such_file_or_directory);
   if (!error) {
     if (deleted) *deleted = file;
     return true;

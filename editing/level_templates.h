@@ -11,9 +11,10 @@ namespace quarrion {
 
 struct Editor;
 
-// Makes the templates directory the working directory (a missing one leaves
-// it as it is) and lists its ".lua" files with their extension, sorted by
-// name ignoring letter case.
+// Lists the ".lua" files of the templates directory (the directory chosen
+// last when the settings name none) with their extension, sorted by name
+// ignoring letter case. Like every template operation it makes the templates
+// directory the one chosen last (a missing one leaves that as it is).
 std::vector<std::string> ListTemplates(Editor& editor);
 
 // A typed template name as a file name in the templates directory: "/" and

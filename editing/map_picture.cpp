@@ -1,6 +1,7 @@
 #include "editing/map_picture.h"
 
 #include "editing/cell_rendering.h"
+#include "editing/directories.h"
 #include "editing/editor.h"
 #include "levelfile/safe_file.h"
 #include "levelfile/safe_names.h"
@@ -18,7 +19,7 @@ std::string MapPictureFileName(std::string_view author, std::string_view mapName
 
 Picture RenderMapPicture(const Editor& editor) {
   Picture view;
-  PaintView(editor, view);
+  PaintViewCells(editor, view);
   return ReduceByAveraging(view, kMapPictureWidth, kMapPictureHeight);
 }
 
@@ -26,7 +27,8 @@ bool WriteMapPicture(Editor& editor) {
   const LevelSettings& settings = editor.document.settings();
   const std::string name = MapPictureFileName(settings.author, settings.mapName);
   std::string png, error;
-  if (!EncodePng(RenderMapPicture(editor), png, error) || !WriteFileSafely(name, png, error)) {
+  const std::filesystem::path file = InDirectory(editor.directories.picture, name);
+  if (!EncodePng(RenderMapPicture(editor), png, error) || !WriteFileSafely(file, png, error)) {
     const std::string line = "could not write " + name + ": " + error;
     editor.log.Append(line);
     editor.desktop.ShowMessage(line);

@@ -1,7 +1,8 @@
 #pragma once
 // The map picture written beside every saved level: the 20 x 13 view at the
 // current view offsets, drawn from the level by the view's own cell
-// rendering (grid and rubber bands as the view shows them), reduced from
+// rendering (the grid as the view shows it; the picture is taken before the
+// rubber bands are drawn, so it holds none), reduced from
 // 640 x 416 to 120 x 78 by averaging, and written as a PNG file named after
 // the level's author and map name. Being drawn from the level, nothing on the
 // screen can get into it and no window has to move out of the way.
@@ -29,8 +30,8 @@ std::string MapPictureFileName(std::string_view author, std::string_view mapName
 // The 120 x 78 picture of the view as it is now.
 Picture RenderMapPicture(const Editor& editor);
 
-// Writes the picture into the working directory (where the level file was just
-// written) through the safe write, then logs "screenshot saved as <name>.",
+// Writes the picture beside the level file written last (into
+// editor.directories.picture) through the safe write, then logs "screenshot saved as <name>.",
 // "all done." and an empty line. A picture that cannot be written is reported
 // as "could not write <name>: <reason>" in the log and a message box. Returns
 // whether it was written.

@@ -25,7 +25,7 @@ std::optional<ObjectKind> KindOfCommand(std::string_view command) {
 void StoreAttribute(Context& context, ObjectKind kind, int cell, const std::string& key, const std::string& value) {
   const int index = AttributeIndex(key);
   if (index < 0) {
-    context.Note("\"" + key + "\" is no attribute; ignored");
+    context.Note(Quoted(key) + " is no attribute; ignored");
     return;
   }
   Text32 field;
@@ -80,12 +80,18 @@ void ReadObjectLine(Context& context, std::string_view line) {
   const std::size_t open = line.find('(');
   if (open == std::string_view::npos) return context.Note("object line without \"(\"");
   const std::string_view command = line.substr(0, open);
-  // The name stands between the quotes after "("; object names are in Lua
-  // form already and are read as they are.
+  // The name stands between the quotes after "(". It is looked up as it
+  // stands (the mirrors' level names are in Lua form: "\\" is how the
+  // editor knows them), else with its escapes undone: a quote in a tile's
+  // name is written as \".
   const std::size_t nameStart = open + 2;
   if (nameStart > line.size()) return context.Note("object line without an object name");
-  if (line[open + 1] != '"') context.Note("object name not in quotes");
-  const std::size_t nameEnd = line.find('"', nameStart);
+  const bool quoted = line[open + 1] == '"';
+  if (!quoted) context.Note("object name not in quotes");
+  LuaStringRead literal;
+  if (quoted) literal = ReadLuaString(line, open + 1);
+  if (quoted && !literal.closed) return context.Note("object line without coordinates");
+  const std::size_t nameEnd = quoted ? literal.end - 1 : line.find('"', nameStart);
   if (nameEnd == std::string_view::npos) return context.Note("object line without coordinates");
   const std::string_view name = line.substr(nameStart, nameEnd - nameStart);
   const std::size_t xStart = std::min(nameEnd + 2, line.size());
@@ -96,12 +102,14 @@ void ReadObjectLine(Context& context, std::string_view line) {
   if (!InGrid(x, y)) return context.Note("coordinates outside 0..99; ignored");
 
   const auto kind = KindOfCommand(command);
-  if (!kind) return context.Note("\"" + std::string(command) + "\" places no object");
+  if (!kind) return context.Note(Quoted(command) + " places no object");
   const int cell = CellIndex(x, y);
   auto known = context.images.find(name);
   if (known == context.images.end()) {
     std::string normalised(name);
-    known = context.images.emplace(std::string(name), FindImage(editor.images, normalised)).first;
+    int found = FindImage(editor.images, normalised);
+    if (found < 0 && literal.escapes) found = FindImage(editor.images, literal.value);
+    known = context.images.emplace(std::string(name), found).first;
   }
   const int image = known->second;
   if (context.where) context.where->Object(*kind, cell, context.line);
@@ -113,7 +121,7 @@ void ReadObjectLine(Context& context, std::string_view line) {
         if (placed != *kind && editor.document.cell(placed, cell).imageIndex == image)
           context.where->Object(placed, cell, context.line);
   } else {
-    context.Note("no picture for \"" + std::string(name) + "\"; nothing placed");
+    context.Note("no picture for " + Quoted(name) + "; nothing placed");
   }
   // The table goes to the layer the command names, whatever the object is.
   // A table is read only when it is closed: a line cut short, or a quote

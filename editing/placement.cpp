@@ -202,6 +202,8 @@ void ResetMap(Editor& editor) {
   std::string floor = "fl-normal";
   const int image = FindImage(editor.images, floor);
   editor.document.Reset(image, editor.images.pictureOfImage(image), "fl-normal");
+  // The band list is empty now: no band stays selected for Set to change.
+  editor.rubber.selected = -1;
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
 }

@@ -54,6 +54,11 @@ FallbackPlaces FallbackPlacesFor(const fs::path& programDirectory, const Environ
   return places;
 }
 
+fs::path UserSettingsFile(const Environment& environment) {
+  const fs::path config = BaseDirectory(environment.xdgConfigHome, environment.home, ".config");
+  return config.empty() ? fs::path() : config / "quarrion" / "quarrion.ini";
+}
+
 fs::path ChooseTileDirectory(const fs::path& given, const fs::path& fallback) {
   if (IsDirectory(given) || !IsDirectory(fallback)) return given;
   return fallback;

@@ -44,6 +44,11 @@ std::filesystem::path InstalledTileDirectory(const std::filesystem::path& progra
 // them, those places stay empty.
 FallbackPlaces FallbackPlacesFor(const std::filesystem::path& programDirectory, const Environment& environment);
 
+// The user's own settings of the program (the shortcuts), in Qt's INI
+// format: XDG_CONFIG_HOME/quarrion/quarrion.ini, else HOME/.config/...; empty
+// without either.
+std::filesystem::path UserSettingsFile(const Environment& environment);
+
 // The tile directory to read: given when it is a directory, else the
 // fallback when that is one, else the given one (which then loads nothing).
 std::filesystem::path ChooseTileDirectory(const std::filesystem::path& given, const std::filesystem::path& fallback);

@@ -35,7 +35,7 @@ std::string PropertyTemplateFor(std::string_view name, bool expert) {
                                                       : Contains(name, rule.text);
     if (match) return std::string(rule.dialog);
   }
-  return "IDD_ATT__DEFAULT";
+  return std::string(kDefaultPropertyTemplate);
 }
 
 namespace {
@@ -149,7 +149,10 @@ std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl) 
   }
   // A cell with no object at all opens the default template on the current kind's record.
   const std::string_view name = ctrl || found ? editor.document.cell(kind, cell).objectName.view() : "";
-  const std::string templateName = PropertyTemplateFor(name, editor.expertMode);
+  // A cell with nothing in any layer has no properties, in expert mode too;
+  // only Ctrl opens the current kind's empty place.
+  const std::string templateName =
+      ctrl || found ? PropertyTemplateFor(name, editor.expertMode) : std::string(kDefaultPropertyTemplate);
   const auto dialog = LoadDialogTemplate(templateName);
   if (!dialog) return std::nullopt;
   PropertyForm form = FillPropertyForm(editor, *dialog, cell, kind);
@@ -164,11 +167,17 @@ void PropertiesOk(Editor& editor, const PropertyForm& form) {
   const ObjectKind kind = form.kind;
   auto store = [&](int attribute, std::string_view text) { level.SetAttribute(kind, cell, attribute, text); };
 
-  if (form.ownerState == 0 || form.ownerState == 1) store(kAttrPlayer, form.ownerState == 0 ? "0" : "1");
-  if (form.ownerState == 2) store(kAttrPlayer, {});
-  if (form.controllerState >= 1 && form.controllerState <= 3)
-    store(kAttrControllers, std::to_string(form.controllerState));
-  if (form.controllerState == 0 || form.controllerState == 4) store(kAttrControllers, {});
+  // Only a dialog that shows the Owner or Controlled by button stores its
+  // value; the others keep what the object had.
+  if (form.has(kOwner)) {
+    if (form.ownerState == 0 || form.ownerState == 1) store(kAttrPlayer, form.ownerState == 0 ? "0" : "1");
+    if (form.ownerState == 2) store(kAttrPlayer, {});
+  }
+  if (form.has(kControlledBy)) {
+    if (form.controllerState >= 1 && form.controllerState <= 3)
+      store(kAttrControllers, std::to_string(form.controllerState));
+    if (form.controllerState == 0 || form.controllerState == 4) store(kAttrControllers, {});
+  }
 
   const bool bridge = form.has(kHorizontal);
   if (bridge) {

@@ -60,6 +60,8 @@ inline constexpr std::array<const char*, 4> kFlavours = {"a", "b", "c", "d"};
 
 // The template for an object of that name; every object's is IDD_ATT_EXPERT in expert mode.
 std::string PropertyTemplateFor(std::string_view objectName, bool expert);
+// "No properties available.": a name no rule takes, and a cell with nothing in it.
+constexpr std::string_view kDefaultPropertyTemplate = "IDD_ATT__DEFAULT";
 
 // What one open property dialog shows.
 struct PropertyForm {

@@ -20,8 +20,14 @@ class QuietDesktop : public Desktop {
   void RefreshControls() override {}
   void ShowToolWindow(ToolWindow, bool) override {}
   void ShowMessage(std::string_view) override {}
-  std::optional<std::filesystem::path> AskOpenFile(std::string_view, std::string_view) override { return fileAnswer; }
-  std::optional<std::filesystem::path> AskSaveFile(std::string_view, std::string_view) override { return fileAnswer; }
+  std::optional<std::filesystem::path> AskOpenFile(std::string_view, std::string_view,
+                                                   const std::filesystem::path&) override {
+    return fileAnswer;
+  }
+  std::optional<std::filesystem::path> AskSaveFile(std::string_view, std::string_view,
+                                                   const std::filesystem::path&) override {
+    return fileAnswer;
+  }
 
   std::optional<std::filesystem::path> fileAnswer;
 };

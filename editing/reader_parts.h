@@ -36,7 +36,7 @@ struct NameHash {
 
 struct Context {
   Editor& editor;
-  const ReaderNotes& notes;
+  ReaderNotes* notes = nullptr;
   int line = 0;
   std::string_view text;  // the line being read
   std::string stripped;   // room for the stripped line, reused from line to line
@@ -44,10 +44,15 @@ struct Context {
   // change while a file is read, and a level names few kinds of object.
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> images;
   SourceLines* where = nullptr;  // lines of what is read, when the caller asks for them
+  // The reading's own log lines: a file of a million settings lines would
+  // otherwise log a million lines, so only the first ones go to the log.
+  KeptCount logged;
+  bool mapSizeCommandRan = false;  // for a size line of the file
 
-  void Note(std::string why) const {
-    if (notes) notes(ReaderNote{line, std::string(text), std::move(why)});
+  void Note(std::string_view why) const {
+    if (notes) notes->Add(line, text, why);
   }
+  void Log(std::string_view logLine);
 };
 
 // A stripped line that begins with "set_".
@@ -56,6 +61,10 @@ void ReadObjectLine(Context& context, std::string_view stripped);
 // The block whose head line is the context's current line; reads the lines
 // after it from the source, up to the function's last "end".
 void ReadFunctionBlock(Context& context, LineSource& lines);
+
+// A name from the file in quotes, for a note: cut short, so that what the
+// note says after it survives the note's own cut.
+std::string Quoted(std::string_view name);
 
 // Stores text into a 31-character field, noting when it had to be cut.
 void StoreCut(Context& context, Text32& field, std::string_view text, std::string_view what);

@@ -33,7 +33,8 @@ void OpenRecentLevel(Editor& editor, const std::filesystem::path& file) {
     return;
   }
   if (!ConfirmLosingWork(editor)) return;
-  if (file.has_parent_path()) std::filesystem::current_path(file.parent_path(), error);
+  // As a file chosen in the Open dialog, its directory is the one chosen last.
+  if (file.has_parent_path()) editor.directories.chosen = file.parent_path();
   ReadLevelFile(editor, file);
 }
 

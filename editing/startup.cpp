@@ -23,9 +23,10 @@ namespace fs = std::filesystem;
 // installed with it; with no tiles anywhere it says where it looked.
 void LoadTiles(Editor& editor) {
   const fs::path given = editor.gfxDirectory;
+  const fs::path here = InDirectory(editor.directories.start, given);
   const fs::path fallback = editor.fallbacks.tileDirectory;
-  editor.gfxDirectory = ChooseTileDirectory(given, fallback);
-  if (editor.gfxDirectory != given)
+  editor.gfxDirectory = ChooseTileDirectory(here, fallback);
+  if (editor.gfxDirectory != here)
     editor.log.Append("no \"" + given.string() + "\" in the working directory: using the installed tile set in \"" +
                       editor.gfxDirectory.string() + "\"");
   editor.desktop.ShowWaitWindow(true);
@@ -36,10 +37,8 @@ void LoadTiles(Editor& editor) {
   if (editor.images.count() == 0) {
     editor.log.Append("no tile pictures in \"" + editor.gfxDirectory.string() + "\"");
     if (!fallback.empty()) {
-      std::error_code ec;
-      const fs::path shown = fs::absolute(given, ec);
       editor.desktop.ShowMessage("No tile pictures were found, so the palette is empty. Quarrion looked in:\n" +
-                                 (ec ? given : shown).lexically_normal().string() + "\n" + fallback.string());
+                                 here.lexically_normal().string() + "\n" + fallback.string());
     }
   }
 }
@@ -71,19 +70,16 @@ void ReadStartupSettings(Editor& editor, const fs::path& settingsFile) {
 
 void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
   if (!editor.startupPending) return;
+  // Start-up builds the level a designer begins from: nothing of it is a step.
+  const LevelDocument::Unrecorded building(editor.document);
   FillGroupList(editor);
   editor.startupPending = false;
+  if (editor.directories.chosen.empty()) editor.directories.chosen = editor.directories.start;
   LoadTiles(editor);
-  ReadStartupSettings(editor, settingsFile);
-  // The directories are taken from the working directory of the start: the
-  // editor moves into them later, and a relative name would then mean another place.
-  for (std::string* directory : {&editor.settings.levelsDirectory, &editor.settings.templatesDirectory}) {
-    std::error_code error;
-    if (!directory->empty()) {
-      const std::filesystem::path absolute = std::filesystem::absolute(*directory, error);
-      if (!error) *directory = absolute.lexically_normal().string();
-    }
-  }
+  ReadStartupSettings(editor, InDirectory(editor.directories.start, settingsFile));
+  // Relative directories of the settings are taken from the start directory.
+  for (std::string* directory : {&editor.settings.levelsDirectory, &editor.settings.templatesDirectory})
+    if (!directory->empty()) *directory = InDirectory(editor.directories.start, *directory).lexically_normal().string();
   // The rubber-band window is made hidden here once the rubber bands exist.
   ResetMap(editor);
   editor.mapSizeButton = kFirstMapSizeButton;

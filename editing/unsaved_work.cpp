@@ -43,8 +43,7 @@ bool SaveLevel(Editor& editor) {
 void LearnLevelPack(Editor& editor, const fs::path& levelFile) {
   editor.levelPack.clear();
   std::error_code ec;
-  const fs::path directory = fs::absolute(levelFile, ec).parent_path();
-  if (ec) return;
+  const fs::path directory = levelFile.has_parent_path() ? levelFile.parent_path() : fs::path(".");
   const std::string base = levelFile.stem().string();
   int found = 0;
   fs::path pack;

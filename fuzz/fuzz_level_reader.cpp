@@ -41,16 +41,27 @@ Editor& FuzzEditor() {
   return editor;
 }
 
+// What a reading keeps of its notes stays small whatever the input: a
+// thousand notes at most, each an excerpt; every note names a line (or 0,
+// the whole file) and says why.
+void CheckNotes(const ReaderNotes& notes) {
+  constexpr std::size_t kLongest = ReaderNotes::kExcerptBytes + 3;  // "..." after a cut
+  if (notes.kept().size() > ReaderNotes::kKept) std::abort();
+  if (notes.count() != notes.kept().size() + notes.more()) std::abort();
+  for (const ReaderNote& note : notes.kept())
+    if (note.line < 0 || note.why.empty() || note.why.size() > kLongest || note.text.size() > kLongest) std::abort();
+}
+
 // Each input starts from the same level settings, so a crash reproduces
 // from its input alone.
 int Read(Editor& e, std::string_view text) {
   e.document.SetSize(20, 13);
   e.document.SetSettings(LevelSettings{});
   e.log.Clear();
-  return ReadLevelText(e, text, [](const ReaderNote& note) {
-    // A note names a line (or 0, the whole file) and always says why.
-    if (note.line < 0 || note.why.empty()) std::abort();
-  });
+  ReaderNotes notes;
+  const int read = ReadLevelText(e, text, &notes);
+  CheckNotes(notes);
+  return read;
 }
 
 // What a read leaves allocated goes again before the input ends: libFuzzer

@@ -24,22 +24,29 @@ struct BandEnds {
 };
 
 // The ends of a band text of the band list, or nothing when the text is not
-// one the editor makes.
+// one the editor makes. A name may hold the very text that stands between
+// the ends ("), vexlor."): the text is then read at each place it could be
+// split, and only a text that reads as a band at exactly one of them has
+// ends; one that reads so at two could have come from either pair of names.
 std::optional<BandEnds> ParseBandText(std::string_view text);
 
 // The band text of the band list for these ends, with the force in place of
 // the clicks' placeholder "10".
 std::string ComposeBandText(const BandEnds& ends, int force);
 
-// The line the level file carries for a band (without the line end). A band
-// text the editor made is written anew from its ends with the names as Lua
-// literals; any other text keeps everything up to its second comma (third
-// with "GetStone(") and gets the force there, unless that cut would read back
-// as something else; such a text, and one with fewer commas, is written
-// unchanged.
-std::string FormatBandLine(std::string_view text, std::string_view forceText);
+// The line the level file carries for a band (without the line end): written
+// anew from its ends, with the names as Lua literals, and its force. Nothing
+// for a text without ends the editor can read: no part of such a text is
+// ever written as code.
+std::optional<std::string> FormatBandLine(std::string_view text, std::string_view forceText);
 
-// A band line of a level file read with its literals undone.
+// A band text that is no band the editor can write, as a comment line: "-- "
+// in front unless it begins so, and its line breaks as blanks, so all of it
+// stays inside the comment. Read back, the comment is the same band text.
+std::string BandCommentLine(std::string_view text);
+
+// A band line of a level file read with its literals undone; nothing when
+// the line holds more code after the band.
 struct BandLineRead {
   BandEnds ends;
   int force = 0;

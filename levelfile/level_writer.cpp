@@ -67,10 +67,10 @@ struct LayerFormat {
   std::string_view call;
   bool centred;  // actors stand in the middle of their cell
 };
-constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(\"", true},
-                                       {ObjectKind::Floors, "set_floor(\"", false},
-                                       {ObjectKind::Stones, "set_stone(\"", false},
-                                       {ObjectKind::Items, "set_item(\"", false}};
+constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(", true},
+                                       {ObjectKind::Floors, "set_floor(", false},
+                                       {ObjectKind::Stones, "set_stone(", false},
+                                       {ObjectKind::Items, "set_item(", false}};
 
 // Which attributes of a record are set, one bit each in table order.
 void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask) {
@@ -114,9 +114,17 @@ struct ObjectLines {
 };
 
 ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) {
-  // The level name of every image, made once instead of once per cell.
-  std::vector<std::string> levelNames(static_cast<std::size_t>(images.count()));
-  for (int i = 0; i < images.count(); ++i) LevelNameOfImage(images, i, levelNames[static_cast<std::size_t>(i)]);
+  // The level name of every image as a Lua literal, made once instead of
+  // once per cell. A name that differs from its image name is a mirror's,
+  // already in Lua form (its "\\" is one backslash in the game); every other
+  // name comes from a tile's file name and is escaped like any other text.
+  std::vector<std::string> literals(static_cast<std::size_t>(images.count()));
+  for (int i = 0; i < images.count(); ++i) {
+    std::string& literal = literals[static_cast<std::size_t>(i)];
+    LevelNameOfImage(images, i, literal);
+    if (literal == images.imageNames().at(i)) literal = LuaString(literal);
+    else literal = '"' + literal + '"';
+  }
   ObjectLines lines;
   // The size may hold any value a file gave it; only the grid is ever visited.
   lines.width = std::clamp(level.levelw(), 0, kGridSize);
@@ -132,9 +140,8 @@ ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) 
         const CellObject& cell = records[static_cast<std::size_t>(CellIndex(x, y))];
         if (cell.imageIndex >= 0 && cell.imageIndex < images.count()) {
           out += layer.call;
-          // Level names are already in Lua form (the mirrors' "\\" is two characters).
-          out += levelNames[static_cast<std::size_t>(cell.imageIndex)];
-          out += "\", ";
+          out += literals[static_cast<std::size_t>(cell.imageIndex)];
+          out += ", ";
           AppendTwoDigits(out, x);
           if (layer.centred) out += ".5";
           out += ", ";
@@ -160,16 +167,21 @@ void AppendObjects(std::string& out, const ObjectLines& lines) {
       for (std::size_t y = 0; y < height; ++y) out += lines.line((layer * height + y) * width + x);
 }
 
-void AppendBands(std::string& out, const BandList& bands) {
+void AppendBands(std::string& out, const BandList& bands, std::vector<std::string>* notes) {
   for (int i = bands.count() - 1; i >= 0; --i) {
-    out += FormatBandLine(bands.texts.at(i), bands.forces.at(i));
+    if (const auto line = FormatBandLine(bands.texts.at(i), bands.forces.at(i))) {
+      out += *line;
+    } else {
+      out += BandCommentLine(bands.texts.at(i));
+      if (notes) notes->push_back("band " + bands.labels.at(i) + " is no band the editor can read back; written as a comment");
+    }
     out += kEol;
   }
 }
 
 }  // namespace
 
-std::string FormatLevel(const LevelDocument& level, const ImageTable& images) {
+std::string FormatLevel(const LevelDocument& level, const ImageTable& images, std::vector<std::string>* notes) {
   const ObjectLines objects = FormatObjects(level, images);
   // The whole file in one piece of memory, taken once: the object lines are
   // known by now, and the rest is the header, the bands and the functions.
@@ -184,7 +196,7 @@ std::string FormatLevel(const LevelDocument& level, const ImageTable& images) {
     out += "oxyd_shuffle()";
     out += kEol;
   }
-  AppendBands(out, level.bands());
+  AppendBands(out, level.bands(), notes);
   for (int i = 0; i < level.functions().count(); ++i) AppendFunctionBlock(out, level.functions().at(i));
   for (int i = 0; i < 9; ++i) out += kEol;
   return out;

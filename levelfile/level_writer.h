@@ -4,13 +4,17 @@
 // and nine empty lines, every line ending in CR LF.
 
 #include <string>
+#include <vector>
 
 namespace quarrion {
 
 class ImageTable;
 class LevelDocument;
 
-// The complete file text; the images give the objects' level names.
-std::string FormatLevel(const LevelDocument& level, const ImageTable& images);
+// The complete file text; the images give the objects' level names. What
+// the file holds is only what the reader can read back: a band text without
+// ends it can read is written as a comment, with a line about it in notes.
+std::string FormatLevel(const LevelDocument& level, const ImageTable& images,
+                        std::vector<std::string>* notes = nullptr);
 
 }  // namespace quarrion

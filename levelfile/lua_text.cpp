@@ -1,15 +1,12 @@
 #include "levelfile/lua_text.h"
 
-#include <array>
 #include <cstring>
+
+#include "levelfile/reserved_names.h"
 
 namespace quarrion {
 
 namespace {
-
-constexpr std::array<std::string_view, 22> kKeywords = {
-    "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
-    "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameCharacter(char c) {
@@ -61,10 +58,7 @@ std::string LuaName(std::string_view text) {
   std::string name(text);
   for (char& c : name)
     if (!IsNameCharacter(c)) c = '_';
-  bool keyword = false;
-  for (const auto word : kKeywords)
-    if (name == word) keyword = true;
-  if (name.empty() || IsDigit(name[0]) || keyword) name.insert(name.begin(), '_');
+  if (name.empty() || IsDigit(name[0]) || IsLuaKeyword(name)) name.insert(name.begin(), '_');
   return name;
 }
 

@@ -136,10 +136,7 @@ std::size_t TextsBytes(const TextList& list) {
 
 template <typename T, typename Measure>
 std::size_t PartBytes(const PartChange<T>& part, Measure measure) {
-  std::size_t bytes = 0;
-  if (part.before) bytes += measure(*part.before);
-  if (part.after) bytes += measure(*part.after);
-  return bytes;
+  return part.other ? measure(*part.other) : 0;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // What one step of the history changed in the level: the cell records it
-// changed and, before and after, whole, each of the level's other parts it
-// changed (size, settings, functions, bands, referrers). A cell record is a
+// changed and, whole, each of the level's other parts it changed (size,
+// settings, functions, bands, referrers), as they are on the other side of it. A cell record is a
 // kilobyte, mostly 23 attribute texts that are nearly always empty, so the
 // records are kept packed: only their set fields, a few dozen bytes each.
 
@@ -51,12 +51,14 @@ struct CellChange {
   std::uint32_t record;
 };
 
-// A part of the level other than the cells, before and after, kept whole.
+// A part of the level other than the cells, kept whole as it is on the
+// other side of the step, as the records are: before the change while the
+// step is done, after it while undone. Undoing and redoing swap it with the
+// live one, so a step keeps one copy of a part, not two.
 template <typename T>
 struct PartChange {
-  std::optional<T> before;
-  std::optional<T> after;
-  bool touched() const { return before.has_value(); }
+  std::optional<T> other;
+  bool touched() const { return other.has_value(); }
 };
 
 struct LevelSize {

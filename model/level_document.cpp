@@ -1,5 +1,7 @@
 #include "model/level_document.h"
 
+#include <cassert>
+
 #include <utility>
 
 namespace quarrion {
@@ -10,7 +12,25 @@ LevelDocument::LevelDocument() {
   for (auto& slots : slot_) slots.assign(kCellCount, 0);
 }
 
-void LevelDocument::Unrecorded() {
+namespace {
+
+void StopInADebugBuild(const char* what) {
+  (void)what;
+  assert(!"a change of the level outside a step" && what);
+}
+
+WriteOutsideStepHandler g_outsideStep = &StopInADebugBuild;
+
+}  // namespace
+
+WriteOutsideStepHandler SetWriteOutsideStepHandler(WriteOutsideStepHandler handler) {
+  const WriteOutsideStepHandler before = g_outsideStep;
+  g_outsideStep = handler ? handler : &StopInADebugBuild;
+  return before;
+}
+
+void LevelDocument::WriteWithoutStep(const char* what) {
+  if (unrecorded_ == 0) g_outsideStep(what);
   if (history_.count() > 0 || !history_.modified()) history_.Forget();
 }
 
@@ -21,7 +41,7 @@ CellObject& LevelDocument::Touch(ObjectKind kind, int index) {
   ++revision_;
   CellObject& record = layers_[k][i];
   if (depth_ == 0) {
-    Unrecorded();
+    WriteWithoutStep("a cell record");
     return record;
   }
   // The record as it was before the step, once per step.
@@ -41,11 +61,11 @@ template <typename T>
 void LevelDocument::TouchPart(PartChange<T> PartChanges::*part, const T& now) {
   ++revision_;
   if (depth_ == 0) {
-    Unrecorded();
+    WriteWithoutStep("a part of the level");
     return;
   }
   PartChange<T>& changed = Recording().Parts().*part;
-  if (!changed.before) changed.before = now;
+  if (!changed.other) changed.other = now;
 }
 
 // Writes that change nothing take no record into the step.
@@ -84,9 +104,11 @@ void LevelDocument::SetSize(int width, int height) {
 }
 
 void LevelDocument::SetSettings(const LevelSettings& settings) {
-  TouchPart(&PartChanges::settings, settings_);
+  TouchSettings();
   settings_ = settings;
 }
+
+void LevelDocument::TouchSettings() { TouchPart(&PartChanges::settings, settings_); }
 
 int LevelDocument::CreateFunction(Log& log) {
   TouchPart(&PartChanges::functions, functions_);
@@ -175,15 +197,10 @@ void LevelDocument::BeginStep(std::string_view name, std::string_view mergeKey) 
 
 namespace {
 
+// A part that ended as it began is no change.
 template <typename T>
 void Settle(PartChange<T>& part, const T& now) {
-  if (!part.before) return;
-  if (*part.before == now) {
-    part.before.reset();
-    part.after.reset();
-  } else {
-    part.after = now;
-  }
+  if (part.other && *part.other == now) part.other.reset();
 }
 
 }  // namespace
@@ -286,7 +303,7 @@ void LevelDocument::MarkClean() {
 
 // The step's records and the live ones change places: what the step kept is
 // put back, and what was live is kept for going the other way.
-AppliedStep LevelDocument::Apply(HistoryStep& step, bool forward) {
+AppliedStep LevelDocument::Apply(HistoryStep& step) {
   ++revision_;
   AppliedStep applied;
   applied.name = step.name;
@@ -303,12 +320,12 @@ AppliedStep LevelDocument::Apply(HistoryStep& step, bool forward) {
     applied.cells.push_back(entry.index);
   }
   change.records = std::move(other);
-  auto restore = [forward](const auto& part, auto& into) {
+  auto restore = [](auto& part, auto& live) {
     if (!part.touched()) return false;
-    into = forward ? *part.after : *part.before;
+    std::swap(*part.other, live);
     return true;
   };
-  if (const PartChanges* parts = change.parts.get()) {
+  if (PartChanges* parts = change.parts.get()) {
     applied.size = restore(parts->size, size_);
     applied.settings = restore(parts->settings, settings_);
     applied.functions = restore(parts->functions, functions_);
@@ -322,14 +339,14 @@ std::optional<AppliedStep> LevelDocument::Undo() {
   if (depth_ > 0) return std::nullopt;
   HistoryStep* step = history_.Undo();
   if (!step) return std::nullopt;
-  return Apply(*step, false);
+  return Apply(*step);
 }
 
 std::optional<AppliedStep> LevelDocument::Redo() {
   if (depth_ > 0) return std::nullopt;
   HistoryStep* step = history_.Redo();
   if (!step) return std::nullopt;
-  return Apply(*step, true);
+  return Apply(*step);
 }
 
 }  // namespace quarrion

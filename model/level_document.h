@@ -4,8 +4,12 @@
 // readable by anyone and changed only through the operations below, which
 // record each change into the history while a step is open.
 //
-// A change made while no step is open is not recorded; it makes the history
-// forget its steps, since they no longer lead back to a state the level had.
+// A change made while no step is open is legal only inside an Unrecorded
+// scope (start-up, the command-line companion, a test's setup): it is not
+// recorded and makes the history forget its steps, since they would not lead
+// back to a state the level had. Any other change outside a step is a fault of
+// the code (a forgotten Step): it is reported to the handler below, which
+// stops a debug build and fails a test.
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +26,12 @@
 namespace quarrion {
 
 class Log;
+
+// Told of a change to the level outside any step and outside any Unrecorded
+// scope; what names the change. Null restores the default: stop a debug
+// build, accept the change (unrecorded) in a release build.
+using WriteOutsideStepHandler = void (*)(const char* what);
+WriteOutsideStepHandler SetWriteOutsideStepHandler(WriteOutsideStepHandler handler);
 
 // What undoing or redoing one step changed, for redrawing it.
 struct AppliedStep {
@@ -62,12 +72,14 @@ class LevelDocument {
   // The level's other parts.
   void SetSize(int width, int height);
   void SetSettings(const LevelSettings& settings);
-  // Changes a copy of the settings and sets it.
+  // Changes the settings where they are. The step keeps them as they were
+  // before its first change only: a file of settings lines changes them once
+  // a line, and a copy a line would copy the map name, whatever its length,
+  // every time.
   template <typename Change>
   void ChangeSettings(Change&& change) {
-    LevelSettings changed = settings_;
-    change(changed);
-    SetSettings(changed);
+    TouchSettings();
+    change(settings_);
   }
   // Appends a new empty function (logging "newFunction()") and returns its position.
   int CreateFunction(Log& log);
@@ -91,6 +103,19 @@ class LevelDocument {
   void EndStep();
   bool stepOpen() const { return depth_ > 0; }
   void CloseMerge() { history_.CloseMerge(); }
+
+  // Changes while one is alive are made without a step, on purpose: the level
+  // is being built, not edited (start-up, the companion, a test's setup).
+  class Unrecorded {
+   public:
+    explicit Unrecorded(LevelDocument& document) : document_(document) { ++document_.unrecorded_; }
+    ~Unrecorded() { --document_.unrecorded_; }
+    Unrecorded(const Unrecorded&) = delete;
+    Unrecorded& operator=(const Unrecorded&) = delete;
+
+   private:
+    LevelDocument& document_;
+  };
 
   class Step {
    public:
@@ -125,10 +150,11 @@ class LevelDocument {
   CellObject& Touch(ObjectKind kind, int index);
   template <typename T>
   void TouchPart(PartChange<T> PartChanges::*part, const T& now);
-  void Unrecorded();
+  void TouchSettings();
+  void WriteWithoutStep(const char* what);
   LevelChange& Recording() { return step_->change; }
   void FinishStep();
-  AppliedStep Apply(HistoryStep& step, bool forward);
+  AppliedStep Apply(HistoryStep& step);
   void PushPending();
   void ClearPending();
 
@@ -151,6 +177,7 @@ class LevelDocument {
   History history_;
   std::uint64_t revision_ = 0;
   int depth_ = 0;                   // open steps, nested ones included
+  int unrecorded_ = 0;              // open Unrecorded scopes
   // The step being recorded: pending_, which goes into the history at the
   // end when it changed anything, or the history's top step it merges into.
   HistoryStep* step_ = nullptr;

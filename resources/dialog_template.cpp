@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "resources/embedded.h"
+#include "resources/missing_resource.h"
 #include "resources/template_tokens.h"
 
 namespace quarrion {
@@ -227,6 +228,24 @@ const ControlTemplate* DialogTemplate::control(int number) const {
   for (const auto& c : controls)
     if (c.number == number) return &c;
   return nullptr;
+}
+
+std::string_view ControlName(const ControlTemplate& control) {
+  return control.accessibleName.empty() ? std::string_view(control.text) : std::string_view(control.accessibleName);
+}
+
+const ControlTemplate* DialogTemplate::Named(std::string_view wanted) const {
+  const ControlTemplate* found = nullptr;
+  for (const auto& c : controls) {
+    if (c.number < 0 || ControlName(c) != wanted) continue;
+    if (found) {
+      ReportMissingResource(this->name + " has two controls named \"" + std::string(wanted) + "\"");
+      return nullptr;
+    }
+    found = &c;
+  }
+  if (!found) ReportMissingResource(this->name + " has no control named \"" + std::string(wanted) + "\"");
+  return found;
 }
 
 // Rounded to nearest, halves away from zero, as dialog managers map their units.

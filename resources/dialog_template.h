@@ -87,6 +87,9 @@ struct ControlTemplate {
   std::string accessibleName;   // empty: the toolkit's own (a button's caption)
 };
 
+// The name code finds a control by: its `name`, else its text ("OK").
+std::string_view ControlName(const ControlTemplate& control);
+
 struct DialogTemplate {
   std::string name;
   std::string caption;
@@ -105,6 +108,10 @@ struct DialogTemplate {
 
   // The first control with that number, or null.
   const ControlTemplate* control(int number) const;
+  // The numbered control of that name (ControlName). A name that no numbered
+  // control has, or that two have, is reported (ReportMissingResource) and
+  // gives null.
+  const ControlTemplate* Named(std::string_view name) const;
   // Dialog units to pixels with the template's base units, rounded to nearest.
   int PixelsX(int dlu) const;
   int PixelsY(int dlu) const;

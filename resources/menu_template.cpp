@@ -66,7 +66,6 @@ std::optional<MenuTemplate> ParseMenuTemplate(std::string_view text, TemplateErr
       const std::string& flag = t[i].text;
       if (t[i].quoted) return fail(line, "unexpected text after the item's text");
       if (flag == "checkable") item.checkable = true;
-      else if (flag.starts_with("shortcut=") && flag.size() > 9) item.shortcut = flag.substr(9);
       else return fail(line, "unknown item flag " + flag);
     }
     items.push_back(std::move(item));

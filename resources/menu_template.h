@@ -1,10 +1,10 @@
 #pragma once
 // A menu as data: popups in order, each with its items (command number and
-// text), separators, whether an item carries a check mark, and its shortcut.
+// text), separators, and whether an item carries a check mark.
 //
 //   menu IDR_MENU1
 //   popup "File"
-//   item 5003 "Open LUA file" shortcut=Ctrl+O
+//   item 5003 "Open LUA file"
 //   separator
 //   item 5017 "All Floors" checkable
 
@@ -22,7 +22,6 @@ struct MenuItem {
   int command = 0;
   std::string text;
   bool checkable = false;
-  std::string shortcut;  // in the portable key-sequence form, "Ctrl+O"; empty when none
 };
 
 struct MenuPopup {

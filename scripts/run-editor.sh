@@ -25,8 +25,8 @@ esac
 bash scripts/install-deps.sh
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARRION_GUI=ON >/dev/null
-# The tile set is made by the build (tools/), into $build/gfx.
-cmake --build "$build" --target quarrion quarrion_gfx
+# The editor, the command-line companion the README speaks of, and the tile set.
+cmake --build "$build" --target quarrion quarrion-level quarrion_gfx
 
 mkdir -p "$run/levels" "$run/templates"
 # A fresh copy, so a rebuilt tile set never mixes with an older one.

@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "editor_fixture.h"
 #include "editing/current_item.h"
 #include "editing/commands.h"
+#include "resources/menu_template.h"
 
 namespace quarrion {
 namespace {
@@ -203,6 +209,130 @@ TEST(Commands, TheTemplateCommandsOpenTheirDialogs) {
   EXPECT_TRUE(DispatchCommand(f.editor, command::kNewFromTemplate));
   EXPECT_TRUE(DispatchCommand(f.editor, command::kSaveAsTemplate));
   EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"template chooser", "template saver"}));
+}
+
+TEST(Commands, TheLevelCheckAndTheHelpWindowsOpenThroughTheDesktop) {
+  EditorFixture f;
+  for (int number : {command::kCheckLevel, command::kKeyboardShortcuts, command::kAbout})
+    EXPECT_TRUE(DispatchCommand(f.editor, number));
+  EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"open level check", "open keyboard shortcuts", "open about"}));
+}
+
+// Every name is a settings key of its own, every number and twin finds its
+// command and no other.
+TEST(CommandTable, NamesAndNumbersFindOneCommandEach) {
+  std::set<std::string_view> names;
+  std::set<int> numbers;
+  for (const Command& c : Commands()) {
+    EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    EXPECT_EQ(c.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-"), std::string_view::npos) << c.name;
+    EXPECT_EQ(FindCommand(c.name), &c);
+    ASSERT_NE(c.number, 0) << c.name;
+    for (int number : {c.number, c.twin}) {
+      if (number == 0) continue;
+      EXPECT_TRUE(numbers.insert(number).second) << c.name << " " << number;
+      EXPECT_EQ(FindCommand(number), &c) << number;
+    }
+    EXPECT_NE(c.run, nullptr) << c.name;
+    EXPECT_FALSE(c.label.empty()) << c.name;
+  }
+  EXPECT_EQ(FindCommand("no-such-command"), nullptr);
+  EXPECT_EQ(FindCommand(command::kPaletteList), nullptr);  // a list notification, not a command
+}
+
+// The man page names every command a user can give keys to.
+TEST(CommandTable, TheManPageNamesEveryCommand) {
+  std::ifstream in(std::string(QUARRION_FIXTURES) + "/../../packaging/quarrion.1");
+  ASSERT_TRUE(in);
+  std::set<std::string> words;
+  for (std::string word; in >> word;) {
+    for (std::size_t dash; (dash = word.find("\\-")) != std::string::npos;) word.erase(dash, 1);  // "\-": a plain "-"
+    while (!word.empty() && (word.back() == ',' || word.back() == '.')) word.pop_back();
+    words.insert(word);
+  }
+  for (const Command& c : Commands()) {
+    // The map sizes go as "map-size-1x1 to map-size-3x3".
+    if (c.name.starts_with("map-size-") && c.name != "map-size-1x1" && c.name != "map-size-3x3") continue;
+    EXPECT_TRUE(words.contains(std::string(c.name))) << c.name;
+  }
+}
+
+// The menu resource IDR_MENU1 is the menus the table lays out: its popups in
+// its order, each with its items, texts, check marks and separators, among
+// the editor's own items.
+TEST(CommandTable, HoldsTheMenuResourceInItsOrder) {
+  const auto menu = LoadMenuTemplate("IDR_MENU1");
+  ASSERT_TRUE(menu);
+  auto describe = [](const std::vector<MenuItem>& items) {
+    std::string out;
+    for (const MenuItem& item : items)
+      out += item.separator ? std::string(" -") : " " + std::to_string(item.command) + (item.checkable ? "*" : "") + " " + item.text;
+    return out;
+  };
+  std::vector<std::string> resourceTitles;
+  for (const MenuPopup& popup : menu->popups) {
+    resourceTitles.push_back(popup.title);
+    std::vector<MenuItem> fromTable;
+    for (const Command& c : Commands()) {
+      if (c.menu != popup.title || !menu->item(c.number)) continue;
+      MenuItem item;
+      if (c.separatorBefore) {
+        item.separator = true;
+        fromTable.push_back(item);
+        item.separator = false;
+      }
+      item.command = c.number;
+      item.text = c.label;
+      item.checkable = c.checked != nullptr;
+      fromTable.push_back(item);
+    }
+    EXPECT_EQ(describe(fromTable), describe(popup.items)) << popup.title;
+  }
+  std::vector<std::string> tableTitles;
+  for (const Command& c : Commands())
+    if (std::find(resourceTitles.begin(), resourceTitles.end(), c.menu) != resourceTitles.end() &&
+        (tableTitles.empty() || tableTitles.back() != c.menu))
+      tableTitles.emplace_back(c.menu);
+  EXPECT_EQ(tableTitles, resourceTitles);
+}
+
+TEST(CommandTable, UndoAndRedoAreEnabledAndNamedByTheHistory) {
+  EditorFixture f;
+  const Command& undo = *FindCommand("undo");
+  const Command& redo = *FindCommand("redo");
+  EXPECT_FALSE(IsEnabled(undo, f.editor));
+  EXPECT_EQ(TextOf(undo, f.editor), "Undo");
+  {
+    const LevelDocument::Step step(f.editor.document, "Paint");
+    f.Place("st-brick", 1, 1);
+  }
+  EXPECT_TRUE(IsEnabled(undo, f.editor));
+  EXPECT_EQ(TextOf(undo, f.editor), "Undo Paint");
+  EXPECT_FALSE(IsEnabled(redo, f.editor));
+  RunCommand(f.editor, undo);
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 1, 1).empty());
+  EXPECT_EQ(TextOf(redo, f.editor), "Redo Paint");
+  // A command that is not enabled does nothing, by name or by number.
+  RunCommand(f.editor, undo);
+  EXPECT_TRUE(DispatchCommand(f.editor, command::kUndo));
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 1, 1).empty());
+  EXPECT_TRUE(IsEnabled(redo, f.editor));
+}
+
+TEST(CommandTable, ChecksFollowTheState) {
+  EditorFixture f;
+  const Command& floors = *FindCommand("all-floors");
+  const Command& grid = *FindCommand("show-grid");
+  EXPECT_FALSE(IsChecked(floors, f.editor));
+  DispatchCommand(f.editor, command::kFloorsButton);
+  EXPECT_TRUE(IsChecked(floors, f.editor));
+  EXPECT_FALSE(IsChecked(*FindCommand("all-actors"), f.editor));
+  RunCommand(f.editor, grid);
+  EXPECT_TRUE(f.editor.gridShown);
+  EXPECT_FALSE(IsChecked(grid, f.editor));  // "Show Grid" never carries a check mark
+  EXPECT_FALSE(IsChecked(*FindCommand("rubber-band-mode"), f.editor));
+  RunCommand(f.editor, *FindCommand("rubber-band-mode"));
+  EXPECT_TRUE(IsChecked(*FindCommand("rubber-band-mode"), f.editor));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ TEST(DeferredPicture, BringsBackTheToolWindowsOnce) {
   const Case cases[] = {
       {false, false, {"show minimap", "show palette"}},
       {false, true, {"show minimap", "show palette", "show log"}},
-      // The band window, not the palette, beside the map in rubber-band mode.
-      {true, false, {"show minimap", "show rubberband"}},
+      // The palette comes back in rubber-band mode too, with the band window.
+      {true, false, {"show minimap", "show palette", "show rubberband"}},
   };
   // Serving the request writes the map picture into the working directory.
   testing::TempDir dir;

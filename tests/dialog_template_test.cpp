@@ -5,6 +5,7 @@
 #include <set>
 
 #include "resources/embedded.h"
+#include "resources/missing_resource.h"
 
 namespace quarrion {
 namespace {
@@ -24,6 +25,45 @@ TEST(DialogTemplate, EveryEmbeddedTemplateReads) {
 }
 
 // The main window's controls at their places (dialog units), as the window's table gives them.
+// Code finds a numbered control by its name, else by its caption, when no
+// other has it (the function editor's sets share the captions of their labels).
+TEST(DialogTemplate, ControlsAreFoundByNameAndEveryNameIsOne) {
+  static std::vector<std::string> reported;
+  reported.clear();
+  const MissingResourceHandler before = SetMissingResourceHandler([](std::string_view what) { reported.emplace_back(what); });
+  for (auto name : EmbeddedResourceNames()) {
+    if (!name.starts_with("IDD_")) continue;
+    const auto t = LoadDialogTemplate(name);
+    ASSERT_TRUE(t) << name;
+    std::multiset<std::string_view> names;
+    for (const ControlTemplate& c : t->controls)
+      if (c.number > 0) names.insert(ControlName(c));
+    for (const ControlTemplate& c : t->controls) {
+      if (c.number > 0 && !ControlName(c).empty() && names.count(ControlName(c)) == 1) {
+        EXPECT_EQ(t->Named(ControlName(c)), &c) << name << " " << c.number;
+      }
+    }
+  }
+  EXPECT_TRUE(reported.empty()) << reported.front();
+
+  const auto t = ParseDialogTemplate(
+      "dialog IDD_X\nsize 10 10\n"
+      "control 1 button \"OK\" 0 0 5 5\n"
+      "control 2 edit \"\" 0 0 5 5 name \"Name\"\n"
+      "control - static \"Name\" 0 0 5 5\n"  // no number: not a control code binds
+      "control 3 static \"Twice\" 0 0 5 5\n"
+      "control 4 static \"Twice\" 0 0 5 5\n");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->Named("OK")->number, 1);
+  EXPECT_EQ(t->Named("Name")->number, 2);
+  EXPECT_TRUE(reported.empty());
+  EXPECT_EQ(t->Named("Cancel"), nullptr);
+  EXPECT_EQ(t->Named("Twice"), nullptr);
+  EXPECT_EQ(reported, (std::vector<std::string>{"IDD_X has no control named \"Cancel\"",
+                                                "IDD_X has two controls named \"Twice\""}));
+  SetMissingResourceHandler(before);
+}
+
 TEST(DialogTemplate, MainWindowHoldsEveryControlAtItsPlace) {
   const auto t = LoadDialogTemplate("IDD_MAIN");
   ASSERT_TRUE(t);

@@ -21,6 +21,7 @@ struct EditorFixture {
   explicit EditorFixture(const std::vector<std::string>& imageNames = DefaultImages()) : editor(desktop) {
     for (std::size_t i = 0; i < imageNames.size(); ++i)
       editor.images.AddImage(imageNames[i], SolidPicture(Rgb(static_cast<int>(i) * 7, 100, 200)));
+    const LevelDocument::Unrecorded building(editor.document);
     ResetMap(editor);
     // A fresh level, as after start-up: nothing to undo, nothing modified.
     editor.document.ForgetHistory();
@@ -35,7 +36,11 @@ struct EditorFixture {
 
   int Image(const std::string& name) const { return editor.images.imageNames().find(name); }
   const CellObject& At(ObjectKind kind, int x, int y) const { return editor.document.cell(kind, CellIndex(x, y)); }
-  void Place(const std::string& name, int x, int y) { PlaceObject(editor, CellIndex(x, y), Image(name)); }
+  // Builds the level for a test, without a step, as start-up would.
+  void Place(const std::string& name, int x, int y) {
+    const LevelDocument::Unrecorded building(editor.document);
+    PlaceObject(editor, CellIndex(x, y), Image(name));
+  }
 
   RecordingDesktop desktop;
   Editor editor;

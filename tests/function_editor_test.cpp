@@ -299,7 +299,15 @@ TEST(FunctionEditor, LuaFunctionNames) {
   for (const Case& c : {Case{"doors", true}, Case{"_x1", true}, Case{"a_b", true}, Case{"Door2", true},
                         Case{"ender", true}, Case{"", false}, Case{"1st", false}, Case{"open door", false},
                         Case{"end", false}, Case{"while", false}, Case{"goto", false}, Case{"a.b", false},
-                        Case{"x-y", false}, Case{"t\xc3\xbcr", false}})
+                        Case{"x-y", false}, Case{"t\xc3\xbcr", false},
+                        // Globals the level or the game needs: the function would replace them.
+                        Case{"vexlor", false}, Case{"os", false}, Case{"io", false}, Case{"print", false},
+                        Case{"create_world", false}, Case{"set_stone", false}, Case{"set_doors", false},
+                        Case{"kill_item", false}, Case{"AddRubberBand", false}, Case{"levelw", false},
+                        Case{"levelh", false}, Case{"flag", false}, Case{"oxyd_shuffle", false},
+                        // Letter case counts in Lua; a reserved name inside another is no clash.
+                        Case{"Flag", true}, Case{"OS", true}, Case{"settle", true}, Case{"my_set_stone", true},
+                        Case{"vexlor2", true}})
     EXPECT_EQ(IsLuaFunctionName(c.text), c.callable) << c.text;
 }
 

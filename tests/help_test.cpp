@@ -2,22 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 namespace quarrion {
 namespace {
 
-TEST(Help, TheShortcutListHasEveryMouseActionAndViewKey) {
-  const auto& help = MouseAndKeyHelp();
-  auto has = [&](const std::string& where, const std::string& keys) {
-    return std::any_of(help.begin(), help.end(), [&](const HelpEntry& e) { return e.where == where && e.keys == keys; });
-  };
-  for (const char* keys : {"Click", "Ctrl+Click", "Shift+Click", "Right click", "Ctrl+Right click", "Drag", "Ctrl+Drag",
-                           "Wheel", "Ctrl+Wheel", "Left, Right, Up, Down", "Page Up, Page Down", "Home, End"})
-    EXPECT_TRUE(has("Map", keys)) << keys;
-  EXPECT_TRUE(has("Palette", "Ctrl+Click"));
-  EXPECT_TRUE(has("Mini Map", "Click or drag"));
-  for (const HelpEntry& e : help) EXPECT_FALSE(e.action.empty()) << e.keys;
+// The list shows each command's keys in force, in the order of the table,
+// under its menu (a button's command under the main window), and what it does.
+TEST(Help, TheShortcutListShowsTheKeysInForce) {
+  const ShortcutMap inForce = {{"undo", {"Ctrl+U"}},
+                               {"border", {"Ctrl+B", "F9"}},
+                               {"open-level", {"Ctrl+O"}},
+                               {"save", {}}};
+  const std::vector<HelpEntry> rows = CommandHelp(inForce);
+  ASSERT_EQ(rows.size(), 3u);
+  auto text = [](const HelpEntry& e) { return e.where + " | " + e.keys + " | " + e.action; };
+  EXPECT_EQ(text(rows[0]), "File | Ctrl+O | Open LUA file");
+  EXPECT_EQ(text(rows[1]), "Edit | Ctrl+U | Undo the last step");
+  EXPECT_EQ(text(rows[2]), "Main Window | Ctrl+B, F9 | Border");
 }
 
 TEST(Help, AboutTellsVersionLicenceQtAndTheTileDirectory) {

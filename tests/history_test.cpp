@@ -22,7 +22,7 @@ struct Expect {
 void Happen(History& h, const std::string& event) {
   if (event.rfind("do:", 0) == 0) {
     HistoryStep step{event.substr(3), {}, {}};
-    step.change.Parts().size.before = LevelSize{1, 1};
+    step.change.Parts().size.other = LevelSize{1, 1};
     h.Push(std::move(step));
   } else if (event == "undo") {
     h.Undo();

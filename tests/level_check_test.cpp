@@ -49,7 +49,7 @@ std::string Shown(const LevelProblem& p) {
 
 // One fixture per rule, and the clean level.
 const char* const kFixtures[] = {"clean",    "callback", "message", "duplicate", "band",
-                                 "commands", "words",    "uncalled", "missing",  "no_actor"};
+                                 "commands", "words",    "uncalled", "missing",  "no_actor", "reserved"};
 
 TEST(LevelCheck, EachFixtureGivesTheProblemsBesideIt) {
   for (const char* name : kFixtures) {

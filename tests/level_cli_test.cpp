@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <sstream>
@@ -147,6 +148,32 @@ TEST(LevelCli, CheckReportsWhatTheReaderMadeOfEachFile) {
   EXPECT_EQ(good.out, r.out);
 }
 
+TEST(LevelCli, ReadingCommandsListTheFirstThousandNotesWithAnExcerptOfEachLine) {
+  CliFiles f;
+  // 1,003 keys that are no attributes on one line of some 8 KB.
+  std::string line = "set_stone(\"st-brick\", 05, 03, {";
+  for (int i = 0; i < 1003; ++i) line += "key" + std::to_string(i) + "=1, ";
+  line += "})";
+  const std::string level = f.dir.Write("keys.lua", "levelw=20\r\n" + line + "\r\n").string();
+  const std::string shown = ": " + line.substr(0, 120) + "...\n";
+
+  const CliRun check = Cli({"check", level, "--gfx", f.Gfx()});
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_NE(check.out.find("  lines passed over or used in part: 1003\n"), std::string::npos) << check.out;
+  const std::string first = "    line 2: \"key0\" is no attribute; ignored" + shown;
+  const std::string last = "    line 2: \"key999\" is no attribute; ignored" + shown;
+  EXPECT_NE(check.out.find(first), std::string::npos);
+  EXPECT_NE(check.out.find(last + "    and 3 more lines like these\n  problems: "), std::string::npos) << check.out;
+  EXPECT_EQ(check.out.find("key1000\" is no"), std::string::npos);
+
+  const CliRun normalize = Cli({"normalize", level, "-o", f.Path("out.lua"), "--gfx", f.Gfx()});
+  EXPECT_EQ(normalize.status, 0);
+  EXPECT_NE(normalize.err.find(level + ":2: \"key999\" is no attribute; ignored" + shown + level +
+                               ": and 3 more lines like these\n"),
+            std::string::npos)
+      << normalize.err;
+}
+
 TEST(LevelCli, EveryCommandThatReadsLevelsNeedsTilePictures) {
   CliFiles f;
   const std::string level = f.dir.Write("demo.lua", kLevel).string();
@@ -187,12 +214,14 @@ TEST(LevelCli, CheckEscapesWhatItShowsAndStrictFailsOnPassedOverLines) {
   // A name with an escape sequence and Latin-1 bytes, and a line with a bell.
   const std::string level = f.dir.Write("odd.lua", "-- NAME=\x1b]0;owned\x07 caf\xe9\r\n-- AUTHOR=a\\b\r\n"
                                                    "set_stone(\"st-brick\", 05, 03)\r\n"
-                                                   "set_stone(\"st-\x07\xff\", 06, 03)\r\n").string();
+                                                   "set_stone(\"st-\x07\xff\", 06, 03)\r\n"
+                                                   "function f\x1b[2J()\r\nend\r\n").string();
   const CliRun r = Cli({"check", level, "--gfx", f.Gfx()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("  name: \\x1b]0;owned\\x07 caf\\xe9\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  author: a\\\\b\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(": set_stone(\"st-\\x07\\xff\", 06, 03)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("    1 f\\x1b[2J: 0 sets, 0 commands\n"), std::string::npos) << r.out;
   for (char c : r.out) {
     const auto byte = static_cast<unsigned char>(c);
     EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte);
@@ -216,6 +245,34 @@ TEST(LevelCli, CheckEscapesWhatItShowsAndStrictFailsOnPassedOverLines) {
   }
   // A strict render still writes its picture: only the status tells.
   EXPECT_TRUE(fs::exists(f.dir / "odd.png"));
+}
+
+// A file name is shown escaped wherever check and pack list print it, as
+// the texts from inside the files are.
+TEST(LevelCli, FileNamesReachTheTerminalEscaped) {
+  CliFiles f;
+  const std::string odd = "a\x1b]0;owned\x07";
+  const std::string shown = "a\\x1b]0;owned\\x07";
+  fs::create_directory(f.dir / odd);
+  const std::string level = f.dir.Write(odd + "/level.lua", "-- NAME=Odd\r\n").string();
+  const std::string missing = (f.dir / odd / "missing.lua").string();
+  const std::string index = (f.dir / odd / "index_x.txt").string();
+  const CliRun check = Cli({"check", level, missing, "--gfx", f.Gfx()});
+  const CliRun list = Cli({"pack", "list", index});
+  EXPECT_EQ(list.status, 1);
+  const std::string nowhere = (f.dir / odd / "none" / "out.lua").string();
+  const CliRun normalized = Cli({"normalize", level, "-o", nowhere, "--gfx", f.Gfx()});
+  EXPECT_EQ(normalized.status, 1);
+  for (const CliRun* run : {&check, &list, &normalized})
+    for (const std::string* text : {&run->out, &run->err})
+      for (char c : *text) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte) << " in " << *text;
+      }
+  EXPECT_NE(check.out.find(shown + "/level.lua\n"), std::string::npos) << check.out;
+  EXPECT_NE(check.err.find(shown + "/missing.lua: No such file or directory"), std::string::npos) << check.err;
+  EXPECT_NE(list.err.find(shown + "/index_x.txt: No such file or directory"), std::string::npos) << list.err;
+  EXPECT_NE(normalized.err.find(shown + "/none/out.lua: "), std::string::npos) << normalized.err;
 }
 
 TEST(LevelCli, RenderFailuresAreStatusOne) {
@@ -258,6 +315,43 @@ TEST(LevelCli, NormalizeWritesTheEditorsOwnFormAndIsStable) {
   EXPECT_NE(noTiles.err.find("no tile pictures in"), std::string::npos);
   EXPECT_EQ(TempDir::Read(out), once.out);
   EXPECT_EQ(Cli({"normalize", f.Path("missing.lua"), "--gfx", f.Gfx()}).status, 1);
+}
+
+// Band lines the editor cannot read back come out as comments, each with a
+// note: the editor's own form holds no code it did not make.
+TEST(LevelCli, NormalizeTurnsBandLinesItCannotReadIntoComments) {
+  CliFiles f;
+  const std::string level = f.dir.Write("code.lua", "-- NAME=Code\r\n"
+                                                    "set_stone(\"st-brick\", 05, 03)\r\n"
+                                                    "AddRubberBand(os.execute(\"touch x\"),1,2)\r\n"
+                                                    "os.execute(\"touch x\") -- AddRubberBand\r\n"
+                                                    "AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(1,2),3) os.exit(1)\r\n"
+                                                    "AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(3,4),5); -- ok\r\n")
+                                .string();
+  const CliRun once = Cli({"normalize", level, "--gfx", f.Gfx()});
+  ASSERT_EQ(once.status, 0) << once.err;
+  EXPECT_NE(once.out.find("\r\nAddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(03,04),05)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(once.err.find(level + ":6: "), std::string::npos) << once.err;
+  for (const char* at : {":3: ", ":4: ", ":5: "})
+    EXPECT_NE(once.err.find(level + at + "band line not in the editor's form; kept, and written back as a comment"),
+              std::string::npos)
+        << once.err;
+  // Normalised again, the comments stay as they are.
+  const CliRun again = Cli({"normalize", f.dir.Write("again.lua", once.out).string(), "--gfx", f.Gfx()});
+  for (const CliRun* run : {&once, &again}) {
+    std::vector<std::string> comments;
+    std::istringstream lines(run->out);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("--", 0) != 0) EXPECT_EQ(line.find("os."), std::string::npos) << line;
+      else if (line.find("os.") != std::string::npos) comments.push_back(line);
+    }
+    std::sort(comments.begin(), comments.end());
+    EXPECT_EQ(comments,
+              (std::vector<std::string>{"-- AddRubberBand(os.execute(\"touch x\"),1,2)\r",
+                                        "-- AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(1,2),3) os.exit(1)\r",
+                                        "-- os.execute(\"touch x\") -- AddRubberBand\r"}));
+  }
 }
 
 TEST(LevelCli, TilesListsEveryFileAndExportsPam) {

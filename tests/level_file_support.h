@@ -46,14 +46,17 @@ struct LevelFixtureEditor : EditorFixture {
 
   const CellObject& Cell(ObjectKind kind, int x, int y) const { return editor.document.cell(kind, CellIndex(x, y)); }
   void Set(ObjectKind kind, int x, int y, Attribute a, std::string_view value) {
+    const LevelDocument::Unrecorded building(editor.document);
     editor.document.SetAttribute(kind, CellIndex(x, y), a, value);
   }
   void EraseFloors() {
+    const LevelDocument::Unrecorded building(editor.document);
     editor.current.kind = ObjectKind::Floors;
     for (int i = 0; i < kCellCount; ++i) EraseObject(editor, i);
   }
   // A new function; its position in the list.
   int AddFunction(std::string_view name) {
+    const LevelDocument::Unrecorded building(editor.document);
     const int position = editor.document.CreateFunction(editor.log);
     ChangeFunction(position, [&](LevelFunction& f) { f.name = name; });
     return position;
@@ -62,6 +65,7 @@ struct LevelFixtureEditor : EditorFixture {
   void ChangeFunction(int position, Change&& change) {
     LevelFunction f = editor.document.functions().at(position);
     change(f);
+    const LevelDocument::Unrecorded building(editor.document);
     editor.document.SetFunction(position, f);
   }
   static void SetCommand(LevelFunction& f, int slot, int set, std::string_view command, std::string_view target,
@@ -162,11 +166,11 @@ inline std::string DumpLevel(const Editor& e) {
 
 // Reads the text and dumps the result with the notes after it.
 inline std::string ReadAndDump(LevelFixtureEditor& f, std::string_view text) {
-  std::string notes;
+  ReaderNotes read;
   f.editor.log.Clear();
-  ReadLevelText(f.editor, text, [&](const ReaderNote& n) {
-    notes += "note " + std::to_string(n.line) + ": " + n.why + "\n";
-  });
+  ReadLevelText(f.editor, text, &read);
+  std::string notes;
+  for (const ReaderNote& n : read.kept()) notes += "note " + std::to_string(n.line) + ": " + n.why + "\n";
   return DumpLevel(f.editor) + notes;
 }
 

@@ -172,10 +172,10 @@ TEST(PackRewrite, KeepsEveryEntryWhateverItsLineEndsAndNeighbours) {
             (std::vector<std::string_view>{"-- {a} {b}", a + " {note}"}));
 }
 
-// Runs the save in a scratch directory and puts the working directory back.
+// Runs the save in a scratch directory; the process's working directory is
+// never moved.
 struct PackSave : ::testing::Test {
   PackSave() : saved(fs::current_path()) {}
-  ~PackSave() override { fs::current_path(saved); }
 
   void Save(std::optional<fs::path> answer) {
     f.desktop.fileAnswers.push_back(std::move(answer));
@@ -203,7 +203,9 @@ TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
             "vexlor.AddLevelPack( \"levels/index_old.txt\", \"old\")"
             "\r\nvexlor.AddLevelPack( \"levels/index_mypack.txt\", \"mypack\")\r\n");
   EXPECT_TRUE(fs::exists(dir / "Ann_Demo.lua"));
-  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(dir.path()));
+  // The pack's directory is the one chosen last; the process's working directory stays.
+  EXPECT_EQ(f.editor.directories.chosen, dir.path());
+  EXPECT_EQ(fs::current_path(), saved);
   EXPECT_TRUE(f.editor.deferredPicture);
   EXPECT_TRUE(f.desktop.messages.empty());
   // Nothing but what the game reads, the map picture once it is drawn: no
@@ -320,18 +322,12 @@ TEST_F(PackSave, AnExistingPackWithoutItsRegistrationIsRegisteredOnce) {
 }
 
 TEST_F(PackSave, LevelsDirectoryIsWhereTheDialogStartsAndCancelDoesNothing) {
-  struct CwdDesktop : testing::RecordingDesktop {
-    std::optional<fs::path> AskSaveFile(std::string_view, std::string_view) override {
-      seen = fs::current_path();
-      return std::nullopt;
-    }
-    fs::path seen;
-  } desktop;
+  testing::RecordingDesktop desktop;
   Editor editor(desktop);
   fs::create_directory(dir / "levels");
   editor.settings.levelsDirectory = (dir / "levels").string();
   SaveToLevelPack(editor);
-  EXPECT_EQ(fs::canonical(desktop.seen), fs::canonical(dir / "levels"));
+  EXPECT_EQ(desktop.dialogStarts, std::vector<fs::path>{dir / "levels"});
   EXPECT_TRUE(editor.log.lines().empty());
   EXPECT_TRUE(fs::is_empty(dir / "levels"));
   EXPECT_FALSE(editor.deferredPicture);

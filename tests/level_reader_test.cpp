@@ -82,6 +82,22 @@ TEST(ReadLevelText, SizeLinesRunTheMapSizeCommandOnlyForTheNineSizes) {
   }
 }
 
+TEST(ReadLevelText, SizeLinesRedrawTheWindowsOnceAFileNotOnceALine) {
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "levelw=39\nlevelh=25\n";
+  LevelFixtureEditor f;
+  f.editor.viewX = 3;
+  f.desktop.refreshes = 0;
+  f.desktop.ClearCalls();
+  ReadLevelText(f.editor, text);
+  EXPECT_EQ(f.editor.document.levelw(), 39);
+  EXPECT_EQ(f.editor.mapSizeButton, 10005);
+  EXPECT_EQ(f.editor.viewX, 0);
+  EXPECT_TRUE(f.desktop.Called("show minimap"));
+  EXPECT_LE(f.desktop.refreshes, 3);
+  EXPECT_LE(f.desktop.calls.size(), 8u);
+}
+
 struct SettingCase {
   std::string line;
   bool resetAfterDeath;  // starting from true
@@ -223,15 +239,71 @@ TEST(ReadLevelText, AnAttributeTableNeedsItsClosingBrace) {
   }
 }
 
+TEST(ReaderNotes, AnExcerptIsCutAfterItsBytesAndNeverInsideACharacter) {
+  const std::string a118(118, 'a');
+  const struct {
+    std::string text, excerpt;
+  } cases[] = {
+      {"short", "short"},
+      {std::string(120, 'a'), std::string(120, 'a')},
+      {std::string(121, 'a'), std::string(120, 'a') + "..."},
+      {a118 + "a\xc3\xa9" "b", a118 + "a..."},                  // an e-acute across the cut goes whole
+      {a118 + "\xc3\xa9" "b", a118 + "\xc3\xa9..."},            // one that ends at the cut stays
+      {a118.substr(1) + "\xf0\x9f\x98\x80" "b", a118.substr(1) + "..."},  // four bytes, the cut after the third
+      {std::string(120, 'a') + "\xc3\xa9", std::string(120, 'a') + "..."},
+      {std::string(130, '\x80'), std::string(120, '\x80') + "..."},  // no UTF-8: cut where it falls
+  };
+  for (const auto& c : cases) EXPECT_EQ(Excerpt(c.text), c.excerpt) << c.text;
+}
+
+TEST(ReaderNotes, AReadingKeepsTheFirstThousandNotesEachWithAnExcerptOfItsLine) {
+  // One object line whose 2,500 keys are no attributes, a note each, then one more note.
+  std::string line = "set_stone(\"st-brick\", 05, 03, {" + std::string(60, 'k') + "=1, ";
+  for (int i = 1; i < 2500; ++i) line += "key" + std::to_string(i) + "=1, ";
+  line += "name=\"door\"})";
+  LevelFixtureEditor f;
+  ReaderNotes notes;
+  ReadLevelText(f.editor, "levelw=20\r\n" + line + "\r\nxx\r\n", &notes);
+  EXPECT_EQ(notes.count(), 2501u);
+  EXPECT_EQ(notes.more(), 1501u);
+  ASSERT_EQ(notes.kept().size(), 1000u);
+  for (const ReaderNote& n : notes.kept()) {
+    EXPECT_EQ(n.line, 2);
+    EXPECT_EQ(n.text, line.substr(0, 120) + "...");
+  }
+  // A name in a note is cut short too, so the note still says what became of it.
+  EXPECT_EQ(notes.kept()[0].why, "\"" + std::string(40, 'k') + "...\" is no attribute; ignored");
+  EXPECT_EQ(notes.kept()[1].why, "\"key1\" is no attribute; ignored");
+  // The line gave what it could past the notes.
+  EXPECT_EQ(f.Cell(ObjectKind::Stones, 5, 3).attribute(kAttrName).view(), "door");
+}
+
+TEST(ReadLevelText, LogsTheFirstThousandLinesOfAReadingAndCountsTheRest) {
+  const std::string name(300, 'n');
+  std::string text = "-- NAME=" + name + "\r\n";
+  for (int i = 0; i < 1200; ++i) text += "oxyd_shuffle()\r\n";
+  LevelFixtureEditor f;
+  f.editor.log.Clear();
+  ReadLevelText(f.editor, text);
+  EXPECT_EQ(f.editor.document.settings().mapName, name);
+  EXPECT_TRUE(f.editor.document.settings().shuffleOxyds);
+  const auto& log = f.editor.log.lines().items();
+  ASSERT_EQ(log.size(), 1002u);
+  EXPECT_EQ(log[0], "map name: " + name.substr(0, 120) + "...");
+  EXPECT_EQ(log[999], "oxyd stones will shuffle.");
+  EXPECT_EQ(log[1000], "and 201 more lines like these");
+  EXPECT_EQ(log[1001], "all done.");
+}
+
 TEST(ReadLevelFile, AFileThatCannotBeReadLeavesTheLevelAndSaysWhy) {
   LevelFixtureEditor f;
   f.BuildDemo();
   f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
   f.editor.log.Clear();
   const std::string before = FormatLevel(f.editor);
-  std::vector<ReaderNote> notes;
+  ReaderNotes notes;
   testing::TempDir dir;
-  EXPECT_EQ(ReadLevelFile(f.editor, dir / "missing.lua", [&](const ReaderNote& n) { notes.push_back(n); }), 0);
+  EXPECT_EQ(ReadLevelFile(f.editor, dir / "missing.lua", &notes), 0);
   EXPECT_EQ(ReadLevelFile(f.editor, dir.path()), 0);  // a directory reads as nothing
   if (std::filesystem::exists("/dev/zero")) {
     EXPECT_EQ(ReadLevelFile(f.editor, "/dev/zero"), 0);  // nor does an endless file
@@ -243,8 +315,8 @@ TEST(ReadLevelFile, AFileThatCannotBeReadLeavesTheLevelAndSaysWhy) {
   ASSERT_GE(f.desktop.messages.size(), 2u);
   EXPECT_EQ(f.desktop.messages.at(0), "could not read missing.lua: No such file or directory");
   EXPECT_EQ(f.desktop.messages.at(1).rfind("could not read ", 0), 0u);
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0].line, 0);
+  ASSERT_EQ(notes.count(), 1u);
+  EXPECT_EQ(notes.kept()[0].line, 0);
 }
 
 // Writer -> reader -> writer gives the same file, apart from what the reader
@@ -379,7 +451,9 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   f.editor.settings.levelsDirectory = (dir / "levels").string();
   f.desktop.fileAnswers.push_back(std::filesystem::path("one.lua"));
   OpenLevelCommand(f.editor);
-  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(dir / "levels"));
+  EXPECT_EQ(f.desktop.dialogStarts, std::vector<std::filesystem::path>{dir / "levels"});
+  EXPECT_EQ(f.editor.directories.chosen, dir / "levels");
+  EXPECT_EQ(f.editor.levelFile, dir / "levels" / "one.lua");
   EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.desktop.dialogs.size(), 1u);
   EXPECT_EQ(f.desktop.dialogs[0], "open Vexlor Maps *.lua");
@@ -391,13 +465,13 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.editor.log.lines().count(), 1);
   EXPECT_EQ(f.editor.log.lines().at(0).rfind("could not change to " + (dir / "gone").string() + ": ", 0), 0u);
-  std::filesystem::current_path(before);
+  EXPECT_EQ(f.desktop.dialogStarts.back(), dir / "levels");  // where the last file was chosen
+  EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 
 TEST(OpenLevelCommand, TellsWhatTheFileCouldNotGiveAndRefusesWhatIsNoLevel) {
   testing::TempDir dir;
-  const auto before = std::filesystem::current_path();
   dir.Write("cave.lua", "-- NAME=Cave\r\nlevelw=20\r\nset_stone(\"st-nothing\", 1, 1)\r\nrubbish \x01 here\r\n");
   dir.Write("notes.lua", "-- NAME=Not a level\r\nprint(\"hello\")\r\n");
   LevelFixtureEditor f;
@@ -412,12 +486,24 @@ TEST(OpenLevelCommand, TellsWhatTheFileCouldNotGiveAndRefusesWhatIsNoLevel) {
             log.end());
   EXPECT_NE(std::find(log.begin(), log.end(), "line 4: not a level line: rubbish \\x01 here"), log.end());
 
+  // Past a thousand lines the log and the box count the rest.
+  std::string many = "levelw=20\r\n";
+  for (int i = 0; i < 1250; ++i) many += "xx\r\n";
+  f.desktop.fileAnswers.push_back(dir.Write("many.lua", many));
+  f.editor.log.Clear();
+  OpenLevelCommand(f.editor);
+  EXPECT_EQ(f.desktop.messages.back(),
+            "1000 lines of many.lua could not be used, and 250 more lines like these; see the log.");
+  const auto& manyLog = f.editor.log.lines().items();
+  EXPECT_EQ(std::count_if(manyLog.begin(), manyLog.end(), [](const std::string& l) { return l.rfind("line ", 0) == 0; }),
+            1000);
+  EXPECT_EQ(manyLog.back(), "and 250 more lines like these");
+
   // A file with no size line and no object line is no level: the level stays.
   f.desktop.fileAnswers.push_back(dir / "notes.lua");
   OpenLevelCommand(f.editor);
   EXPECT_EQ(f.editor.document.settings().mapName, "Cave");
   EXPECT_EQ(f.desktop.messages.back(), "notes.lua is not a level file.");
-  std::filesystem::current_path(before);
 }
 
 }  // namespace

@@ -19,11 +19,10 @@ namespace fs = std::filesystem;
 using testing::LevelFixtureEditor;
 
 struct TemplatesFixture : LevelFixtureEditor {
-  TemplatesFixture() : before(fs::current_path()) {
+  TemplatesFixture() : before(fs::current_path()) {  // which nothing moves
     fs::create_directories(dir / "templates");
     editor.settings.templatesDirectory = (dir / "templates").string();
   }
-  ~TemplatesFixture() { fs::current_path(before); }
   testing::TempDir dir;
   fs::path before;
 };
@@ -34,12 +33,13 @@ TEST(Templates, ListsTheLuaFilesSortedIgnoringCase) {
     f.dir.Write(std::string("templates/") + name, "-- NAME=x\r\n");
   fs::create_directory(f.dir / "templates" / "folder.lua");
   EXPECT_EQ(ListTemplates(f.editor), (std::vector<std::string>{"A.lua", "a2.lua", "b.lua", "Zed.lua"}));
-  EXPECT_EQ(fs::current_path(), fs::path(f.editor.settings.templatesDirectory));
+  EXPECT_EQ(f.editor.directories.chosen, fs::path(f.editor.settings.templatesDirectory));
 
-  // A missing directory leaves the working directory as it was.
+  // A missing directory leaves the directory chosen last as it was.
   f.editor.settings.templatesDirectory = (f.dir / "gone").string();
   ListTemplates(f.editor);
-  EXPECT_EQ(fs::current_path(), f.dir / "templates");
+  EXPECT_EQ(f.editor.directories.chosen, f.dir / "templates");
+  EXPECT_EQ(fs::current_path(), f.before);
 }
 
 TEST(Templates, NamesAreCompletedAndStayInTheDirectory) {

@@ -135,26 +135,57 @@ TEST(FormatLevel, HeaderTextsStayOnTheirLine) {
   EXPECT_EQ(lines[2], "");
 }
 
-TEST(FormatLevel, BandsAreWrittenLastFirstWithTheirForceAfterTheLastComma) {
+TEST(FormatLevel, BandsAreWrittenLastFirstFromTheirEndsWithTheirForce) {
   LevelFixtureEditor f;
   f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"A\"), vexlor.GetNamedObject(\"B\"), 10)", "5");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"C\"), vexlor.GetStone(05,03), 10)", "x");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"q\"u,o\\\"), vexlor.GetNamedObject(\"x,y\"), 10)", "123");
-  f.AddBand("-- AddRubberBand by hand", "10");
-  f.AddBand("AddRubberBand(ball, wall, 1)", "7");
-  // Cut at its third comma this would lose "GetStone(" and read back with its
-  // force after the second: it is kept whole instead.
-  const std::string unstable = "x(\"a\", \"b\", \"AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(07";
-  f.AddBand(unstable, "3");
+  // Names that hold the text between the ends: one reading, written from it.
+  f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"\"), vexlor.x(1),\"), vexlor.GetStone(01,02), 10)", "2");
   const auto lines = LinesFrom(FormatLevel(f.editor), "oxyd_shuffle()");
-  ASSERT_GE(lines.size(), 7u);
-  EXPECT_EQ(lines[1], unstable);
-  EXPECT_EQ(lines[2], "AddRubberBand(ball, wall,07)");
-  EXPECT_EQ(lines[3], "-- AddRubberBand by hand");
-  EXPECT_EQ(lines[4], "AddRubberBand(vexlor.GetNamedObject(\"q\\\"u,o\\\\\"), vexlor.GetNamedObject(\"x,y\"),123)");
-  EXPECT_EQ(lines[5], "AddRubberBand(vexlor.GetNamedObject(\"C\"), vexlor.GetStone(05,03),00)");
-  EXPECT_EQ(lines[6], "AddRubberBand(vexlor.GetNamedObject(\"A\"), vexlor.GetNamedObject(\"B\"),05)");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "AddRubberBand(vexlor.GetNamedObject(\"\\\"), vexlor.x(1),\"), vexlor.GetStone(01,02),02)");
+  EXPECT_EQ(lines[2], "AddRubberBand(vexlor.GetNamedObject(\"q\\\"u,o\\\\\"), vexlor.GetNamedObject(\"x,y\"),123)");
+  EXPECT_EQ(lines[3], "AddRubberBand(vexlor.GetNamedObject(\"C\"), vexlor.GetStone(05,03),00)");
+  EXPECT_EQ(lines[4], "AddRubberBand(vexlor.GetNamedObject(\"A\"), vexlor.GetNamedObject(\"B\"),05)");
+}
+
+// A band text whose ends cannot be read (a line of someone else's file, or
+// names that split the text in two places) is never written as code: it
+// becomes a comment line that reads back as the same band text.
+TEST(FormatLevel, BandTextsWithoutEndsAreWrittenAsComments) {
+  const std::string twoReadings =
+      "AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetNamedObject(\"b\"), vexlor.GetNamedObject(\"c\"), 10)";
+  struct Case {
+    std::string text, line;
+  } cases[] = {
+      {"AddRubberBand(ball, wall, 1)", "-- AddRubberBand(ball, wall, 1)"},
+      {"AddRubberBand(os.execute(\"touch x\"),1,2)", "-- AddRubberBand(os.execute(\"touch x\"),1,2)"},
+      {"os.execute(\"touch x\") -- AddRubberBand", "-- os.execute(\"touch x\") -- AddRubberBand"},
+      {"-- AddRubberBand by hand", "-- AddRubberBand by hand"},
+      {"--[[ AddRubberBand", "-- --[[ AddRubberBand"},
+      {"AddRubberBand(x)\ros.exit(1)", "-- AddRubberBand(x) os.exit(1)"},
+      {twoReadings, "-- " + twoReadings},
+  };
+  for (const Case& c : cases) {
+    LevelFixtureEditor f;
+    f.EraseFloors();
+    f.AddBand(c.text, "7");
+    std::vector<std::string> notes;
+    const auto lines = LinesFrom(FormatLevel(f.editor.document, f.editor.images, &notes), "vexlor.AddConstantForce(");
+    ASSERT_GE(lines.size(), 2u) << c.text;
+    EXPECT_EQ(lines[1], c.line) << c.text;
+    EXPECT_EQ(notes, std::vector<std::string>{"band " + f.editor.document.bands().labels.at(0) +
+                                              " is no band the editor can read back; written as a comment"});
+
+    // Read back, the comment is the band text again, and is written the same.
+    LevelFixtureEditor g;
+    ReadLevelText(g.editor, FormatLevel(f.editor));
+    ASSERT_EQ(g.editor.document.bands().count(), 1) << c.text;
+    EXPECT_EQ(g.editor.document.bands().texts.at(0), c.line);
+    EXPECT_NE(FormatLevel(g.editor).find("\r\n" + c.line + "\r\n"), std::string::npos) << c.text;
+  }
 }
 
 TEST(FormatLevel, FunctionBlocks) {
@@ -238,6 +269,16 @@ TEST(WriteLevelFile, WritesAndAsksForThePictureLeavingTheToolWindows) {
   EXPECT_EQ(f.desktop.calls, calls);
   EXPECT_TRUE(f.editor.deferredPicture);
   EXPECT_TRUE(f.desktop.messages.empty());
+}
+
+TEST(WriteLevelFile, ABandWrittenAsACommentIsLogged) {
+  testing::TempDir dir;
+  LevelFixtureEditor f;
+  f.AddBand("AddRubberBand(os.execute(\"touch x\"),1,2)", "2");
+  ASSERT_TRUE(WriteLevelFile(f.editor, dir / "odd.lua"));
+  ASSERT_FALSE(f.editor.log.lines().items().empty());
+  EXPECT_EQ(f.editor.log.lines().items().back(),
+            "band " + f.editor.document.bands().labels.at(0) + " is no band the editor can read back; written as a comment");
 }
 
 TEST(WriteLevelFile, FailureKeepsTheOldFileSaysWhyAndAsksForNoPicture) {

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tiles/object_names.h"
 #include "level_file_support.h"
 #include "editing/level_reader.h"
+#include "levelfile/band_text.h"
 #include "levelfile/level_writer.h"
 #include "lua_stub.h"
 #include "editing/function_editor.h"
@@ -163,6 +165,20 @@ std::vector<LuaLevelCase> Cases() {
                    },
                    {{"ball \"1\", \\", "w,h=i%te", 0, 0, "5"}, {"w,h=i%te", "", 38, 24, "x"}}});
 
+  // Names that hold the text between a band's ends, or the end of a band:
+  // the band is still written from its ends, with the names as literals.
+  const std::string call = "\"), vexlor.x(os.exit(7)),";
+  const std::string tail = "w\"), 10) os.exit(8) --";
+  cases.push_back({"actor names that hold band syntax",
+                   [=](LevelFixtureEditor& f) {
+                     f.Place("ac-blackball", 1, 1);
+                     f.Set(ObjectKind::Actors, 1, 1, kAttrName, call);
+                     f.Place("ac-whiteball", 3, 1);
+                     f.Set(ObjectKind::Actors, 3, 1, kAttrName, tail);
+                     f.Place("st-brick", 5, 5);
+                   },
+                   {{call, tail, 0, 0, "10"}, {tail, call, 0, 0, "4"}, {call, "", 5, 5, "3"}}});
+
   cases.push_back({"more than 15 functions and every set count",
                    [](LevelFixtureEditor& f) {
                      f.editor.document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
@@ -278,6 +294,69 @@ TEST(LuaLevel, ASwitchFunctionMadeInTheDialogsSendsItsMessage) {
       << text;
 }
 
+
+// The records of os and io calls the stub made instead of running them.
+std::vector<LuaRecord> SystemCalls(const std::vector<LuaRecord>& records) {
+  std::vector<LuaRecord> calls;
+  for (const LuaRecord& r : records)
+    if (StartsWith(r.front(), "os.") || StartsWith(r.front(), "io.")) calls.push_back(r);
+  return calls;
+}
+
+// An actor named in its dialog with a text that closes the band's first end
+// early, and a band made from it by clicks: the level adds that band, calls
+// nothing else, and reads back with the same names.
+TEST(LuaLevel, AnActorNameNeverBecomesCodeInItsBandLine) {
+  testing::EditorFixture f({"fl-normal", "st-brick", "ac-blackball", "ac-whiteball"});
+  Editor& e = f.editor;
+  const std::string name = "\"), vexlor.x(os.exit(7)),";
+  f.Place("ac-blackball", 1, 1);
+  f.Place("ac-whiteball", 4, 1);
+  auto actor = OpenProperties(e, CellIndex(1, 1), false);
+  ASSERT_TRUE(actor);
+  actor->texts[property::kReferrer] = name;
+  PropertiesOk(e, *actor);
+  ASSERT_EQ(e.document.cell(ObjectKind::Actors, CellIndex(1, 1)).attribute(kAttrName), name);
+  e.rubberBandMode = true;
+  BandClick(e, CellIndex(1, 1));
+  BandClick(e, CellIndex(4, 1));
+  ASSERT_EQ(e.document.bands().count(), 1);
+
+  const std::string text = FormatLevel(e);
+  testing::LuaLevelRun lua;
+  ASSERT_EQ(lua.Run(text), "") << text;
+  const auto records = lua.TakeRecords();
+  EXPECT_EQ(SystemCalls(records), std::vector<LuaRecord>{}) << text;
+  EXPECT_EQ(records.back(), (LuaRecord{"AddRubberBand", "object:" + name, "object:Rub0000", "10"})) << text;
+
+  testing::EditorFixture g({"fl-normal", "st-brick", "ac-blackball", "ac-whiteball"});
+  ReadLevelText(g.editor, text);
+  ASSERT_EQ(g.editor.document.bands().count(), 1);
+  const auto ends = ParseBandText(g.editor.document.bands().texts.at(0));
+  ASSERT_TRUE(ends);
+  EXPECT_EQ(ends->first, name);
+  EXPECT_EQ(ends->second, "Rub0000");
+  EXPECT_EQ(g.At(ObjectKind::Actors, 4, 1).bandFrom, CellIndex(1, 1));  // its ends are found by the name
+}
+
+// A tile whose file name holds a quote: the name stays one string of the
+// object line, and the object reads back onto its cell.
+TEST(LuaLevel, ATileNameNeverBecomesCode) {
+  const std::string tile = "st-x\") os.exit(5) set_stone(\"a";
+  testing::EditorFixture f({"fl-normal", tile});
+  f.Place(tile, 1, 1);
+  const std::string text = FormatLevel(f.editor);
+  EXPECT_NE(text.find("set_stone(\"st-x\\\") os.exit(5) set_stone(\\\"a\", 01, 01)\r\n"), std::string::npos) << text;
+  testing::LuaLevelRun lua;
+  ASSERT_EQ(lua.Run(text), "") << text;
+  const auto records = lua.TakeRecords();
+  EXPECT_EQ(SystemCalls(records), std::vector<LuaRecord>{}) << text;
+  EXPECT_NE(std::find(records.begin(), records.end(), LuaRecord{"set_stone", tile, "1", "1"}), records.end()) << text;
+
+  testing::EditorFixture g({"fl-normal", tile});
+  ReadLevelText(g.editor, text);
+  EXPECT_EQ(g.At(ObjectKind::Stones, 1, 1).imageIndex, g.Image(tile));
+}
 
 // Bands made by clicks in band mode, one given another force in the window:
 // the written level adds exactly those bands with those forces.

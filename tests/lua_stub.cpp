@@ -26,6 +26,16 @@ local function record(...)
   records[#records + 1] = r
 end
 
+-- A level never reaches the system: a call of os or io is only recorded,
+-- as "os.exit" and the like, and does nothing.
+local function guarded(library)
+  return setmetatable({}, {__index = function(_, key)
+    return function(...) record(library .. "." .. key, ...) end
+  end})
+end
+os = guarded("os")
+io = guarded("io")
+
 local function place(call)
   return function(name, x, y, attributes, extra)
     assert(type(name) == "string", call .. ": name is not a string")

@@ -11,6 +11,7 @@
 #include "editing/deferred_picture.h"
 #include "editing/level_saving.h"
 #include "editing/level_templates.h"
+#include "editing/rubber_bands.h"
 #include "editor_fixture.h"
 #include "picture_checks.h"
 #include "temp_dir.h"
@@ -117,6 +118,26 @@ TEST(MapPicture, IsTheViewAtItsOffsetsReducedByAveraging) {
       EXPECT_EQ(picture.at(20, 14), kStone);
     }
   }
+}
+
+TEST(MapPicture, HoldsTheCellsButNotTheBands) {
+  PictureFixture f;
+  f.editor.images.AddImage("ac-blackball", testing::SolidPicture(kFloor));
+  f.editor.images.AddImage("st-band", testing::SolidPicture(kFloor));
+  f.Place("ac-blackball", 2, 2);
+  f.Place("st-band", 12, 9);
+  const Picture without = RenderMapPicture(f.editor);
+  f.editor.rubberBandMode = true;
+  BandClick(f.editor, CellIndex(2, 2));
+  BandClick(f.editor, CellIndex(12, 9));
+  ASSERT_EQ(f.editor.document.bands().count(), 1);
+  // The view draws the band; the picture is taken before it is drawn.
+  Picture view;
+  PaintViewCells(f.editor, view);
+  Picture banded;
+  PaintView(f.editor, banded);
+  EXPECT_NE(view.pixels, banded.pixels);
+  EXPECT_EQ(RenderMapPicture(f.editor).pixels, without.pixels);
 }
 
 TEST(MapPicture, APngIsWrittenBesideEachSavedLevel) {

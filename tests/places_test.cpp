@@ -29,6 +29,9 @@ TEST(Places, FollowTheBaseDirectoryRules) {
     EXPECT_EQ(places.settingsFile, fs::path(c.settings)) << c.environment.home << "|" << c.environment.xdgConfigHome;
     EXPECT_EQ(places.dataDirectory, fs::path(c.data)) << c.environment.home << "|" << c.environment.xdgDataHome;
     EXPECT_EQ(places.tileDirectory, fs::path("/opt/q/share/quarrion/gfx"));
+    // The program's own settings (the shortcuts) lie beside the user's vexloredit.ini.
+    EXPECT_EQ(UserSettingsFile(c.environment),
+              places.settingsFile.empty() ? fs::path() : places.settingsFile.parent_path() / "quarrion.ini");
   }
   EXPECT_EQ(InstalledTileDirectory("/usr/bin"), fs::path("/usr/share/quarrion/gfx"));
   EXPECT_EQ(InstalledTileDirectory(""), fs::path());

@@ -80,6 +80,12 @@ TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
   const PropertyForm nothing = f.Open(4, 4);
   EXPECT_EQ(nothing.templateName, "IDD_ATT__DEFAULT");
   EXPECT_EQ(nothing.caption, "Items");
+  // Expert mode too: OK there has no fields to store into the empty place.
+  f.editor.expertMode = true;
+  const PropertyForm expertNothing = f.Open(4, 4);
+  EXPECT_EQ(expertNothing.templateName, "IDD_ATT__DEFAULT");
+  PropertiesOk(f.editor, expertNothing);
+  EXPECT_EQ(f.At(ObjectKind::Items, 4, 4), CellObject{});
 }
 
 TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
@@ -111,6 +117,32 @@ TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
   EXPECT_EQ(UndoText(f.editor), "Undo Properties");
   UndoStep(f.editor);
   EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, kAttrTarget), "door");
+}
+
+TEST(PropertyOk, OnlyDialogsWithOwnerAndControlledByStoreThem) {
+  PropertyFixture f;
+  f.Place("st-brick", 4, 4);
+  f.Place("ac-blackball", 5, 5);
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    for (int x : {4, 5}) {
+      const ObjectKind kind = x == 4 ? ObjectKind::Stones : ObjectKind::Actors;
+      f.Attr(kind, x, x, kAttrPlayer, "2");
+      f.Attr(kind, x, x, kAttrControllers, "4");
+    }
+  }
+  PropertyForm brick = f.Open(4, 4);
+  ASSERT_EQ(brick.templateName, "IDD_ATT_STONE");
+  ASSERT_FALSE(brick.has(kOwner));
+  PropertiesOk(f.editor, brick);
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 4, 4, kAttrPlayer), "2");
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 4, 4, kAttrControllers), "4");
+  // The actor dialog shows both buttons: "not set" and "all" store nothing.
+  PropertyForm actor = f.Open(5, 5);
+  ASSERT_TRUE(actor.has(kOwner) && actor.has(kControlledBy));
+  PropertiesOk(f.editor, actor);
+  EXPECT_EQ(f.Value(ObjectKind::Actors, 5, 5, kAttrPlayer), "");
+  EXPECT_EQ(f.Value(ObjectKind::Actors, 5, 5, kAttrControllers), "");
 }
 
 TEST(PropertyOk, ColourLoopAndBridge) {
@@ -263,12 +295,14 @@ TEST(PropertyFunction, CreatesOnceAndRefusesNamesTheGameCannotCall) {
   EXPECT_FALSE(PressFunction(f.editor, form));
   EXPECT_EQ(f.desktop.messages, (std::vector<std::string>{"Enter a Function name under TARGET"}));
   EXPECT_EQ(form.text(kAction), "callback");
-  for (const char* bad : {"open door", "1st", "end", "a.b"}) {
+  for (const char* bad : {"open door", "1st", "end", "a.b", "os", "vexlor", "set_stone", "oxyd_shuffle"}) {
     form.texts[kTarget] = bad;
+    f.desktop.messages.clear();
     EXPECT_FALSE(PressFunction(f.editor, form)) << bad;
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{
+                                      "A function name may hold only letters, digits and _, and may not start with a digit."})
+        << bad;
   }
-  EXPECT_EQ(f.desktop.messages.back(),
-            "A function name may hold only letters, digits and _, and may not start with a digit.");
   EXPECT_EQ(f.editor.document.functions().count(), 0);
   EXPECT_FALSE(f.editor.document.history().canUndo());
 

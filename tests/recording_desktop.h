@@ -27,6 +27,10 @@ class RecordingDesktop : public Desktop {
   }
   void ShowWaitWindow(bool visible) override { calls.push_back(visible ? "show wait" : "hide wait"); }
   void ShowTemplateDialog(bool save) override { calls.push_back(save ? "template saver" : "template chooser"); }
+  void OpenWindow(ShellWindow w) override {
+    static const char* names[] = {"level check", "keyboard shortcuts", "about"};
+    calls.push_back(std::string("open ") + names[static_cast<int>(w)]);
+  }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
   // Questions are answered from `answers`; without one, the second button ("Discard").
   int Ask(std::string_view text, const std::vector<std::string>& buttons) override {
@@ -37,12 +41,16 @@ class RecordingDesktop : public Desktop {
     answers.pop_front();
     return answer;
   }
-  std::optional<std::filesystem::path> AskOpenFile(std::string_view filter, std::string_view pattern) override {
+  std::optional<std::filesystem::path> AskOpenFile(std::string_view filter, std::string_view pattern,
+                                                   const std::filesystem::path& startIn) override {
     dialogs.push_back("open " + std::string(filter) + " " + std::string(pattern));
+    dialogStarts.push_back(startIn);
     return Next();
   }
-  std::optional<std::filesystem::path> AskSaveFile(std::string_view filter, std::string_view pattern) override {
+  std::optional<std::filesystem::path> AskSaveFile(std::string_view filter, std::string_view pattern,
+                                                   const std::filesystem::path& startIn) override {
     dialogs.push_back("save " + std::string(filter) + " " + std::string(pattern));
+    dialogStarts.push_back(startIn);
     return Next();
   }
 
@@ -60,6 +68,8 @@ class RecordingDesktop : public Desktop {
   // Runs while a question is open, as the rest of the system would meanwhile.
   std::function<void()> whileAsking;
   std::vector<std::string> dialogs;
+  // Where each file dialog started.
+  std::vector<std::filesystem::path> dialogStarts;
   // Answers for the next file dialogs; an empty optional is a cancel.
   std::deque<std::optional<std::filesystem::path>> fileAnswers;
   int refreshes = 0;

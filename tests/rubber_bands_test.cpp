@@ -7,6 +7,8 @@
 
 #include "editing/cell_rendering.h"
 #include "editing/history_commands.h"
+#include "editing/level_reader.h"
+#include "editing/placement.h"
 #include "editing/pointer.h"
 #include "editing/viewport.h"
 #include "editor_fixture.h"
@@ -118,6 +120,37 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
   EXPECT_EQ(f.At(ObjectKind::Actors, 5, 1).bandFrom, CellIndex(3, 1));
   RedoStep(f.editor);
   EXPECT_EQ(f.Bands().forces.at(1), "25");
+}
+
+TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
+  BandFixture f;
+  f.Place("ac-blackball", 1, 1);
+  f.Place("ac-whiteball", 4, 2);
+  f.Click(1, 1);
+  f.Click(4, 2);
+  SelectBand(f.editor, 0);
+  ASSERT_EQ(SelectedBand(f.editor), 0);
+  ResetMap(f.editor);
+  // Two new clicks make a band the user never chose: Set leaves it alone.
+  f.Place("ac-blackball", 1, 1);
+  f.Place("ac-whiteball", 4, 2);
+  f.Click(1, 1);
+  f.Click(4, 2);
+  EXPECT_EQ(SelectedBand(f.editor), -1);
+  f.editor.rubber.forceText = "99";
+  SetBandForce(f.editor);
+  EXPECT_EQ(f.Bands().forces.at(0), "10");
+
+  // Reading a level clears the selection too.
+  SelectBand(f.editor, 0);
+  ReadLevelText(f.editor,
+                "levelw=20\r\nlevelh=13\r\nset_actor(\"ac-blackball\", 01.5, 01.5, {name=\"a\"})\r\n"
+                "set_actor(\"ac-whiteball\", 04.5, 02.5, {name=\"b\"})\r\n"
+                "AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetNamedObject(\"b\"),33)\r\n");
+  ASSERT_EQ(f.Bands().count(), 1);
+  EXPECT_EQ(SelectedBand(f.editor), -1);
+  SetBandForce(f.editor);
+  EXPECT_EQ(f.Bands().forces.at(0), "33");
 }
 
 TEST(BandClicks, TwoClicksAreOneStepWithTheNamesTheyGave) {

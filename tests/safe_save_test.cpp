@@ -374,10 +374,10 @@ TEST(ReadWholeFile, EveryReaderRefusesAPipe) {
 
   ASSERT_EQ(::mkfifo((dir / "level.lua").c_str(), 0600), 0);
   EditorFixture f;
-  std::vector<ReaderNote> notes;
-  EXPECT_EQ(ReadLevelFile(f.editor, dir / "level.lua", [&](const ReaderNote& n) { notes.push_back(n); }), 0);
-  ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0].why, "could not be read: not a plain file");
+  ReaderNotes notes;
+  EXPECT_EQ(ReadLevelFile(f.editor, dir / "level.lua", &notes), 0);
+  ASSERT_EQ(notes.count(), 1u);
+  EXPECT_EQ(notes.kept()[0].why, "could not be read: not a plain file");
 
   fs::create_directory(dir / "gfx");
   ASSERT_EQ(::mkfifo((dir / "gfx" / "fl-pipe.bmp").c_str(), 0600), 0);
@@ -411,10 +411,11 @@ TEST(LevelFunctions, AtMostAThousandAreReadAndTheRestOfTheFileStill) {
   for (int i = 0; i < 1003; ++i) text += "function f" + std::to_string(i) + "()\r\nend\r\n";
   text += "set_stone(\"st-brick\", 05, 03)\r\n";
   EditorFixture f;
-  std::vector<ReaderNote> notes;
-  ASSERT_EQ(ReadLevelText(f.editor, text, [&](const ReaderNote& n) { notes.push_back(n); }), 1);
+  ReaderNotes read;
+  ASSERT_EQ(ReadLevelText(f.editor, text, &read), 1);
   EXPECT_EQ(f.editor.document.functions().count(), 1000);
   EXPECT_EQ(f.editor.document.functions().at(999).name.view(), "f999");
+  const std::vector<ReaderNote>& notes = read.kept();
   ASSERT_EQ(notes.size(), 3u);
   EXPECT_EQ(notes[0].why, "a level holds at most 1000 functions; this one is passed over");
   EXPECT_EQ(notes[0].text, "function f1000()");

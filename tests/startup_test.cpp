@@ -66,7 +66,8 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
   f.dir.Write("vexloredit.ini", "[PATHS]\nlevels\ntemplates\n[OPTIONS]\nEE_Cursor=1\n");
   f.editor.document.SetSize(58, f.editor.document.levelh());  // whatever was there before
   f.editor.viewX = 7;
-  RunStartup(f.editor, f.dir / "vexloredit.ini");
+  f.editor.directories.start = f.dir.path();
+  RunStartup(f.editor, "vexloredit.ini");
 
   EXPECT_FALSE(f.editor.startupPending);
   EXPECT_EQ(f.editor.groupList.count(), 28);
@@ -86,8 +87,9 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
   EXPECT_EQ(f.editor.mapSizeButton, 10001);
   EXPECT_EQ(f.editor.document.settings().mapName, "Map 001");
   EXPECT_EQ(f.editor.document.settings().author, "_VYK");
-  // Relative to the working directory of the start, made whole so later moves keep its meaning.
-  EXPECT_EQ(f.editor.settings.levelsDirectory, (std::filesystem::current_path() / "levels").string());
+  // Relative names are taken from the start directory, made whole.
+  EXPECT_EQ(f.editor.settings.levelsDirectory, (f.dir / "levels").string());
+  EXPECT_EQ(f.editor.directories.chosen, f.dir.path());
   EXPECT_EQ(f.editor.settings.cursorOption, 1);
   EXPECT_EQ(f.editor.document.cell(ObjectKind::Floors, 0).objectName, "fl-normal");
   EXPECT_TRUE(f.editor.log.lines().empty());

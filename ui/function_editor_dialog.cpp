@@ -15,19 +15,30 @@ namespace quarrion {
 
 namespace {
 
-constexpr int kNameField = 10191;
-constexpr int kOkButton = 10103;
-constexpr int kCommandList = 10501;
-constexpr int kSetButton = 10700;
-constexpr int kTargetList = 10516;
-constexpr int kParam1List = 10521;
-constexpr int kParam2List = 10526;
+// The controls of IDD_ATT_4FUNCS by their names: the editor's own, and each
+// set's, whose names begin with the set's hit ("1st Hit command").
+constexpr std::string_view kNameField = "Function Referrer";
+constexpr std::string_view kOkButton = "OK";
+constexpr std::string_view kCommandList = "command";
+constexpr std::string_view kSetButton = "set FN";
+constexpr std::string_view kTargetList = "target";
+constexpr std::string_view kParam1List = "parameter 1";
+constexpr std::string_view kParam2List = "parameter 2";
+constexpr std::string_view kSlider = "action slot";
+constexpr std::string_view kSlotField = "slot number";
+constexpr std::string_view kHits[kSetsPerFunction] = {"1st", "2nd", "3rd", "4th"};
+// The labels before a set's target and parameters share their captions with
+// the other sets' ("Target", "Param 1"): they are found by number, the first
+// set's plus the set.
 constexpr int kTargetLabel = 10558;
 constexpr int kParam1Label = 10554;
 constexpr int kParam2Label = 10550;
-constexpr int kSlider = 10506;
-constexpr int kSlotField = 10511;
 constexpr int kMaxText = 31;
+
+template <class T>
+T* InSet(const BuiltDialog& built, int set, std::string_view control) {
+  return built.Named<T>(std::string(kHits[set]) + " Hit " + std::string(control));
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -54,19 +65,19 @@ FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& 
   form_ = OpenFunctionEditor(function, Sources());
   setWindowTitle(Q(form_.caption));
 
-  if (auto* name = built_.control<QLineEdit>(kNameField)) {
+  if (auto* name = built_.Named<QLineEdit>(kNameField)) {
     // Only a name the game can call: letters, digits and "_", not beginning with a digit.
     name->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")), name));
     name->setMaxLength(kMaxText);
   }
   for (int set = 0; set < kSetsPerFunction; ++set) {
-    for (int list : {kCommandList, kTargetList, kParam1List, kParam2List}) {
-      auto* box = built_.control<QComboBox>(list + set);
+    for (std::string_view list : {kCommandList, kTargetList, kParam1List, kParam2List}) {
+      auto* box = InSet<QComboBox>(built_, set, list);
       if (!box) continue;
       box->setInsertPolicy(QComboBox::NoInsert);
       if (box->lineEdit()) box->lineEdit()->setMaxLength(kMaxText);
     }
-    if (auto* command = built_.control<QComboBox>(kCommandList + set)) {
+    if (auto* command = InSet<QComboBox>(built_, set, kCommandList)) {
       for (const std::string& word : form_.commandItems) command->addItem(Q(word));
       // A word chosen from the list, or Return in it, lays the row out; typing alone does not.
       connect(command, &QComboBox::activated, this, [this, set] {
@@ -78,10 +89,10 @@ FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& 
       // Return in it lays the row out too, and is not taken as OK.
       if (command->lineEdit()) command->lineEdit()->installEventFilter(this);
     }
-    for (int list : {kParam1List, kParam2List})
-      if (auto* box = built_.control<QComboBox>(list + set))
+    for (std::string_view list : {kParam1List, kParam2List})
+      if (auto* box = InSet<QComboBox>(built_, set, list))
         for (const std::string& word : form_.parameterItems) box->addItem(Q(word));
-    if (auto* slider = built_.control<QSlider>(kSlider + set)) {
+    if (auto* slider = InSet<QSlider>(built_, set, kSlider)) {
       slider->setRange(0, 7);
       slider->setPageStep(1);
       connect(slider, &QSlider::valueChanged, this, [this, set](int position) {
@@ -91,20 +102,20 @@ FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& 
         Show();
       });
     }
-    if (auto* apply = built_.control<QPushButton>(kSetButton + set))
+    if (auto* apply = InSet<QPushButton>(built_, set, kSetButton))
       connect(apply, &QPushButton::clicked, this, [this, set] {
         Collect();
         ApplyCommand(form_, set, Sources());
         Show();
       });
-    if (auto* slot = built_.control<QLineEdit>(kSlotField + set)) slot->setReadOnly(true);
+    if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) slot->setReadOnly(true);
   }
-  if (auto* ok = built_.control<QPushButton>(kOkButton)) {
+  if (auto* ok = built_.Named<QPushButton>(kOkButton)) {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
   }
   Show();
-  if (QWidget* name = built_.widget(kNameField)) name->setFocus();
+  if (QWidget* name = built_.Named(kNameField)) name->setFocus();
 }
 
 FunctionEditorSources FunctionEditorDialog::Sources() const {
@@ -113,13 +124,13 @@ FunctionEditorSources FunctionEditorDialog::Sources() const {
 
 void FunctionEditorDialog::Show() {
   showing_ = true;
-  if (auto* name = built_.control<QLineEdit>(kNameField); name && name->text() != Q(form_.name))
+  if (auto* name = built_.Named<QLineEdit>(kNameField); name && name->text() != Q(form_.name))
     name->setText(Q(form_.name));
   for (int set = 0; set < kSetsPerFunction; ++set) {
     const FunctionEditorRow& row = form_.rows[static_cast<std::size_t>(set)];
-    SetItems(built_.control<QComboBox>(kTargetList + set), row.targetItems);
-    auto text = [this, set](int list, const std::string& value) {
-      if (auto* box = built_.control<QComboBox>(list + set); box && box->currentText() != Q(value))
+    SetItems(InSet<QComboBox>(built_, set, kTargetList), row.targetItems);
+    auto text = [this, set](std::string_view list, const std::string& value) {
+      if (auto* box = InSet<QComboBox>(built_, set, list); box && box->currentText() != Q(value))
         box->setEditText(Q(value));
     };
     text(kCommandList, row.command);
@@ -132,18 +143,18 @@ void FunctionEditorDialog::Show() {
     label(kTargetLabel, row.targetLabel);
     label(kParam1Label, row.param1Label);
     label(kParam2Label, row.param2Label);
-    if (auto* slider = built_.control<QSlider>(kSlider + set)) slider->setValue(row.slot);
-    if (auto* slot = built_.control<QLineEdit>(kSlotField + set)) slot->setText(Q(row.slotText));
+    if (auto* slider = InSet<QSlider>(built_, set, kSlider)) slider->setValue(row.slot);
+    if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) slot->setText(Q(row.slotText));
   }
   showing_ = false;
 }
 
 void FunctionEditorDialog::Collect() {
-  if (auto* name = built_.control<QLineEdit>(kNameField)) form_.name = name->text().toStdString();
+  if (auto* name = built_.Named<QLineEdit>(kNameField)) form_.name = name->text().toStdString();
   for (int set = 0; set < kSetsPerFunction; ++set) {
     FunctionEditorRow& row = form_.rows[static_cast<std::size_t>(set)];
-    auto text = [this, set](int list) {
-      auto* box = built_.control<QComboBox>(list + set);
+    auto text = [this, set](std::string_view list) {
+      auto* box = InSet<QComboBox>(built_, set, list);
       return box ? box->currentText().toStdString() : std::string();
     };
     row.command = text(kCommandList);
@@ -167,7 +178,7 @@ bool FunctionEditorDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     for (int set = 0; set < kSetsPerFunction; ++set) {
-      auto* command = built_.control<QComboBox>(kCommandList + set);
+      auto* command = InSet<QComboBox>(built_, set, kCommandList);
       if (command && watched == command->lineEdit() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         Collect();
         ApplyCommand(form_, set, Sources());

@@ -23,10 +23,10 @@ QDialogButtonBox* CloseButton(QDialog* dialog) {
 
 }  // namespace
 
-KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<HelpEntry>& menuShortcuts, QWidget* parent)
+KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<HelpEntry>& commandShortcuts, QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
-  std::vector<HelpEntry> rows = menuShortcuts;
+  std::vector<HelpEntry> rows = commandShortcuts;
   const std::vector<HelpEntry>& rest = MouseAndKeyHelp();
   rows.insert(rows.end(), rest.begin(), rest.end());
 

@@ -6,22 +6,23 @@
 #include <QString>
 #include <vector>
 
+#include "editing/commands.h"
 #include "editing/help.h"
 
 class QTableWidget;
 
 namespace quarrion {
 
-// The Help menu's items, numbered among the editor's own commands.
-constexpr int kKeyboardShortcutsCommand = 6020;
-constexpr int kAboutCommand = 6021;
+// The Help menu's items.
+constexpr int kKeyboardShortcutsCommand = command::kKeyboardShortcuts;
+constexpr int kAboutCommand = command::kAbout;
 
 class KeyboardShortcutsDialog : public QDialog {
   Q_OBJECT
  public:
-  // menuShortcuts: the menu items' own rows (menu title, item, keys), listed
-  // first; the mouse actions and other keys follow.
-  KeyboardShortcutsDialog(const std::vector<HelpEntry>& menuShortcuts, QWidget* parent);
+  // commandShortcuts: the commands' rows (menu title, keys, what it does),
+  // listed first; the mouse actions and other keys follow.
+  KeyboardShortcutsDialog(const std::vector<HelpEntry>& commandShortcuts, QWidget* parent);
   QTableWidget* table() const { return table_; }
 
  private:

@@ -22,6 +22,9 @@ LogWindow::LogWindow(Editor& editor, QWidget* owner, std::function<void()> chang
         LogWindowCommand(editor_, number);
         changed_();
       });
+  // Every line of the log is one line of text: with one height for all, a
+  // new line does not make the list measure all the lines before it again.
+  if (QListWidget* view = list()) view->setUniformItemSizes(true);
   editor_.log.OnChange([this] { Sync(); });
   Sync();
   CentreOnScreen(this);
@@ -29,7 +32,7 @@ LogWindow::LogWindow(Editor& editor, QWidget* owner, std::function<void()> chang
 
 LogWindow::~LogWindow() { editor_.log.OnChange(nullptr); }
 
-QListWidget* LogWindow::list() const { return built_.control<QListWidget>(10087); }
+QListWidget* LogWindow::list() const { return built_.Named<QListWidget>("Log"); }
 
 void LogWindow::Sync() {
   QListWidget* view = list();

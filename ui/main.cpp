@@ -9,7 +9,9 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "editing/editor.h"
 #include "editing/places.h"
@@ -22,12 +24,18 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quarrion"));
   quarrion::QtDesktop desktop;
   quarrion::Editor editor(desktop);
+  // The one look at the process's working directory: every relative name the
+  // editor meets at start-up is taken from here, and nothing changes it.
+  std::error_code here;
+  editor.directories.start = std::filesystem::current_path(here);
   editor.recoveryDirectory = quarrion::DefaultRecoveryDirectory();
   editor.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
   window.UseRecentStore(&recent);
+  // The user's shortcuts: the [Shortcuts] group of quarrion.ini there.
+  window.UseShortcutSettings(quarrion::UserSettingsFile(quarrion::Environment::OfProcess()));
   window.show();
   // What start-up logged (where the tiles and settings came from, tiles that
   // gave no picture) also goes to standard error, for a start from a terminal.

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "ui/command_actions.h"
 #include "ui/palette_window.h"
 #include "ui/help_dialogs.h"
 #include "ui/problems_window.h"
@@ -29,7 +30,7 @@
 #include "ui/template_dialogs.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
-#include "editing/history_commands.h"
+#include "editing/help.h"
 #include "ui/log_window.h"
 #include "ui/map_view.h"
 #include "ui/mini_map_window.h"
@@ -49,21 +50,23 @@
 namespace quarrion {
 namespace {
 
-// Controls that hold a piece of state themselves rather than run a command.
-constexpr int kMapNameEdit = 10090;
-constexpr int kAuthorEdit = 10013;
-constexpr int kForceXEdit = 10704;
-constexpr int kForceYEdit = 10705;
-constexpr int kResetAfterDeathBox = 10112;
-constexpr int kShuffleOxydsBox = 10125;
-constexpr int kFillSwitch = 10048;
-constexpr int kGridSwitch = 10058;
-constexpr int kCurrentItemText = 10028;
-constexpr int kPointerColumn = 10037;
-constexpr int kPointerRow = 10038;
-constexpr int kModeDisplay = 10094;
-constexpr int kMapArea = 10053;
-constexpr int kRubberBandFrame = 10035;
+// Controls of IDD_MAIN that hold a piece of state themselves rather than run
+// a command, by their names in the template.
+constexpr std::string_view kMapNameEdit = "Map Name";
+constexpr std::string_view kAuthorEdit = "Author";
+constexpr std::string_view kForceXEdit = "Constant Force X";
+constexpr std::string_view kForceYEdit = "Constant Force Y";
+constexpr std::string_view kResetAfterDeathBox = "Reset map after marble death";
+constexpr std::string_view kShuffleOxydsBox = "Shuffle order of Oxyd stones";
+constexpr std::string_view kFillSwitch = "Fill";
+constexpr std::string_view kGridSwitch = "Grid";
+constexpr std::string_view kGroupList = "Groups";
+constexpr std::string_view kCurrentItemText = "Current Item";
+constexpr std::string_view kPointerColumn = "Pointer Column";
+constexpr std::string_view kPointerRow = "Pointer Row";
+constexpr std::string_view kModeDisplay = "Current Mode";
+constexpr std::string_view kMapArea = "Map Area";
+constexpr std::string_view kRubberBandFrame = "Rubber Band Place";
 
 // The view's top-left pixel in the client area: 8 plus a border of 1.
 constexpr int kViewOrigin = 9;
@@ -71,20 +74,12 @@ constexpr int kViewOrigin = 9;
 constexpr int kPreviewLeft = 23 * 32 + kViewOrigin;
 
 void SetTextIfChanged(QLabel* label, const std::string& text) {
-  if (label && label->text().toStdString() != text) label->setText(QString::fromStdString(text));
+  if (label && label->text().toStdString() != text) SetLabelText(label, QString::fromStdString(text));
 }
 
 void SetTextIfChanged(QLineEdit* edit, const std::string& text) {
   // Only when it differs: setting the same text would move the user's cursor.
   if (edit && edit->text().toStdString() != text) edit->setText(QString::fromStdString(text));
-}
-
-// The menu titles with the letter Alt opens them by: the first, or for
-// "Map Size" the S (M is Mode's).
-QString WithMnemonic(const std::string& title) {
-  QString text = QString::fromStdString(title);
-  if (title == "Map Size") return QStringLiteral("Map &Size");
-  return text.isEmpty() ? text : QStringLiteral("&") + text;
 }
 
 // The part of the widget's screen that windows may take.
@@ -114,10 +109,14 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   preview_ = new PreviewView(editor_, client);
   preview_->move(kPreviewLeft, kViewOrigin);
 
-  if (const auto menu = LoadMenuTemplate("IDR_MENU1")) BuildMenu(*menu);
-  BuildHelpMenu();
+  commands_ = new CommandActions(editor_, this, [this](const Command& command) {
+    RunCommand(editor_, command);
+    RefreshControls();
+    FollowQuit();
+  });
+  recentMenu_ = commands_->recentMenu();
   BindControls();
-  SetToolTips();
+  UseShortcuts({});
 
   // The tool windows are made now and shown by the start-up sequence.
   log_ = new LogWindow(editor_, this, changed);
@@ -126,7 +125,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   palette_ = new PaletteWindow(editor_, this, changed);
   // The rubber-band window lies over the hidden frame 10035, inside the window.
   rubber_ = new RubberBandPanel(editor_, client, changed);
-  if (const QWidget* frame = built_.widget(kRubberBandFrame)) rubber_->setGeometry(frame->geometry());
+  if (const QWidget* frame = built_.Named(kRubberBandFrame)) rubber_->setGeometry(frame->geometry());
   rubber_->hide();
   wait_ = new WaitWindow(this);
 
@@ -164,81 +163,26 @@ MainWindow::~MainWindow() {
   desktop_.Attach(nullptr);
 }
 
-void MainWindow::BuildMenu(const MenuTemplate& menu) {
-  bool first = true;
-  for (const MenuPopup& popup : menu.popups) {
-    QMenu* m = menuBar()->addMenu(WithMnemonic(popup.title));
-    // The editor's own Edit menu follows the first popup, "File".
-    if (first) BuildEditMenu();
-    first = false;
-    for (const MenuItem& item : popup.items) {
-      if (item.separator) {
-        m->addSeparator();
-        continue;
-      }
-      // "Save" saves again without asking; the pack save that always asks moves to Ctrl+Shift+S.
-      if (item.command == command::kSaveToPack) {
-        QAction* save = m->addAction(QStringLiteral("Save"));
-        save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-        save->setData(command::kSave);
-        connect(save, &QAction::triggered, this, [this] { Command(command::kSave); });
-        actions_[command::kSave] = save;
-      }
-      QAction* action = m->addAction(QString::fromStdString(item.text));
-      action->setCheckable(item.checkable);
-      if (item.command == command::kSaveToPack)
-        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-      else if (!item.shortcut.empty())
-        action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
-      action->setData(item.command);
-      const int number = item.command;
-      connect(action, &QAction::triggered, this, [this, number] { Command(number); });
-      actions_[number] = action;
-      // The level files read or written lately, after the saves.
-      if (popup.title == "File" && number == command::kSaveToPack) recentMenu_ = m->addMenu(QStringLiteral("Recent Levels"));
-    }
-    // The level check is the editor's own item, last in the Window menu.
-    if (popup.title == "Window") {
-      QAction* check = m->addAction(QStringLiteral("Check Level"));
-      check->setShortcut(QKeySequence(Qt::Key_F7));
-      check->setData(kCheckLevelCommand);
-      connect(check, &QAction::triggered, this, [this] { problems_->Open(); });
-      actions_[kCheckLevelCommand] = check;
-    }
-  }
+void MainWindow::UseShortcutSettings(const std::filesystem::path& file) { UseShortcuts(ReadShortcutSettings(file)); }
+
+void MainWindow::UseShortcuts(const std::map<std::string, std::string>& settings) {
+  for (const std::string& note : commands_->UseShortcuts(settings)) editor_.log.Append(note);
+  if (log_) log_->Sync();
+  SetToolTips();  // they tell the keys in force
 }
 
-void MainWindow::BuildHelpMenu() {
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  auto add = [this, help](int number, const QString& text, auto open) {
-    QAction* action = help->addAction(text);
-    action->setData(number);
-    connect(action, &QAction::triggered, this, open);
-    actions_[number] = action;
-    return action;
-  };
-  add(kKeyboardShortcutsCommand, QStringLiteral("Keyboard Shortcuts"), [this] {
-    // Every menu item with a shortcut, as the menus show it now.
-    std::vector<HelpEntry> rows;
-    for (QAction* top : menuBar()->actions()) {
-      if (!top->menu()) continue;
-      for (QAction* item : top->menu()->actions()) {
-        if (item->shortcuts().isEmpty()) continue;
-        QStringList keys;
-        for (const QKeySequence& key : item->shortcuts()) keys << key.toString(QKeySequence::NativeText);
-        rows.push_back({top->text().remove(QLatin1Char('&')).toStdString(),
-                        keys.join(QStringLiteral(", ")).toStdString(),
-                        MenuItemAction(item->data().toInt(), item->text().remove(QLatin1Char('&')).toStdString())});
-      }
+void MainWindow::OpenWindow(ShellWindow window) {
+  switch (window) {
+    case ShellWindow::LevelCheck: problems_->Open(); break;
+    case ShellWindow::KeyboardShortcuts:
+      ShowHelpDialog(new KeyboardShortcutsDialog(CommandHelp(commands_->shortcuts()), this));
+      break;
+    case ShellWindow::About: {
+      const std::filesystem::path tiles = InDirectory(editor_.directories.start, editor_.gfxDirectory);
+      ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
+      break;
     }
-    ShowHelpDialog(new KeyboardShortcutsDialog(rows, this));
-  })->setShortcut(QKeySequence(Qt::Key_F1));
-  add(kAboutCommand, QStringLiteral("About Quarrion"), [this] {
-    std::error_code ec;
-    std::filesystem::path tiles = std::filesystem::absolute(editor_.gfxDirectory, ec);
-    if (ec) tiles = editor_.gfxDirectory;
-    ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
-  });
+  }
 }
 
 void MainWindow::ShowHelpDialog(QDialog* dialog) {
@@ -251,31 +195,6 @@ void MainWindow::ShowHelpDialog(QDialog* dialog) {
   dialog->open();
 }
 
-void MainWindow::BuildEditMenu() {
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  auto add = [this, edit](int number, const QList<QKeySequence>& keys) {
-    QAction* action = edit->addAction(QString());
-    action->setShortcuts(keys);
-    action->setData(number);
-    connect(action, &QAction::triggered, this, [this, number] { Command(number); });
-    actions_[number] = action;
-  };
-  add(command::kUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  add(command::kRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  RefreshEditMenu();
-}
-
-void MainWindow::RefreshEditMenu() {
-  auto show = [](QAction* action, const std::string& text, bool enabled) {
-    if (!action) return;
-    const QString caption = QString::fromStdString(text);
-    if (action->text() != caption) action->setText(caption);
-    if (action->isEnabled() != enabled) action->setEnabled(enabled);
-  };
-  show(menuAction(command::kUndo), UndoText(editor_), editor_.document.history().canUndo());
-  show(menuAction(command::kRedo), RedoText(editor_), editor_.document.history().canRedo());
-}
-
 void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   if (properties_) return;
   auto form = OpenProperties(editor_, cell, ctrl);
@@ -283,7 +202,7 @@ void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   auto* dialog = new PropertyDialog(editor_, std::move(*form), this, [this] { RefreshControls(); });
   // The lower right corner beside the click, measured from the map area's
   // corner by the click's place in the window, then wholly on the screen.
-  const QWidget* area = built_.widget(kMapArea);
+  const QWidget* area = built_.Named(kMapArea);
   const QPoint inClient = mapView_->mapTo(built_.client, viewPoint);
   const QPoint corner = (area ? area->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0))) + inClient;
   dialog->adjustSize();
@@ -347,57 +266,48 @@ void MainWindow::OpenTemplateDialog(bool save) {
   ShowAndWait(dialog, templates_);
 }
 
-QAction* MainWindow::menuAction(int command) const {
-  const auto it = actions_.find(command);
-  return it == actions_.end() ? nullptr : it->second;
-}
+QAction* MainWindow::menuAction(int command) const { return commands_->action(command); }
 
-// A short sentence of what each control of the main window does.
+// A short sentence of what each control of the main window does: a button's
+// from its command, with the command's keys in force.
 void MainWindow::SetToolTips() {
-  static const std::pair<int, const char*> kTips[] = {
-      {10180, "Switches expert mode: every object gets the dialog with all fields."},
-      {10090, "The level's name, written into the level file and the pack index."},
-      {10013, "The level's author, written into the level file and the pack index."},
-      {10012, "Ties actors together or to stones with two clicks on the map."},
-      {10019, "The object groups; a double click shows a group in the palette."},
-      {10050, "Shows every floor in the palette."},
-      {10161, "Shows every stone in the palette."},
-      {10072, "Shows every item in the palette."},
-      {10011, "Shows every actor in the palette."},
-      {10043, "Ends the editor, asking first when the level has changes."},
-      {10014, "Draws the current item around the edge of the level."},
-      {10022, "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns."},
-      {10049, "Puts the current item on every cell of the grid."},
-      {10048, "The next click on the map replaces every cell of the same object with the current item."},
-      {10125, "The game shuffles the order of the oxyd stones' colours."},
-      {10112, "The game resets the level when a marble dies."},
-      {10704, "The constant force pulling every marble sideways (negative: to the left)."},
-      {10705, "The constant force pulling every marble up or down (negative: up)."},
+  static const std::pair<std::string_view, const char*> kTips[] = {
+      {kMapNameEdit, "The level's name, written into the level file and the pack index."},
+      {kAuthorEdit, "The level's author, written into the level file and the pack index."},
+      {kGroupList, "The object groups; a double click shows a group in the palette."},
+      {kFillSwitch, "The next click on the map replaces every cell of the same object with the current item."},
+      {kShuffleOxydsBox, "The game shuffles the order of the oxyd stones' colours."},
+      {kResetAfterDeathBox, "The game resets the level when a marble dies."},
+      {kForceXEdit, "The constant force pulling every marble sideways (negative: to the left)."},
+      {kForceYEdit, "The constant force pulling every marble up or down (negative: up)."},
   };
-  for (const auto& [number, tip] : kTips)
-    if (QWidget* widget = built_.widget(number)) widget->setToolTip(QString::fromUtf8(tip));
-  for (int size = 0; size < 9; ++size)
-    if (QWidget* widget = built_.widget(kFirstMapSizeButton + size))
-      widget->setToolTip(QStringLiteral("Makes the level %1 x %2 cells.").arg(MapSizeWidth(size)).arg(MapSizeHeight(size)));
+  for (const auto& [name, tip] : kTips)
+    if (QWidget* widget = built_.Named(name)) widget->setToolTip(QString::fromUtf8(tip));
+  for (const Command& c : Commands()) {
+    QWidget* button = c.tip.empty() ? nullptr : built_.widget(c.twin ? c.twin : c.number);
+    if (!button) continue;
+    QString tip = QString::fromUtf8(c.tip.data(), static_cast<qsizetype>(c.tip.size()));
+    if (const QString keys = commands_->KeysOf(c); !keys.isEmpty()) tip += QStringLiteral(" (%1)").arg(keys);
+    button->setToolTip(tip);
+  }
 }
 
 void MainWindow::BindControls() {
-  // Buttons and push-like radio buttons run their command.
+  // Buttons and push-like radio buttons of a command run it; the check boxes
+  // hold state of their own.
   for (const auto& [number, widget] : built_.controls) {
     auto* button = qobject_cast<QAbstractButton*>(widget);
-    if (!button || number == kResetAfterDeathBox || number == kShuffleOxydsBox || number == kFillSwitch ||
-        number == kGridSwitch)
-      continue;
+    if (!button || !FindCommand(number)) continue;
     const int n = number;
-    connect(button, &QAbstractButton::clicked, this, [this, n] { Command(n); });
+    connect(button, &QAbstractButton::clicked, this, [this, n] { Dispatch(n); });
   }
   // Fields and switches write the core's state as the user changes them.
   // A run of typing is one step of the history until the field loses focus.
-  auto bindEdit = [this](int number, SettingsField field) {
-    if (auto* edit = built_.control<QLineEdit>(number)) {
+  auto bindEdit = [this](std::string_view name, SettingsField field) {
+    if (auto* edit = built_.Named<QLineEdit>(name)) {
       connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         TypeIntoField(editor_, field, text.toStdString());
-        RefreshEditMenu();
+        commands_->Refresh();
       });
       connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(editor_); });
     }
@@ -406,19 +316,19 @@ void MainWindow::BindControls() {
   bindEdit(kAuthorEdit, SettingsField::Author);
   bindEdit(kForceXEdit, SettingsField::ForceX);
   bindEdit(kForceYEdit, SettingsField::ForceY);
-  auto bindSwitch = [this](int number, SettingsSwitch which) {
-    if (auto* button = qobject_cast<QAbstractButton*>(built_.widget(number)))
+  auto bindSwitch = [this](std::string_view name, SettingsSwitch which) {
+    if (auto* button = built_.Named<QAbstractButton>(name))
       connect(button, &QAbstractButton::clicked, this, [this, which](bool on) {
         SetSettingsSwitch(editor_, which, on);
-        RefreshEditMenu();
+        commands_->Refresh();
       });
   };
   bindSwitch(kResetAfterDeathBox, SettingsSwitch::ResetAfterDeath);
   bindSwitch(kShuffleOxydsBox, SettingsSwitch::ShuffleOxyds);
-  if (auto* button = qobject_cast<QAbstractButton*>(built_.widget(kFillSwitch)))
+  if (auto* button = built_.Named<QAbstractButton>(kFillSwitch))
     connect(button, &QAbstractButton::clicked, this, [this](bool on) { editor_.fillSwitch = on; });
 
-  if (auto* groups = built_.control<QListWidget>(command::kGroupList)) {
+  if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
     connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.groupSelection = row; });
     connect(groups, &QListWidget::itemDoubleClicked, this, [this, groups](QListWidgetItem* item) {
       editor_.groupSelection = groups->row(item);
@@ -431,7 +341,7 @@ void MainWindow::BindControls() {
       connect(scroll, &QScrollBar::actionTriggered, this, [this, bar](int action) { ScrollAction(bar, action); });
 }
 
-void MainWindow::Command(int number) {
+void MainWindow::Dispatch(int number) {
   DispatchCommand(editor_, number);
   RefreshControls();
   FollowQuit();
@@ -498,8 +408,8 @@ void MainWindow::RefreshScrollBars() {
 }
 
 void MainWindow::RefreshPointer() {
-  SetTextIfChanged(built_.control<QLabel>(kPointerColumn), editor_.pointer.column);
-  SetTextIfChanged(built_.control<QLabel>(kPointerRow), editor_.pointer.row);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.pointer.column);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.pointer.row);
   if (status_.size() == 5) {
     const StatusTexts texts = StatusOf(editor_);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
@@ -523,22 +433,22 @@ void MainWindow::RefreshControls() {
   // any command may have changed either.
   if (palette_) palette_->update();
   if (miniMap_) miniMap_->update();
-  SetTextIfChanged(built_.control<QLabel>(kCurrentItemText), editor_.current.text);
-  SetTextIfChanged(built_.control<QLabel>(kModeDisplay), ModeDisplay(editor_));
+  SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.current.text);
+  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
 
-  RefreshEditMenu();
+  commands_->Refresh();
   RefreshRecentMenu();
   if (problems_) problems_->LevelChanged();
   const LevelSettings& s = editor_.document.settings();
-  SetTextIfChanged(built_.control<QLineEdit>(kMapNameEdit), s.mapName);
-  SetTextIfChanged(built_.control<QLineEdit>(kAuthorEdit), s.author);
-  SetTextIfChanged(built_.control<QLineEdit>(kForceXEdit), s.forceX);
-  SetTextIfChanged(built_.control<QLineEdit>(kForceYEdit), s.forceY);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kResetAfterDeathBox)), s.resetAfterDeath);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kShuffleOxydsBox)), s.shuffleOxyds);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kFillSwitch)), editor_.fillSwitch);
-  SetChecked(qobject_cast<QAbstractButton*>(built_.widget(kGridSwitch)), editor_.gridShown);
+  SetTextIfChanged(built_.Named<QLineEdit>(kMapNameEdit), s.mapName);
+  SetTextIfChanged(built_.Named<QLineEdit>(kAuthorEdit), s.author);
+  SetTextIfChanged(built_.Named<QLineEdit>(kForceXEdit), s.forceX);
+  SetTextIfChanged(built_.Named<QLineEdit>(kForceYEdit), s.forceY);
+  SetChecked(built_.Named<QAbstractButton>(kResetAfterDeathBox), s.resetAfterDeath);
+  SetChecked(built_.Named<QAbstractButton>(kShuffleOxydsBox), s.shuffleOxyds);
+  SetChecked(built_.Named<QAbstractButton>(kFillSwitch), editor_.fillSwitch);
+  SetChecked(built_.Named<QAbstractButton>(kGridSwitch), editor_.gridShown);
 
   // The map-size radio buttons: the checked one, or none.
   if (const auto it = built_.groups.find("mapsize"); it != built_.groups.end()) {
@@ -551,7 +461,7 @@ void MainWindow::RefreshControls() {
     }
   }
 
-  if (auto* groups = built_.control<QListWidget>(command::kGroupList)) {
+  if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
     const QSignalBlocker block(groups);
     if (groups->count() != editor_.groupList.count()) {
       groups->clear();
@@ -563,11 +473,6 @@ void MainWindow::RefreshControls() {
 
   RefreshScrollBars();
 
-  for (int layer : {command::kAllActors, command::kAllFloors, command::kAllItems, command::kAllStones})
-    if (QAction* a = menuAction(layer)) a->setChecked(editor_.checkedLayerMenu == layer);
-  if (QAction* a = menuAction(command::kRubberband)) a->setChecked(editor_.rubberBandMode);
-  if (QAction* a = menuAction(command::kLogWindow)) a->setChecked(editor_.logShown);
-  if (QAction* a = menuAction(command::kShowGrid)) a->setChecked(false);
   // Every operation ends here: a change of the level sets the copy's timer.
   ServeRecoveryCopy();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The main window (IDD_MAIN with the menu IDR_MENU1): the map view, the
-// current item preview and the controls bound to the editor's state, and the
-// tool windows it owns. Every menu command and button goes to the core's
+// The main window (IDD_MAIN with the menus of the command table): the map
+// view, the current item preview and the controls bound to the editor's
+// state, and the tool windows it owns. Every menu item is an action made from
+// the core's command table, and every button goes to the core's
 // DispatchCommand by number; after each core call the bound widgets are
 // refreshed from the core. The window keeps no editor state of its own.
 
@@ -9,9 +10,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "resources/menu_template.h"
 #include "editing/desktop.h"
 #include "ui/qt_dialog_builder.h"
 
@@ -35,6 +36,7 @@ class PaletteWindow;
 class ProblemsWindow;
 class RubberBandPanel;
 class WaitWindow;
+class CommandActions;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -43,7 +45,7 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // A menu command or button by number, then the window follows the core.
-  void Command(int number);
+  void Dispatch(int number);
   // Every bound widget shows the core's state again.
   void RefreshControls();
   void ShowToolWindow(ToolWindow window, bool visible);
@@ -58,8 +60,14 @@ class MainWindow : public QMainWindow {
   WaitWindow* waitWindow() const { return wait_; }
   const BuiltDialog& controls() const { return built_; }
   QWidget* client() const { return built_.client; }
-  // The menu item of a command number, or null.
+  // The action of a command number (a menu item, or the window's own for a
+  // button's command), or null.
   QAction* menuAction(int command) const;
+  // The shortcuts of the [Shortcuts] group of this settings file (the user's
+  // quarrion.ini) replace the defaults; what could not be taken is logged.
+  void UseShortcutSettings(const std::filesystem::path& file);
+  // Window > Check Level and the Help menu's windows.
+  void OpenWindow(ShellWindow window);
   // The property dialog of the right-clicked cell; one at a time.
   void OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl);
   QDialog* propertyDialog() const { return properties_; }
@@ -80,14 +88,11 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenu(const MenuTemplate& menu);
-  void BuildEditMenu();
-  void BuildHelpMenu();
   void ShowHelpDialog(QDialog* dialog);
+  void UseShortcuts(const std::map<std::string, std::string>& settings);
   // Shows a dialog the main window waits for, kept in open until it has gone:
   // the main window is disabled meanwhile and active again after.
   void ShowAndWait(QDialog* dialog, QDialog*& open);
-  void RefreshEditMenu();
   void BindControls();
   void SetToolTips();
   void RefreshPointer();
@@ -104,7 +109,7 @@ class MainWindow : public QMainWindow {
   Editor& editor_;
   QtDesktop& desktop_;
   BuiltDialog built_;
-  std::map<int, QAction*> actions_;
+  CommandActions* commands_ = nullptr;
   MapView* mapView_ = nullptr;
   PreviewView* preview_ = nullptr;
   LogWindow* log_ = nullptr;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "editing/commands.h"
 #include "editing/level_check.h"
 
 class QFrame;
@@ -21,7 +22,7 @@ namespace quarrion {
 struct Editor;
 
 // Window > Check Level.
-constexpr int kCheckLevelCommand = 6010;
+constexpr int kCheckLevelCommand = command::kCheckLevel;
 
 class ProblemsWindow : public QWidget {
   Q_OBJECT

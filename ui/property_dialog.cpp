@@ -63,13 +63,17 @@ PropertyDialog::PropertyDialog(Editor& editor, PropertyForm form, QWidget* paren
   if (QPushButton* remove = button(kRemove)) connect(remove, &QPushButton::clicked, this, [this] { Remove(); });
   if (QPushButton* function = button(kFunction))
     connect(function, &QPushButton::clicked, this, [this] { Function(); });
+  // Owner and Controlled by change only their own state: what was typed in
+  // the other fields stays as typed.
   if (QPushButton* owner = button(kOwner))
     connect(owner, &QPushButton::clicked, this, [this] {
+      Collect();
       PressOwner(form_);
       Show();
     });
   if (QPushButton* controlled = button(kControlledBy))
     connect(controlled, &QPushButton::clicked, this, [this] {
+      Collect();
       PressControlledBy(form_);
       Show();
     });

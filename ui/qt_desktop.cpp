@@ -76,6 +76,10 @@ void QtDesktop::ShowTemplateDialog(bool save) {
   if (window_) window_->OpenTemplateDialog(save);
 }
 
+void QtDesktop::OpenWindow(ShellWindow window) {
+  if (window_) window_->OpenWindow(window);
+}
+
 void QtDesktop::ShowMessage(std::string_view text) {
   messages_.emplace_back(text);
   if (messageAnswerer_) {
@@ -94,23 +98,25 @@ QString QtDesktop::FilterText(std::string_view filterName, std::string_view patt
                                        QString::fromUtf8(pattern.data(), static_cast<int>(pattern.size())));
 }
 
-std::optional<std::filesystem::path> QtDesktop::AskOpenFile(std::string_view filterName, std::string_view pattern) {
-  return AskFile(FileDialogKind::Open, filterName, pattern);
+std::optional<std::filesystem::path> QtDesktop::AskOpenFile(std::string_view filterName, std::string_view pattern,
+                                                        const std::filesystem::path& startIn) {
+  return AskFile(FileDialogKind::Open, filterName, pattern, startIn);
 }
 
-std::optional<std::filesystem::path> QtDesktop::AskSaveFile(std::string_view filterName, std::string_view pattern) {
-  return AskFile(FileDialogKind::Save, filterName, pattern);
+std::optional<std::filesystem::path> QtDesktop::AskSaveFile(std::string_view filterName, std::string_view pattern,
+                                                        const std::filesystem::path& startIn) {
+  return AskFile(FileDialogKind::Save, filterName, pattern, startIn);
 }
 
 std::optional<std::filesystem::path> QtDesktop::AskFile(FileDialogKind kind, std::string_view filterName,
-                                                        std::string_view pattern) {
+                                                        std::string_view pattern, const std::filesystem::path& startIn) {
   const QString filter = FilterText(filterName, pattern);
+  lastDialogStart_ = startIn;
   if (fileAnswerer_) return fileAnswerer_(kind, filter);
-  // The dialog starts in the working directory; the core made the levels
-  // directory the working directory before asking, and moves to the chosen
-  // file's directory afterwards where the command says so.
+  // The core says where the dialog starts: the levels directory, or the
+  // directory of the file chosen last.
   QFileDialog dialog(window_);
-  dialog.setDirectory(QDir::current());
+  if (!startIn.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(startIn.string())));
   dialog.setNameFilter(filter);
   if (kind == FileDialogKind::Open) {
     dialog.setWindowTitle(QStringLiteral("Open"));

@@ -34,9 +34,12 @@ class QtDesktop : public Desktop {
   void ShowWaitWindow(bool visible) override;
   void ShowMessage(std::string_view text) override;
   void ShowTemplateDialog(bool save) override;
+  void OpenWindow(ShellWindow window) override;
   int Ask(std::string_view text, const std::vector<std::string>& buttons) override;
-  std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern) override;
-  std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern) override;
+  std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern,
+                                                   const std::filesystem::path& startIn) override;
+  std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern,
+                                                   const std::filesystem::path& startIn) override;
 
   // "Vexlor Maps (*.lua)": the filter text the dialogs show.
   static QString FilterText(std::string_view filterName, std::string_view pattern);
@@ -48,12 +51,16 @@ class QtDesktop : public Desktop {
   using QuestionAnswerer = std::function<int(const std::string& text)>;
   void SetQuestionAnswerer(QuestionAnswerer answerer) { questionAnswerer_ = std::move(answerer); }
   void SetFileAnswerer(FileAnswerer answerer) { fileAnswerer_ = std::move(answerer); }
+  // Where the last file dialog started (or would have, when answered).
+  const std::filesystem::path& lastDialogStart() const { return lastDialogStart_; }
   void SetMessageAnswerer(MessageAnswerer answerer) { messageAnswerer_ = std::move(answerer); }
   // Every message shown, in order, answered or not.
   const std::vector<std::string>& messages() const { return messages_; }
 
  private:
-  std::optional<std::filesystem::path> AskFile(FileDialogKind kind, std::string_view filterName, std::string_view pattern);
+  std::filesystem::path lastDialogStart_;
+  std::optional<std::filesystem::path> AskFile(FileDialogKind kind, std::string_view filterName, std::string_view pattern,
+                                               const std::filesystem::path& startIn);
 
   MainWindow* window_ = nullptr;
   FileAnswerer fileAnswerer_;

@@ -16,7 +16,6 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <climits>
-#include <cstdio>
 
 #include "model/text_util.h"
 #include "ui/qt_font.h"
@@ -172,6 +171,7 @@ QWidget* MakeControl(const ControlTemplate& c, const BuiltDialog& built, QWidget
 BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
   BuiltDialog built;
   built.client = client;
+  built.dialog = dialog;
   client->setFont(DialogFont());
   client->setFixedSize(dialog.PixelsX(dialog.width), dialog.PixelsY(dialog.height));
   std::vector<QWidget*> boxes;
@@ -184,6 +184,7 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
       widget->setObjectName(QStringLiteral("c%1").arg(c.number));
       built.controls.emplace(c.number, widget);
     }
+    if (c.kind == ControlKind::Static && !c.accessibleName.empty()) SetLabelText(widget, QString::fromStdString(c.text));
     if (c.kind == ControlKind::GroupBox) boxes.push_back(widget);
     if (!c.group.empty()) {
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -198,11 +199,18 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
   return built;
 }
 
+void SetLabelText(QWidget* label, const QString& text) {
+  auto* shown = qobject_cast<QLabel*>(label);
+  if (!shown) return;
+  if (shown->text() != text) shown->setText(text);
+  if (!shown->accessibleName().isEmpty() && shown->accessibleDescription() != text) shown->setAccessibleDescription(text);
+}
+
 DialogTemplate RequireTemplate(const char* name) {
   TemplateError error;
   auto dialog = LoadDialogTemplate(name, &error);
   if (dialog) return std::move(*dialog);
-  std::fprintf(stderr, "dialog template %s: line %d: %s\n", name, error.line, error.why.c_str());
+  ReportMissingResource("dialog template " + std::string(name) + ": line " + std::to_string(error.line) + ": " + error.why);
   DialogTemplate empty;
   empty.name = name;
   empty.width = 100;

@@ -12,11 +12,12 @@ namespace quarrion {
 
 namespace {
 
-constexpr int kLabelList = 10084;
-constexpr int kForceField = 10051;
-constexpr int kSetButton = 10124;
-constexpr int kRemoveSingleButton = 10113;
-constexpr int kRemoveAllButton = 10114;
+// The controls of IDD_RUBBER by their names.
+constexpr std::string_view kLabelList = "Rubber bands";
+constexpr std::string_view kForceField = "Force";
+constexpr std::string_view kSetButton = "Set";
+constexpr std::string_view kRemoveSingleButton = "Remove single";
+constexpr std::string_view kRemoveAllButton = "Remove all";
 
 }  // namespace
 
@@ -26,16 +27,16 @@ RubberBandPanel::RubberBandPanel(Editor& editor, QWidget* parent, std::function<
   built_ = BuildDialog(RequireTemplate("IDD_RUBBER"), inner);
   setAutoFillBackground(true);
 
-  if (auto* list = built_.control<QListWidget>(kLabelList))
+  if (auto* list = built_.Named<QListWidget>(kLabelList))
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
       if (refreshing_) return;
       SelectBand(editor_, row);
       changed_();
     });
-  if (auto* force = built_.control<QLineEdit>(kForceField))
+  if (auto* force = built_.Named<QLineEdit>(kForceField))
     connect(force, &QLineEdit::textEdited, this, [this](const QString& text) { editor_.rubber.forceText = text.toStdString(); });
-  auto bind = [this](int number, void (*command)(Editor&)) {
-    if (auto* button = built_.control<QPushButton>(number))
+  auto bind = [this](std::string_view name, void (*command)(Editor&)) {
+    if (auto* button = built_.Named<QPushButton>(name))
       connect(button, &QPushButton::clicked, this, [this, command] {
         command(editor_);
         changed_();
@@ -49,7 +50,7 @@ RubberBandPanel::RubberBandPanel(Editor& editor, QWidget* parent, std::function<
 
 void RubberBandPanel::Refresh() {
   refreshing_ = true;
-  if (auto* list = built_.control<QListWidget>(kLabelList)) {
+  if (auto* list = built_.Named<QListWidget>(kLabelList)) {
     const TextList& labels = editor_.document.bands().labels;
     bool same = list->count() == labels.count();
     for (int i = 0; same && i < labels.count(); ++i) same = list->item(i)->text().toStdString() == labels.at(i);
@@ -60,7 +61,7 @@ void RubberBandPanel::Refresh() {
     const int selected = SelectedBand(editor_);
     if (list->currentRow() != selected) list->setCurrentRow(selected);
   }
-  if (auto* force = built_.control<QLineEdit>(kForceField)) {
+  if (auto* force = built_.Named<QLineEdit>(kForceField)) {
     const QString text = QString::fromStdString(editor_.rubber.forceText);
     if (force->text() != text) force->setText(text);
   }

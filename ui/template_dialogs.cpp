@@ -11,12 +11,13 @@ namespace quarrion {
 
 namespace {
 
-constexpr int kList = 10123;
-constexpr int kLoad = 10085;
-constexpr int kCancel = 10018;
-constexpr int kName = 10039;
-constexpr int kOk = 10103;
-constexpr int kDelete = 10030;
+// The controls of IDD_SELECTTEMPLATE and IDD_ENTER by their names.
+constexpr std::string_view kList = "Templates";
+constexpr std::string_view kLoad = "Load";  // the chooser's
+constexpr std::string_view kCancel = "Cancel";
+constexpr std::string_view kName = "Name";  // the saver's, as OK and Delete
+constexpr std::string_view kOk = "OK";
+constexpr std::string_view kDelete = "Delete";
 
 }  // namespace
 
@@ -26,10 +27,10 @@ TemplateDialog::TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::
   built_ = BuildDialog(dialog, this);
   setWindowTitle(QString::fromStdString(dialog.caption));
 
-  auto* list = built_.control<QListWidget>(kList);
+  auto* list = built_.Named<QListWidget>(kList);
   if (list)
     for (const std::string& name : ListTemplates(editor_)) list->addItem(QString::fromStdString(name));
-  auto button = [this](int number) { return built_.control<QPushButton>(number); };
+  auto button = [this](std::string_view name) { return built_.Named<QPushButton>(name); };
   if (QPushButton* cancel = button(kCancel)) connect(cancel, &QPushButton::clicked, this, [this] { Finish(); });
   if (kind_ == Kind::Chooser) {
     if (QPushButton* load = button(kLoad)) {
@@ -42,7 +43,7 @@ TemplateDialog::TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::
     if (QPushButton* ok = button(kOk)) {
       ok->setDefault(true);
       connect(ok, &QPushButton::clicked, this, [this] {
-        auto* name = built_.control<QLineEdit>(kName);
+        auto* name = built_.Named<QLineEdit>(kName);
         const QString text = name ? name->text() : QString();
         if (!text.isEmpty()) Save(text);
       });
@@ -54,12 +55,12 @@ TemplateDialog::TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::
         if (text.isEmpty()) return;
         Save(text);
       });
-    if (QWidget* name = built_.widget(kName)) name->setFocus();
+    if (QWidget* name = built_.Named(kName)) name->setFocus();
   }
 }
 
 QString TemplateDialog::Selected() const {
-  auto* list = built_.control<QListWidget>(kList);
+  auto* list = built_.Named<QListWidget>(kList);
   if (!list || !list->currentItem() || !list->currentItem()->isSelected()) return {};
   return list->currentItem()->text();
 }
@@ -84,7 +85,7 @@ void TemplateDialog::Delete() {
   if (name.isEmpty()) return;
   std::string deleted;
   if (!DeleteTemplate(editor_, name.toStdString(), &deleted)) return;  // the entry stays: the file is still there
-  auto* list = built_.control<QListWidget>(kList);
+  auto* list = built_.Named<QListWidget>(kList);
   const QString file = QString::fromStdString(deleted);
   for (int i = 0; list && i < list->count(); ++i)
     if (list->item(i)->text().compare(file, Qt::CaseInsensitive) == 0) {

@@ -64,7 +64,7 @@ TEST_F(FileTest, SaveIntoANewPackThenOpenAgain) {
   desktop.SetFileAnswerer([&](FileDialogKind kind, const QString& filter) -> std::optional<fs::path> {
     filters.push_back(filter);
     EXPECT_EQ(kind, FileDialogKind::Save);
-    EXPECT_EQ(fs::current_path(), levels);  // the dialog starts in the levels directory
+    EXPECT_EQ(desktop.lastDialogStart(), levels);  // the dialog starts in the levels directory
     return levels / "index_trial.txt";
   });
   Trigger(5006);
@@ -166,8 +166,8 @@ TEST_F(FileTest, TheRealFileDialogsSaveANewPackAndOpenTheLevel) {
   Trigger(5003);
   EXPECT_EQ(openFilters, QStringList{"Vexlor Maps (*.lua)"});
   EXPECT_FALSE(Cell(ObjectKind::Actors, 5, 5).empty());
-  // The chosen file's directory stays the working directory.
-  EXPECT_EQ(fs::current_path(), levels);
+  // The chosen file's directory is the one chosen last.
+  EXPECT_EQ(editor->directories.chosen, levels);
 }
 
 }  // namespace

@@ -39,11 +39,10 @@ std::string GuiTest::SettingsText() const {
 }
 
 void GuiTest::SetUp() {
-  previousDirectory = std::filesystem::current_path();
+  previousDirectory = std::filesystem::current_path();  // which nothing moves
   std::filesystem::create_directories(dir / "levels");
   std::filesystem::create_directories(dir / "templates");
   dir.Write("vexloredit.ini", SettingsText());
-  std::filesystem::current_path(dir.path());
   watchdog = std::make_unique<DialogWatchdog>();
   // Message boxes are answered at once and remembered; a test that wants the
   // real box clears the answerer.
@@ -54,6 +53,8 @@ void GuiTest::SetUp() {
     return questionAnswer;
   });
   editor = std::make_unique<Editor>(desktop);
+  // Started in the test's directory, as the program takes the directory it starts in.
+  editor->directories.start = dir.path();
   editor->gfxDirectory = QUARRION_GFX;
   window = std::make_unique<MainWindow>(*editor, desktop);
 }
@@ -71,7 +72,7 @@ void GuiTest::TearDown() {
   Settle();
   EXPECT_TRUE(watchdog->closed().empty()) << "a dialog was left open: " << watchdog->closed().front();
   watchdog.reset();
-  std::filesystem::current_path(previousDirectory);
+  EXPECT_EQ(std::filesystem::current_path(), previousDirectory);
 }
 
 void GuiTest::Trigger(int command) {

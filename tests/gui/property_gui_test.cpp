@@ -62,6 +62,30 @@ TEST_F(PropertyTest, ARightClickOpensTheObjectsTemplateOnScreenWithTheMainWindow
   EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Properties");
 }
 
+TEST_F(PropertyTest, OwnerAndControlledByKeepWhatWasTyped) {
+  Put("ac-blackball", 4, 4);
+  ClickView(CellPoint(4, 4), Qt::NoModifier, Qt::RightButton);
+  ASSERT_NE(Dialog(), nullptr);
+  auto* referrer = DialogControl<QLineEdit>(property::kReferrer);
+  auto* mouseForce = DialogControl<QLineEdit>(property::kMouseForce);
+  ASSERT_TRUE(referrer && mouseForce);
+  QTest::keyClicks(referrer, "abc");
+  QTest::keyClicks(mouseForce, "7");
+  auto* owner = DialogControl<QPushButton>(property::kOwner);
+  auto* controlled = DialogControl<QPushButton>(property::kControlledBy);
+  ASSERT_TRUE(owner && controlled);
+  const QString ownerBefore = owner->text();
+  QTest::mouseClick(owner, Qt::LeftButton);
+  QTest::mouseClick(controlled, Qt::LeftButton);
+  EXPECT_NE(owner->text(), ownerBefore);
+  EXPECT_EQ(referrer->text(), "abc");
+  EXPECT_EQ(mouseForce->text(), "7");
+  QTest::mouseClick(DialogControl<QPushButton>(property::kOk), Qt::LeftButton);
+  Settle();
+  EXPECT_EQ(Cell(ObjectKind::Actors, 4, 4).attribute(kAttrName).view(), "abc");
+  EXPECT_EQ(Cell(ObjectKind::Actors, 4, 4).attribute(kAttrMouseforce).view(), "7");
+}
+
 TEST_F(PropertyTest, RemoveTakesTheObjectFromTheMapAndTheView) {
   const QImage before = Screen();
   Put("st-brick", 3, 2);

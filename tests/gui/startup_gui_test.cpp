@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "editing/palette_layout.h"
+#include "editing/places.h"
 #include "ui/help_dialogs.h"
 #include "ui/palette_window.h"
 #include "gui_support.h"
@@ -280,8 +282,35 @@ QStringList Rows(const QTableWidget* table) {
   return rows;
 }
 
-TEST_F(HelpTest, KeyboardShortcutsListsEveryMenuShortcutAndMouseAction) {
+// Keys set in the user's settings file replace the defaults: the shortcut
+// list shows the keys in force, the Exit button tells its keys, the new key
+// undoes and the old one no longer does; a key two commands ask for is logged.
+TEST_F(HelpTest, ShortcutsSetInTheUserSettingsAreListedAndWork) {
+  // gui_main points XDG_CONFIG_HOME at a directory of the test run.
+  const std::filesystem::path settings = UserSettingsFile(Environment::OfProcess());
+  ASSERT_TRUE(settings.string().starts_with(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString())) << settings;
+  std::filesystem::create_directories(settings.parent_path());
+  {
+    std::ofstream out(settings);
+    out << "[Shortcuts]\nundo=Ctrl+U\nexit=Ctrl+E, Ctrl+Q\nredo=Ctrl+U, Ctrl+Shift+Z\n";
+  }
+  window->UseShortcutSettings(settings);
+  std::filesystem::remove(settings);
   Start();
+  const std::string clash = "[Shortcuts] redo=Ctrl+U, Ctrl+Shift+Z: Ctrl+U is the shortcut of undo already; ignored";
+  EXPECT_NE(editor->log.lines().find(clash), -1);
+
+  // The new key undoes, the old one no longer does.
+  ClickView(CellPoint(3, 3));
+  ASSERT_NE(Cell(ObjectKind::Actors, 3, 3).imageIndex, -1);
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  EXPECT_NE(Cell(ObjectKind::Actors, 3, 3).imageIndex, -1);
+  QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(Cell(ObjectKind::Actors, 3, 3).imageIndex, -1);
+  EXPECT_TRUE(Control<QPushButton>(10043)->toolTip().endsWith(" (Ctrl+E, Ctrl+Q)")) << Control<QPushButton>(10043)->toolTip().toStdString();
+
   QTest::keyClick(window.get(), Qt::Key_F1);
   Settle();
   auto* dialog = qobject_cast<KeyboardShortcutsDialog*>(window->helpDialog());
@@ -290,22 +319,12 @@ TEST_F(HelpTest, KeyboardShortcutsListsEveryMenuShortcutAndMouseAction) {
   EXPECT_EQ(dialog->windowTitle(), "Keyboard Shortcuts");
   EXPECT_EQ(dialog->table()->accessibleName(), "Keyboard Shortcuts");
   const QStringList rows = Rows(dialog->table());
-  // Every menu item that has a shortcut is there with its keys.
-  int menuItems = 0;
-  for (QAction* top : window->menuBar()->actions()) {
-    for (QAction* item : top->menu()->actions()) {
-      if (item->shortcut().isEmpty()) continue;
-      ++menuItems;
-      const QString keys = item->shortcut().toString(QKeySequence::NativeText);
-      const QString what = item->text().remove('&');
-      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
-        return row.contains(" | " + keys) && (row.endsWith(what) || what.startsWith(row.section(" | ", 2).left(4)));
-      })) << keys.toStdString();
-    }
-  }
-  EXPECT_GE(menuItems, 8);  // Open, Save, Save to pack, Exit, Undo, Redo, Check Level, this list
-  for (const char* row : {"Map | Ctrl+Click | Erase the topmost object of the cell", "Map | Ctrl+Wheel | Scroll the view left or right by one cell"})
-    EXPECT_TRUE(rows.contains(QString::fromLatin1(row))) << row;
+  for (const char* row : {"File | Ctrl+O | Open LUA file", "File | Ctrl+E, Ctrl+Q | Exit", "Edit | Ctrl+U | Undo the last step",
+                          "Edit | Ctrl+Shift+Z | Redo the step undone last", "Window | F7 | Check Level",
+                          "Help | F1 | Keyboard Shortcuts", "Map | Ctrl+Click | Erase the topmost object of the cell",
+                          "Map | Ctrl+Wheel | Scroll the view left or right by one cell"})
+    EXPECT_TRUE(rows.contains(QString::fromLatin1(row))) << row << "\n" << rows.join('\n').toStdString();
+  EXPECT_FALSE(rows.join('\n').contains("Ctrl+Z")) << rows.join('\n').toStdString();
   QTest::keyClick(dialog, Qt::Key_Escape);
   Settle();
   EXPECT_EQ(window->helpDialog(), nullptr);

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWindow>
 
 #include "ui/palette_window.h"
@@ -168,6 +169,32 @@ TEST_F(ToolsTest, LogWindowHideClearAndMenuAgree) {
   editor->log.Append("again");
   ASSERT_EQ(list->count(), 1);
   EXPECT_EQ(list->item(0)->text(), "again");
+}
+
+// Counts how often the list asks for the size of a line.
+class CountingDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    ++asked;
+    return QStyledItemDelegate::sizeHint(option, index);
+  }
+  mutable long asked = 0;
+};
+
+TEST_F(ToolsTest, TheLogWindowMeasuresANewLineWithoutMeasuringAllTheOthersAgain) {
+  Trigger(5022);
+  ASSERT_TRUE(window->logWindow()->isVisible());
+  auto* list = window->logWindow()->list();
+  CountingDelegate delegate;
+  list->setItemDelegate(&delegate);
+  constexpr int kLines = 400;
+  for (int i = 0; i < kLines; ++i) editor->log.Append("line " + std::to_string(i));
+  Settle();
+  EXPECT_EQ(list->item(list->count() - 1)->text(), "line 399");
+  // Measuring every line again for each new one would ask some 80,000 times.
+  EXPECT_LT(delegate.asked, 10L * kLines);
+  list->setItemDelegate(nullptr);
 }
 
 TEST_F(ToolsTest, RubberBandModeHidesThePaletteAndPlacesNothing) {
