@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "ui/accessibility.h"
 #include "ui/command_actions.h"
 #include "ui/focus_frame.h"
 #include "ui/palette_window.h"
@@ -62,12 +63,13 @@ constexpr std::string_view kForceYEdit = "Constant Force Y";
 constexpr std::string_view kResetAfterDeathBox = "Reset map after marble death";
 constexpr std::string_view kShuffleOxydsBox = "Shuffle order of Oxyd stones";
 constexpr std::string_view kFillSwitch = "Fill";
-constexpr std::string_view kGridSwitch = "Grid";
 constexpr std::string_view kGroupList = "Groups";
 constexpr std::string_view kCurrentItemText = "Current Item";
 constexpr std::string_view kPointerColumn = "Pointer Column";
 constexpr std::string_view kPointerRow = "Pointer Row";
 constexpr std::string_view kModeDisplay = "Current Mode";
+// Hidden frames of the template, which are only places: the map area the
+// property dialog is placed from, and where the rubber-band window lies.
 constexpr std::string_view kMapArea = "Map Area";
 constexpr std::string_view kRubberBandFrame = "Rubber Band Place";
 
@@ -100,6 +102,7 @@ void SetChecked(QAbstractButton* button, bool on) {
 }  // namespace
 
 MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), desktop_(desktop) {
+  InstallAccessibility();
   setWindowIcon(AppIcon());
   auto* client = new FocusFrameClient(this);
   built_ = BuildDialog(RequireTemplate("IDD_MAIN"), client);
@@ -143,7 +146,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   });
   // The rubber-band window lies over the hidden frame 10035, inside the window.
   rubber_ = new RubberBandPanel(editor_, client, changed);
-  if (const QWidget* frame = built_.Named(kRubberBandFrame)) rubber_->setGeometry(frame->geometry());
+  if (const auto frame = built_.Place(kRubberBandFrame)) rubber_->setGeometry(*frame);
   rubber_->hide();
   wait_ = new WaitWindow(this);
 
@@ -236,9 +239,8 @@ void MainWindow::ShowPropertyDialog(PropertyForm form, QPoint viewPoint) {
   // screen. The frame is the window system's: until the dialog is shown it
   // is taken to be the main window's, and the dialog is placed again once
   // its own is known.
-  const QWidget* area = built_.Named(kMapArea);
-  const QPoint inClient = mapView_->mapTo(built_.client, viewPoint);
-  const QPoint corner = (area ? area->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0))) + inClient;
+  const QPoint area = built_.client->mapToGlobal(built_.Place(kMapArea).value_or(QRect()).topLeft());
+  const QPoint corner = area + mapView_->mapTo(built_.client, viewPoint);
   dialog->adjustSize();
   const QSize mainFrame = frameGeometry().size() - size();
   auto place = [this, dialog, corner, mainFrame] {
@@ -492,7 +494,6 @@ void MainWindow::RefreshControls() {
   SetChecked(built_.Named<QAbstractButton>(kResetAfterDeathBox), s.resetAfterDeath);
   SetChecked(built_.Named<QAbstractButton>(kShuffleOxydsBox), s.shuffleOxyds);
   SetChecked(built_.Named<QAbstractButton>(kFillSwitch), editor_.fillSwitch);
-  SetChecked(built_.Named<QAbstractButton>(kGridSwitch), editor_.gridShown);
 
   // The map-size radio buttons: the checked one, or none.
   if (const auto it = built_.groups.find("mapsize"); it != built_.groups.end()) {

@@ -100,8 +100,17 @@ void PropertyDialog::Show() {
   if (auto* colour = built_.control<QComboBox>(kColor)) colour->setCurrentIndex(form_.colorSelection);
   for (const auto& [number, on] : form_.checked)
     if (auto* box = qobject_cast<QAbstractButton*>(built_.widget(number))) box->setChecked(on);
-  if (auto* owner = built_.control<QPushButton>(kOwner)) owner->setText(Q(form_.ownerCaption));
-  if (auto* controlled = built_.control<QPushButton>(kControlledBy)) controlled->setText(Q(form_.controllerCaption));
+  // The caption is the value, and the name tells it with the label's words
+  // ("Owner: Black"): a screen reader reads a named button's name alone.
+  auto showValue = [this](int number, const std::string& caption) {
+    auto* button = built_.control<QPushButton>(number);
+    const ControlTemplate* c = built_.dialog.control(number);
+    if (!button || !c) return;
+    button->setText(Q(caption));
+    button->setAccessibleName(Q(std::string(ControlName(*c)) + ": " + caption));
+  };
+  showValue(kOwner, form_.ownerCaption);
+  showValue(kControlledBy, form_.controllerCaption);
   // The expert template's own Mouse Force field is neither filled nor stored.
   if (QWidget* unused = built_.widget(kExpertMouseForce)) unused->setEnabled(false);
 }

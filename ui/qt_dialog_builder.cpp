@@ -179,12 +179,14 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
   std::vector<QWidget*> boxes;
   std::vector<std::pair<const ControlTemplate*, QLabel*>> labels;  // those that name their field
   for (const ControlTemplate& c : dialog.controls) {
+    // What the template hides holds nothing a user can reach (its state is the
+    // core's) and is left out, so a screen reader does not meet it either.
+    if (c.hidden || !c.place) continue;
     QWidget* widget = MakeControl(c, built, client);
     if (c.labelFor > 0)
       if (auto* label = qobject_cast<QLabel*>(widget)) labels.emplace_back(&c, label);
     if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
-    if (c.place) widget->setGeometry(PixelRect(dialog, *c.place));
-    widget->setVisible(!c.hidden && c.place.has_value());
+    widget->setGeometry(PixelRect(dialog, *c.place));
     if (c.number > 0) {
       widget->setObjectName(QStringLiteral("c%1").arg(c.number));
       built.controls.emplace(c.number, widget);
@@ -209,6 +211,16 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
     if (label != labels.end()) label->second->setBuddy(built.widget(c.labelFor));
   }
   return built;
+}
+
+std::optional<QRect> BuiltDialog::Place(std::string_view name) const {
+  const ControlTemplate* c = dialog.Named(name);
+  if (!c) return std::nullopt;
+  if (!c->place) {
+    ReportMissingResource(dialog.name + " gives \"" + std::string(name) + "\" no place");
+    return std::nullopt;
+  }
+  return PixelRect(dialog, *c->place);
 }
 
 void SetLabelText(QWidget* label, const QString& text) {

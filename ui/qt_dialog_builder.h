@@ -14,6 +14,7 @@
 #include <QRect>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,11 @@ struct BuiltDialog {
     return widget;
   }
 
+  // Where the control of that name lies in the client, in pixels, whether or
+  // not it was made (a hidden frame is a place: "Map Area"). Nothing, and
+  // reported, for a name no control has or a control without a place.
+  std::optional<QRect> Place(std::string_view name) const;
+
   QWidget* widget(int number) const {
     const auto it = controls.find(number);
     return it == controls.end() ? nullptr : it->second;
@@ -89,7 +95,9 @@ struct BuiltDialog {
 
 // Makes the template's controls as children of client, gives client the
 // template's size in pixels and the dialog font, in template order (so Tab
-// follows the template's lines). Controls without a place are made hidden.
+// follows the template's lines). A control the template hides, or gives no
+// place, is not made: it holds nothing a user can reach (the hidden lists'
+// state is the core's), and its place, if any, is still there to be read.
 // Numbered controls are named "c" + number for tests and style; a template's
 // `name` becomes the accessible name, and a named label's text its
 // description (see SetLabelText); a label's buddy is the control it is for.

@@ -34,7 +34,7 @@ TEST_F(BandTest, TwoClicksMakeABandThatTheWindowListsAndSets) {
   ASSERT_TRUE(panel->isVisible());
   EXPECT_FALSE(window->paletteWindow()->isVisible());
   // The panel lies exactly over the hidden frame 10035.
-  EXPECT_EQ(panel->geometry(), window->controls().widget(10035)->geometry());
+  EXPECT_EQ(panel->geometry(), window->controls().Place("Rubber Band Place"));
 
   const QImage before = window->mapView()->grab().toImage();
   ClickView(CellPoint(2, 2));

@@ -107,11 +107,13 @@ TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
   // Scroll bars just outside the view, below and to the right.
   EXPECT_EQ(Control<QScrollBar>(10181)->geometry(), QRect(11, 429, 643, 14));
   EXPECT_EQ(Control<QScrollBar>(10182)->geometry().left(), 654);
-  EXPECT_FALSE(window->controls().widget(10053)->isVisible());
-  EXPECT_FALSE(window->controls().widget(10058)->isVisible());
-  // The variant-name list is hidden, so its notification (10108) never has a selection to act on.
-  ASSERT_NE(window->controls().widget(10108), nullptr);
-  EXPECT_FALSE(window->controls().widget(10108)->isVisible());
+  // What the template hides is not made, so it is not on screen: the map
+  // area is only a place, and the variant-name list (10108) never has a
+  // selection for its notification to act on.
+  EXPECT_EQ(window->controls().widget(10053), nullptr);
+  EXPECT_EQ(window->controls().widget(10058), nullptr);
+  EXPECT_EQ(window->controls().widget(10108), nullptr);
+  EXPECT_EQ(window->controls().Place("Map Area"), QRect(11, 11, 643, 416));
   // The palette window starts at 538, 80 dialog units (6 x 13) from the client origin.
   const QPoint origin = window->client()->mapToGlobal(QPoint(0, 0));
   // (or just right of the main window's frame, where that reaches further).
