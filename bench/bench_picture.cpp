@@ -66,7 +66,7 @@ struct PictureScene {
           const auto& images = byKind[static_cast<int>(kind)];
           PlaceObject(editor, CellIndex(c, r), images[static_cast<std::size_t>(c * 7 + r * 3) % images.size()]);
         }
-    editor.gridShown = true;
+    editor.view.gridShown = true;
     directory = fs::temp_directory_path() / ("quarrion-bench-picture-" + std::to_string(::getpid()));
     fs::create_directories(directory);
     fs::current_path(directory);

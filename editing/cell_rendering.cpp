@@ -93,7 +93,7 @@ bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex
     const TextList& overlays = editor.images.overlayNames();
     if (overlays.contains(colour)) DrawPictureByName(editor.images, target, x, y, overlays.at(colour));
   }
-  if (editor.gridShown) DottedOutline(target, x, y, kTile, kTile, kGridColour);
+  if (editor.view.gridShown) DottedOutline(target, x, y, kTile, kTile, kGridColour);
   return drawn;
 }
 
@@ -107,8 +107,8 @@ void PaintViewCells(const Editor& editor, Picture& view) {
     view = Picture(kViewColumns * kTile, kViewRows * kTile);
   for (int c = 0; c < kViewColumns; ++c) {
     for (int r = 0; r < kViewRows; ++r) {
-      const int gx = editor.viewX + c;
-      const int gy = editor.viewY + r;
+      const int gx = editor.view.x + c;
+      const int gy = editor.view.y + r;
       // The offsets are clamped into the level, so this holds; a cell
       // outside the grid is drawn as an empty floor rather than read.
       if (InGrid(gx, gy)) {
@@ -122,7 +122,7 @@ void PaintViewCells(const Editor& editor, Picture& view) {
 }
 
 void PaintBands(const Editor& editor, Picture& view) {
-  PaintBandsOver(editor, view, editor.viewX, editor.viewY, kViewColumns, kViewRows);
+  PaintBandsOver(editor, view, editor.view.x, editor.view.y, kViewColumns, kViewRows);
 }
 
 void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int firstY, int columns, int rows) {
@@ -161,7 +161,7 @@ void PaintPreview(const Editor& editor, Picture& preview, Pixel background) {
     std::fill(preview.pixels.begin(), preview.pixels.end(), background);
   // Through the level name and back: the same picture, found as any name is.
   std::string levelName;
-  if (LevelNameOfImage(editor.images, editor.current.imageIndex, levelName))
+  if (LevelNameOfImage(editor.images, editor.catalogue.current.imageIndex, levelName))
     DrawPictureByName(editor.images, preview, 0, 0, levelName);
 }
 

@@ -35,7 +35,7 @@ bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, 
 bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex);
 
 // Paints the whole 20 x 13 view into view, which becomes 640 x 416: view cell
-// (c, r) shows grid cell (viewX + c, viewY + r) at pixel (32 c, 32 r). The
+// (c, r) shows grid cell (view.x + c, view.y + r) at pixel (32 c, 32 r). The
 // view always draws its full 20 x 13 cells, whatever the map size. The
 // rubber bands are drawn over the cells.
 void PaintView(const Editor& editor, Picture& view);

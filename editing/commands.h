@@ -73,7 +73,7 @@ constexpr int kLogHideButton = 10061;
 
 }  // namespace command
 
-// Window captions; the current one is editor.caption. The build gives the
+// Window captions; the current one is editor.modes.caption. The build gives the
 // version (the project's version in CMake).
 constexpr const char* kCaption = "Quarrion " QUARRION_VERSION;
 constexpr const char* kExpertCaption = "Quarrion " QUARRION_VERSION " EXPERT";
@@ -126,7 +126,7 @@ void RunCommand(Editor& editor, const Command& command);
 // Runs the main window's command or button with this number, or a list
 // notification (the palette list 10123, the variant-name list 10108).
 // Returns false for a number that is neither (which is ignored). Exit only
-// sets editor.quitRequested: the shell closes its windows when it sees it.
+// sets editor.modes.quitRequested: the shell closes its windows when it sees it.
 bool DispatchCommand(Editor& editor, int number);
 
 // A double click in a list of the main window: only the group list 10019

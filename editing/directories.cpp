@@ -15,28 +15,28 @@ fs::path InDirectory(const fs::path& directory, const fs::path& path) {
 
 fs::path LevelDialogStart(Editor& editor) {
   const std::string& levels = editor.settings.levelsDirectory;
-  if (levels.empty()) return editor.directories.chosen;
+  if (levels.empty()) return editor.files.directories.chosen;
   std::error_code ec;
-  const fs::path directory = InDirectory(editor.directories.start, levels);
+  const fs::path directory = InDirectory(editor.files.directories.start, levels);
   if (fs::is_directory(directory, ec)) return directory;
   if (!ec) ec = std::make_error_code(fs::exists(directory) ? std::errc::not_a_directory : std::errc::no_such_file_or_directory);
   editor.log.Append("could not change to " + levels + ": " + ec.message());
-  return editor.directories.chosen;
+  return editor.files.directories.chosen;
 }
 
 fs::path TakeChosenFile(Editor& editor, const fs::path& dialogStart, const fs::path& chosen) {
   const fs::path file = InDirectory(dialogStart, chosen).lexically_normal();
-  if (file.has_parent_path()) editor.directories.chosen = file.parent_path();
+  if (file.has_parent_path()) editor.files.directories.chosen = file.parent_path();
   return file;
 }
 
 fs::path EnterTemplatesDirectory(Editor& editor) {
   const std::string& templates = editor.settings.templatesDirectory;
-  if (templates.empty()) return editor.directories.chosen;
-  const fs::path directory = InDirectory(editor.directories.start, templates);
+  if (templates.empty()) return editor.files.directories.chosen;
+  const fs::path directory = InDirectory(editor.files.directories.start, templates);
   // A missing templates directory leaves the directory chosen last as it is.
   std::error_code ec;
-  if (fs::is_directory(directory, ec)) editor.directories.chosen = directory;
+  if (fs::is_directory(directory, ec)) editor.files.directories.chosen = directory;
   return directory;
 }
 

@@ -91,7 +91,7 @@ bool SaveTemplate(Editor& editor, std::string_view name) {
   }
   std::error_code made;
   if (editor.settings.madeOnFirstSave)
-    fs::create_directories(InDirectory(editor.directories.start, editor.settings.templatesDirectory), made);
+    fs::create_directories(InDirectory(editor.files.directories.start, editor.settings.templatesDirectory), made);
   const fs::path directory = EnterTemplatesDirectory(editor);
   return WriteLevelFile(editor, InDirectory(directory, TemplateFile(directory, name)));
 }

@@ -27,7 +27,7 @@ bool WriteMapPicture(Editor& editor) {
   const LevelSettings& settings = editor.document.settings();
   const std::string name = MapPictureFileName(settings.author, settings.mapName);
   std::string png, error;
-  const std::filesystem::path file = InDirectory(editor.directories.picture, name);
+  const std::filesystem::path file = InDirectory(editor.files.directories.picture, name);
   if (!EncodePng(RenderMapPicture(editor), png, error) || !WriteFileSafely(file, png, error)) {
     const std::string line = "could not write " + name + ": " + error;
     editor.log.Append(line);

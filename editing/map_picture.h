@@ -31,7 +31,7 @@ std::string MapPictureFileName(std::string_view author, std::string_view mapName
 Picture RenderMapPicture(const Editor& editor);
 
 // Writes the picture beside the level file written last (into
-// editor.directories.picture) through the safe write, then logs "screenshot saved as <name>.",
+// editor.files.directories.picture) through the safe write, then logs "screenshot saved as <name>.",
 // "all done." and an empty line. A picture that cannot be written is reported
 // as "could not write <name>: <reason>" in the log and a message box. Returns
 // whether it was written.

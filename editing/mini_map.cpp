@@ -58,7 +58,7 @@ void PaintMiniMap(const Editor& editor, Picture& out, Pixel background) {
   }
   // The outline of the 20 x 13 view, 80 x 52 pixels. On a level smaller than
   // the view its far edges fall outside the picture and are clipped.
-  SolidOutline(out, kMiniMapCellPixels * editor.viewX, kMiniMapCellPixels * editor.viewY,
+  SolidOutline(out, kMiniMapCellPixels * editor.view.x, kMiniMapCellPixels * editor.view.y,
                kMiniMapCellPixels * kViewColumns, kMiniMapCellPixels * kViewRows, Rgb(0, 0, 0));
 }
 
@@ -71,8 +71,8 @@ void MiniMapPointer(Editor& editor, int x, int y) {
   if (b < 0) b = 0;
   const long column = a / kMiniMapCellPixels;
   const long row = b / kMiniMapCellPixels;
-  editor.viewX = static_cast<int>(std::clamp(column, 0L, static_cast<long>(HorizontalLimit(editor))));
-  editor.viewY = static_cast<int>(std::clamp(row, 0L, static_cast<long>(VerticalLimit(editor))));
+  editor.view.x = static_cast<int>(std::clamp(column, 0L, static_cast<long>(HorizontalLimit(editor))));
+  editor.view.y = static_cast<int>(std::clamp(row, 0L, static_cast<long>(VerticalLimit(editor))));
   editor.desktop.InvalidateMiniMap();
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();

@@ -46,7 +46,7 @@ int PaletteWindowHeight(const PaletteGrid& grid);
 // The grid for the palette list as it is now.
 PaletteGrid CurrentPaletteGrid(const Editor& editor);
 
-// Lays the palette out anew (kept in editor.paletteGrid for the mouse) and
+// Lays the palette out anew (kept in editor.catalogue.paletteGrid for the mouse) and
 // paints it into out, which becomes the client size: background, then for
 // each entry its picture with its top-left pixel at (32 c + 9, 32 r + 9) and a
 // one-pixel black frame from (32 c + 8, 32 r + 8), 32 x 32. The frame is drawn

@@ -10,13 +10,13 @@
 namespace quarrion {
 
 std::string ModeDisplay(const Editor& editor) {
-  if (editor.rubberBandMode) return "Rubberband";
-  return std::string(DisplayName(editor.current.kind));
+  if (editor.modes.rubberBandMode) return "Rubberband";
+  return std::string(DisplayName(editor.catalogue.current.kind));
 }
 
 CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
   if (editor.settings.cursorOption == 0) return CursorShape::Arrow;
-  if (editor.rubberBandMode) return editor.bandClickState == 0 ? CursorShape::BandStart : CursorShape::BandEnd;
+  if (editor.modes.rubberBandMode) return editor.modes.bandClickState == 0 ? CursorShape::BandStart : CursorShape::BandEnd;
   if (ctrl) return CursorShape::Erase;
   if (shift) return CursorShape::Pick;
   return CursorShape::Paint;
@@ -25,57 +25,57 @@ CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
 void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   const auto cell = geometry.CellAt(x, y);
   const auto grid = GridCellAt(editor, geometry, x, y);
-  editor.pointer.gridCell = grid ? *grid : -1;
+  editor.view.pointer.gridCell = grid ? *grid : -1;
   if (!cell) {
-    editor.pointer.column = "-";
-    editor.pointer.row = "-";
+    editor.view.pointer.column = "-";
+    editor.view.pointer.row = "-";
     return;
   }
-  editor.pointer.column = std::to_string(cell->column);
-  editor.pointer.row = std::to_string(cell->row);
-  editor.pointer.cursor = ChooseCursor(editor, ctrl, shift);
+  editor.view.pointer.column = std::to_string(cell->column);
+  editor.view.pointer.row = std::to_string(cell->row);
+  editor.view.pointer.cursor = ChooseCursor(editor, ctrl, shift);
 }
 
 void KeyDown(Editor& editor, Key key) {
   if (editor.settings.cursorOption == 0) return;
   if (key == Key::Control)
-    editor.pointer.cursor = CursorShape::Erase;
+    editor.view.pointer.cursor = CursorShape::Erase;
   else if (key == Key::Shift)
-    editor.pointer.cursor = CursorShape::Pick;
+    editor.view.pointer.cursor = CursorShape::Pick;
 }
 
 void KeyUp(Editor& editor, Key) {
   if (editor.settings.cursorOption == 0) return;
-  editor.pointer.cursor = CursorShape::Paint;
+  editor.view.pointer.cursor = CursorShape::Paint;
 }
 
 std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry, int x, int y) {
   const auto cell = geometry.CellAt(x, y);
   if (!cell) return std::nullopt;
-  const int gx = editor.viewX + cell->column;
-  const int gy = editor.viewY + cell->row;
+  const int gx = editor.view.x + cell->column;
+  const int gy = editor.view.y + cell->row;
   if (!InGrid(gx, gy)) return std::nullopt;
   return CellIndex(gx, gy);
 }
 
 void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
-  editor.stroke = Stroke{};
+  editor.view.stroke = Stroke{};
   const auto cell = GridCellAt(editor, geometry, x, y);
   if (!cell) return;
-  if (editor.rubberBandMode) {
+  if (editor.modes.rubberBandMode) {
     BandClick(editor, *cell);
     // The cursor tells at once whether the next click starts or ends a band.
-    editor.pointer.cursor = ChooseCursor(editor, ctrl, shift);
+    editor.view.pointer.cursor = ChooseCursor(editor, ctrl, shift);
     return;
   }
   // Only a plain paint or a Ctrl erase goes on as a stroke; a Fill or a pick does not.
-  if (!editor.fillSwitch && !shift) editor.stroke = Stroke{true, ctrl, *cell};
+  if (!editor.modes.fillSwitch && !shift) editor.view.stroke = Stroke{true, ctrl, *cell};
   ClickCell(editor, CellX(*cell), CellY(*cell), ctrl, shift);
 }
 
 void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
-  Stroke& stroke = editor.stroke;
-  if (!stroke.active || editor.rubberBandMode) return;
+  Stroke& stroke = editor.view.stroke;
+  if (!stroke.active || editor.modes.rubberBandMode) return;
   const auto cell = GridCellAt(editor, geometry, x, y);
   if (!cell || *cell == stroke.lastCell) return;
   // The cells on the line from the last one, so a quick drag leaves no gaps.
@@ -104,8 +104,8 @@ void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
 }
 
 void LeftRelease(Editor& editor) {
-  if (editor.stroke.active) EndStroke(editor);
-  editor.stroke = Stroke{};
+  if (editor.view.stroke.active) EndStroke(editor);
+  editor.view.stroke = Stroke{};
 }
 
 std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl) {

@@ -18,7 +18,7 @@ struct Editor;
 // band end 10117).
 enum class CursorShape { Arrow, Paint, Erase, Pick, BandStart, BandEnd };
 
-// What the pointer display and the cursor show; kept in editor.pointer. The
+// What the pointer display and the cursor show; kept in editor.view.pointer. The
 // shell reads it after each call below (they do not call RefreshControls, as
 // they run for every mouse move).
 struct PointerState {

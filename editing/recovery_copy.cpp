@@ -50,10 +50,10 @@ bool Running(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno
 std::string CopyText(const Editor& editor) {
   std::string text;
   text += kFileLine;
-  AppendLuaString(text, editor.levelFile.string());
+  AppendLuaString(text, editor.files.level.string());
   text += kEol;
   text += kPackLine;
-  AppendLuaString(text, editor.levelPack.string());
+  AppendLuaString(text, editor.files.pack.string());
   text += kEol;
   text += FormatLevel(editor.document, editor.images);
   return text;
@@ -136,7 +136,7 @@ bool WriteRecoveryCopy(Editor& editor) {
   RecoveryState& state = editor.recovery;
   const fs::path copy = RecoveryCopyPath(editor);
   std::string error;
-  if (!MakePrivateDirectory(editor.recoveryDirectory, error) || !WritePrivateFile(copy, CopyText(editor), error)) {
+  if (!MakePrivateDirectory(editor.recovery.directory, error) || !WritePrivateFile(copy, CopyText(editor), error)) {
     if (!state.failureLogged) editor.log.Append("could not write the recovery copy " + copy.string() + ": " + error);
     state.failureLogged = true;
     return false;
@@ -176,12 +176,12 @@ void RemoveUnfinishedCopies(const fs::path& directory) {
 }  // namespace
 
 fs::path RecoveryCopyPath(const Editor& editor) {
-  if (editor.recoveryDirectory.empty()) return {};
-  return editor.recoveryDirectory / (std::string(kCopyPrefix) + std::to_string(::getpid()) + ".lua");
+  if (editor.recovery.directory.empty()) return {};
+  return editor.recovery.directory / (std::string(kCopyPrefix) + std::to_string(::getpid()) + ".lua");
 }
 
 std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady_clock::time_point now) {
-  if (editor.recoveryDirectory.empty()) return std::nullopt;
+  if (editor.recovery.directory.empty()) return std::nullopt;
   RecoveryState& state = editor.recovery;
   const std::uint64_t revision = editor.document.revision();
   if (revision != state.seen) {
@@ -216,9 +216,9 @@ void RemoveRecoveryCopy(Editor& editor) {
 }
 
 std::optional<fs::path> OrphanedRecoveryCopy(const Editor& editor) {
-  if (editor.recoveryDirectory.empty()) return std::nullopt;
+  if (editor.recovery.directory.empty()) return std::nullopt;
   std::error_code ec;
-  for (fs::directory_iterator it(editor.recoveryDirectory, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(editor.recovery.directory, ec), end; !ec && it != end; it.increment(ec)) {
     const auto owner = CopyOwner(it->path());
     if (!owner || *owner == ::getpid() || Running(*owner)) continue;
     std::error_code statusError;
@@ -228,8 +228,8 @@ std::optional<fs::path> OrphanedRecoveryCopy(const Editor& editor) {
 }
 
 void OfferRecovery(Editor& editor) {
-  if (editor.recoveryDirectory.empty()) return;
-  RemoveUnfinishedCopies(editor.recoveryDirectory);
+  if (editor.recovery.directory.empty()) return;
+  RemoveUnfinishedCopies(editor.recovery.directory);
   const auto copy = OrphanedRecoveryCopy(editor);
   if (!copy) return;
   std::string text, error;
@@ -245,8 +245,8 @@ void OfferRecovery(Editor& editor) {
     ReadLevelText(editor, contents.level);
     // The restored level has the file and pack it had, so Save goes where it
     // would have gone; it was never saved, so it counts as modified.
-    editor.levelFile = contents.levelFile;
-    editor.levelPack = contents.levelPack;
+    editor.files.level = contents.levelFile;
+    editor.files.pack = contents.levelPack;
     editor.document.ForgetHistory();
     // Its own copy at once, before the one it came from goes.
     keepItsLevel = !WriteRecoveryCopy(editor);

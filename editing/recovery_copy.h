@@ -25,7 +25,7 @@ inline constexpr std::chrono::seconds kRecoverySettle{1};
 inline constexpr std::chrono::seconds kRecoveryLatest{5};
 inline constexpr std::chrono::seconds kRecoveryRetry{30};
 
-// The copy in editor.recoveryDirectory ("" keeps none).
+// The copy in editor.recovery.directory ("" keeps none).
 std::filesystem::path RecoveryCopyPath(const Editor& editor);
 // Looks at the level at the given time: notes a change since the last look,
 // writes the copy when it is due, and removes it once the level is no longer

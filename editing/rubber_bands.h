@@ -13,7 +13,7 @@ struct Editor;
 
 // The band being made and the rubber-band window's state, in the session.
 struct BandState {
-  int firstCell = -1;     // the first end, while editor.bandClickState is 1
+  int firstCell = -1;     // the first end, while editor.modes.bandClickState is 1
   std::string text;       // the band text made so far
   int nameCounter = 0;    // automatic names "Rub%04d" / "Rub%02d", for the whole run
   int selected = -1;      // the band selected in the list, -1 for none; drawn highlighted

@@ -7,7 +7,7 @@ namespace quarrion {
 
 StatusTexts StatusOf(const Editor& editor) {
   StatusTexts status;
-  const int cell = editor.pointer.gridCell;
+  const int cell = editor.view.pointer.gridCell;
   if (cell >= 0 && cell < kCellCount) {
     status.position = "x " + std::to_string(CellX(cell)) + ", y " + std::to_string(CellY(cell));
     for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
@@ -19,7 +19,7 @@ StatusTexts StatusOf(const Editor& editor) {
   }
   status.size = std::to_string(editor.document.levelw()) + " x " + std::to_string(editor.document.levelh());
   if (editor.document.history().canUndo()) status.undo = UndoText(editor);
-  status.check = editor.saveCheckNote;
+  status.check = editor.files.saveCheckNote;
   return status;
 }
 

@@ -11,8 +11,8 @@ namespace quarrion {
 namespace fs = std::filesystem;
 
 std::string WindowCaption(const Editor& editor) {
-  std::string caption = editor.caption;
-  if (!editor.levelFile.empty()) caption += " - " + editor.levelFile.filename().string();
+  std::string caption = editor.modes.caption;
+  if (!editor.files.level.empty()) caption += " - " + editor.files.level.filename().string();
   if (editor.document.modified()) caption += " *";
   return caption;
 }
@@ -31,11 +31,11 @@ bool ConfirmLosingWork(Editor& editor) {
 
 bool SaveLevel(Editor& editor) {
   std::error_code ec;
-  if (!editor.levelPack.empty() && fs::is_directory(editor.levelPack.parent_path(), ec))
-    return SaveIntoLevelPack(editor, editor.levelPack);
+  if (!editor.files.pack.empty() && fs::is_directory(editor.files.pack.parent_path(), ec))
+    return SaveIntoLevelPack(editor, editor.files.pack);
   return SaveToLevelPack(editor);
 }
 
-void LearnLevelPack(Editor& editor, const fs::path& levelFile) { editor.levelPack = FindPackListing(levelFile); }
+void LearnLevelPack(Editor& editor, const fs::path& levelFile) { editor.files.pack = FindPackListing(levelFile); }
 
 }  // namespace quarrion

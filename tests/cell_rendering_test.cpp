@@ -68,7 +68,7 @@ TEST(CellRendering, ActorOnFloorShowsTheFloorThroughMagenta) {
 
 TEST(CellRendering, EmptyFloorIsADarkSquareWithADottedOutline) {
   RenderFixture f;
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   EraseObject(f.editor, CellIndex(2, 2));
   f.Place("it-key", 2, 2);
   const Picture p = f.Draw(2, 2);
@@ -121,7 +121,7 @@ TEST(CellRendering, GridOnlyWhenSwitchedOn) {
   Picture p = f.Draw(0, 0);
   EXPECT_EQ(p.at(16, 16), kFloor);
   EXPECT_EQ(p.at(47, 47), kFloor);
-  f.editor.gridShown = true;
+  f.editor.view.gridShown = true;
   f.Place("st-oxyd", 0, 0);
   p = f.Draw(0, 0);
   EXPECT_EQ(p.at(16, 16), kBlack);  // over everything
@@ -134,7 +134,7 @@ TEST(CellRendering, GridOnlyWhenSwitchedOn) {
 TEST(CellRendering, ReturnsWhetherALayerWasDrawn) {
   RenderFixture f;
   Picture target(32, 32);
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   EraseObject(f.editor, CellIndex(1, 1));
   EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 1)));
   EXPECT_TRUE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 2)));
@@ -172,8 +172,8 @@ TEST(CellRendering, PictureByNameNormalisesAndClips) {
 TEST(CellRendering, ViewShowsTheGridFromTheOffsets) {
   RenderFixture f;
   f.editor.document.SetSize(58, 37);
-  f.editor.viewX = 38;
-  f.editor.viewY = 24;
+  f.editor.view.x = 38;
+  f.editor.view.y = 24;
   f.Place("ac-blackball", 38, 24);  // view cell (0, 0)
   f.Place("it-key", 57, 36);        // view cell (19, 12)
   Picture view;

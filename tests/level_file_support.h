@@ -51,7 +51,7 @@ struct LevelFixtureEditor : EditorFixture {
   }
   void EraseFloors() {
     const LevelDocument::Unrecorded building(editor.document);
-    editor.current.kind = ObjectKind::Floors;
+    editor.catalogue.current.kind = ObjectKind::Floors;
     for (int i = 0; i < kCellCount; ++i) EraseObject(editor, i);
   }
   // A new function; its position in the list.
@@ -118,7 +118,7 @@ inline std::string DumpLevel(const Editor& e) {
   std::ostringstream out;
   const LevelDocument& m = e.document;
   const LevelSettings& s = m.settings();
-  out << "size " << m.levelw() << " " << m.levelh() << " button " << e.mapSizeButton << "\n";
+  out << "size " << m.levelw() << " " << m.levelh() << " button " << e.view.mapSizeButton << "\n";
   out << "name " << LuaString(s.mapName) << " author " << LuaString(s.author) << "\n";
   out << "reset-after-death " << s.resetAfterDeath << " shuffle " << s.shuffleOxyds << " force "
       << LuaString(s.forceX) << " " << LuaString(s.forceY) << "\n";

@@ -33,12 +33,12 @@ TEST(Templates, ListsTheLuaFilesSortedIgnoringCase) {
     f.dir.Write(std::string("templates/") + name, "-- NAME=x\r\n");
   fs::create_directory(f.dir / "templates" / "folder.lua");
   EXPECT_EQ(ListTemplates(f.editor), (std::vector<std::string>{"A.lua", "a2.lua", "b.lua", "Zed.lua"}));
-  EXPECT_EQ(f.editor.directories.chosen, fs::path(f.editor.settings.templatesDirectory));
+  EXPECT_EQ(f.editor.files.directories.chosen, fs::path(f.editor.settings.templatesDirectory));
 
   // A missing directory leaves the directory chosen last as it was.
   f.editor.settings.templatesDirectory = (f.dir / "gone").string();
   ListTemplates(f.editor);
-  EXPECT_EQ(f.editor.directories.chosen, f.dir / "templates");
+  EXPECT_EQ(f.editor.files.directories.chosen, f.dir / "templates");
   EXPECT_EQ(fs::current_path(), f.before);
 }
 

@@ -90,9 +90,9 @@ TEST(MapPicture, IsTheViewAtItsOffsetsReducedByAveraging) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.viewX) + "," + std::to_string(c.viewY) + (c.grid ? " grid" : ""));
     PictureFixture f;
-    f.editor.viewX = c.viewX;
-    f.editor.viewY = c.viewY;
-    f.editor.gridShown = c.grid;
+    f.editor.view.x = c.viewX;
+    f.editor.view.y = c.viewY;
+    f.editor.view.gridShown = c.grid;
     // Known cells at known view places: plain stone at view (3, 2), the
     // patterned stone at (19, 12), water at (0, 12).
     f.Place("st-plain", c.viewX + 3, c.viewY + 2);
@@ -127,7 +127,7 @@ TEST(MapPicture, HoldsTheCellsButNotTheBands) {
   f.Place("ac-blackball", 2, 2);
   f.Place("st-band", 12, 9);
   const Picture without = RenderMapPicture(f.editor);
-  f.editor.rubberBandMode = true;
+  f.editor.modes.rubberBandMode = true;
   BandClick(f.editor, CellIndex(2, 2));
   BandClick(f.editor, CellIndex(12, 9));
   ASSERT_EQ(f.editor.document.bands().count(), 1);

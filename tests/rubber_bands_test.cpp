@@ -20,7 +20,7 @@ namespace {
 using testing::EditorFixture;
 
 struct BandFixture : EditorFixture {
-  BandFixture() { editor.rubberBandMode = true; }
+  BandFixture() { editor.modes.rubberBandMode = true; }
   void Click(int x, int y) { BandClick(editor, CellIndex(x, y)); }
   std::string Name(ObjectKind kind, int x, int y) const { return std::string(At(kind, x, y).attribute(kAttrName).view()); }
   const BandList& Bands() const { return editor.document.bands(); }
@@ -35,14 +35,14 @@ TEST(BandClicks, MakeBandsAsTheClickProtocolSays) {
 
   // No actor under the first click: nothing starts.
   f.Click(5, 3);
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
   // Two unnamed actors right after start-up: Rub0000 and Rub0001.
   f.Click(1, 1);
-  EXPECT_EQ(f.editor.bandClickState, 1);
+  EXPECT_EQ(f.editor.modes.bandClickState, 1);
   f.Click(8, 8);  // neither actor nor stone: the first end stays chosen
-  EXPECT_EQ(f.editor.bandClickState, 1);
+  EXPECT_EQ(f.editor.modes.bandClickState, 1);
   f.Click(4, 2);
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
   EXPECT_EQ(f.Name(ObjectKind::Actors, 1, 1), "Rub0000");
   EXPECT_EQ(f.Name(ObjectKind::Actors, 4, 2), "Rub0001");
   ASSERT_EQ(f.Bands().count(), 1);
@@ -67,7 +67,7 @@ TEST(BandClicks, MakeBandsAsTheClickProtocolSays) {
   f.Click(1, 1);
   EXPECT_EQ(f.Bands().texts.at(2),
             "AddRubberBand(vexlor.GetNamedObject(\"Rub0000\"), vexlor.GetNamedObject(\"Rub0000\"), 10)");
-  EXPECT_EQ(f.editor.rubber.nameCounter, 3);
+  EXPECT_EQ(f.editor.modes.rubber.nameCounter, 3);
 }
 
 TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
@@ -82,8 +82,8 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
 
   // Set with 25 on the second band changes its force alone.
   SelectBand(f.editor, 1);
-  EXPECT_EQ(f.editor.rubber.forceText, "10");
-  f.editor.rubber.forceText = "25";
+  EXPECT_EQ(f.editor.modes.rubber.forceText, "10");
+  f.editor.modes.rubber.forceText = "25";
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.items(), (std::vector<std::string>{"10", "25", "10"}));
   EXPECT_EQ(UndoText(f.editor), "Undo Band Force");
@@ -137,7 +137,7 @@ TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
   f.Click(1, 1);
   f.Click(4, 2);
   EXPECT_EQ(SelectedBand(f.editor), -1);
-  f.editor.rubber.forceText = "99";
+  f.editor.modes.rubber.forceText = "99";
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.at(0), "10");
 
@@ -182,7 +182,7 @@ TEST(BandLines, DrawnCentreToCentreTheSelectedOneMarked) {
   f.Click(2, 2), f.Click(6, 2);
   f.Click(6, 2), f.Click(2, 8);
   f.Click(2, 8);  // a stone cannot start a band
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
   f.Click(9, 3), f.Click(30, 3);
   Picture view;
   PaintView(f.editor, view);
@@ -234,12 +234,12 @@ TEST(BandClicks, TheCursorShowsWhetherTheNextClickStartsOrEndsABand) {
   f.Place("ac-blackball", 1, 1);
   const ViewGeometry view;
   LeftClick(f.editor, view, 32 + 5, 32 + 5, false, false);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::BandEnd);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::BandEnd);
   LeftClick(f.editor, view, 32 + 5, 32 + 5, false, false);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::BandStart);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::BandStart);
   EXPECT_EQ(f.Bands().count(), 1);
   LeftClick(f.editor, view, 700, 5, false, false);  // outside the view: over no cell
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
 }
 
 }  // namespace

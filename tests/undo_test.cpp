@@ -69,23 +69,23 @@ class RandomUser {
 
   void Act() {
     Editor& e = f_.editor;
-    const int x = Pick(e.viewX, e.viewX + kViewColumns - 1);
-    const int y = Pick(e.viewY, e.viewY + kViewRows - 1);
+    const int x = Pick(e.view.x, e.view.x + kViewColumns - 1);
+    const int y = Pick(e.view.y, e.view.y + kViewRows - 1);
     static const char* const kItems[] = {"fl-water", "st-brick", "st-oxyd", "it-key", "ac-blackball", "fl-normal",
                                          "st-mirror-p_02"};
     const char* item = kItems[Pick(0, 6)];
     switch (Pick(0, 15)) {
       case 0:
       case 1: {
-        e.current.text = item;
+        e.catalogue.current.text = item;
         ClickCell(e, x, y, false, false);
         break;
       }
       case 2: ClickCell(e, x, y, true, false); break;
       case 3: ClickCell(e, x, y, false, true); break;  // a pick changes nothing
       case 4: {
-        e.current.text = item;
-        e.fillSwitch = true;
+        e.catalogue.current.text = item;
+        e.modes.fillSwitch = true;
         ClickCell(e, x, y, false, false);
         break;
       }
@@ -126,9 +126,9 @@ class RandomUser {
         break;
       case 15: {
         // A drag stroke over a few cells.
-        e.current.text = item;
+        e.catalogue.current.text = item;
         const ViewGeometry view;
-        LeftClick(e, view, 32 * (x - e.viewX) + 5, 32 * (y - e.viewY) + 5, Pick(0, 1) == 1, false);
+        LeftClick(e, view, 32 * (x - e.view.x) + 5, 32 * (y - e.view.y) + 5, Pick(0, 1) == 1, false);
         for (int i = 0; i < 3; ++i) LeftDrag(e, view, Pick(0, 639), Pick(0, 415));
         LeftRelease(e);
         break;
@@ -192,7 +192,7 @@ TEST(UndoProperty, UndoingEverythingGivesBackTheStartAndRedoingGivesBackTheEnd) 
 
 TEST(Undo, AClickIsOneStepAndItsCellIsDrawnAgainAlone) {
   LevelFixtureEditor f;
-  f.editor.current.text = "st-brick";
+  f.editor.catalogue.current.text = "st-brick";
   ClickCell(f.editor, 3, 4, false, false);
   ClickCell(f.editor, 5, 4, false, false);
   ClickCell(f.editor, 5, 4, false, true);  // pick: no step
@@ -208,7 +208,7 @@ TEST(Undo, AClickIsOneStepAndItsCellIsDrawnAgainAlone) {
   EXPECT_EQ(RedoText(f.editor), "Redo Paint");
 
   // A changed cell outside the view is not drawn.
-  f.editor.viewX = 10;
+  f.editor.view.x = 10;
   f.desktop.ClearCalls();
   ASSERT_TRUE(UndoStep(f.editor));
   EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"minimap"}));
@@ -218,7 +218,7 @@ TEST(Undo, AClickIsOneStepAndItsCellIsDrawnAgainAlone) {
 
 TEST(Undo, ADragPaintsEveryCellOnItsWayAsOneStep) {
   LevelFixtureEditor f;
-  f.editor.current.text = "fl-water";
+  f.editor.catalogue.current.text = "fl-water";
   const ViewGeometry view;
   LeftClick(f.editor, view, 5, 5, false, false);     // cell 0,0
   LeftDrag(f.editor, view, 3 * 32 + 5, 5);          // on to 3,0: 1,0 and 2,0 on the way
@@ -279,9 +279,9 @@ TEST(Undo, UndoingAMapSizeKeepsTheViewInsideTheLevel) {
   ASSERT_TRUE(UndoStep(f.editor));
   EXPECT_EQ(f.editor.document.levelw(), 20);
   EXPECT_EQ(f.editor.document.levelh(), 13);
-  EXPECT_EQ(f.editor.viewX, 0);
-  EXPECT_EQ(f.editor.viewY, 0);
-  EXPECT_EQ(f.editor.mapSizeButton, kFirstMapSizeButton);
+  EXPECT_EQ(f.editor.view.x, 0);
+  EXPECT_EQ(f.editor.view.y, 0);
+  EXPECT_EQ(f.editor.view.mapSizeButton, kFirstMapSizeButton);
   EXPECT_TRUE(f.desktop.Called("view"));
   EXPECT_TRUE(f.desktop.Called("minimap"));
 }
@@ -293,7 +293,7 @@ TEST(Undo, WritingAndReadingMarkTheLevelClean) {
   EXPECT_TRUE(f.editor.document.modified());
   ASSERT_TRUE(WriteLevelFile(f.editor, dir / "a.lua"));
   EXPECT_FALSE(f.editor.document.modified());
-  f.editor.current.text = "st-oxyd";
+  f.editor.catalogue.current.text = "st-oxyd";
   ClickCell(f.editor, 2, 2, false, false);
   EXPECT_TRUE(f.editor.document.modified());
   UndoStep(f.editor);

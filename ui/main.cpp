@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   // The one look at the process's working directory: every relative name the
   // editor meets at start-up is taken from here, and nothing changes it.
   std::error_code here;
-  editor.directories.start = std::filesystem::current_path(here);
-  editor.recoveryDirectory = quarrion::DefaultRecoveryDirectory();
-  editor.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
+  editor.files.directories.start = std::filesystem::current_path(here);
+  editor.recovery.directory = quarrion::DefaultRecoveryDirectory();
+  editor.places.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));

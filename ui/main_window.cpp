@@ -129,7 +129,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   rubber_->hide();
   wait_ = new WaitWindow(this);
 
-  setWindowTitle(QString::fromStdString(editor_.caption));
+  setWindowTitle(QString::fromStdString(editor_.modes.caption));
   // While the level has changes, a copy of it is kept for a crash. The core
   // decides when it is written; after each change this timer is set for then.
   recoveryTimer_ = new QTimer(this);
@@ -178,7 +178,7 @@ void MainWindow::OpenWindow(ShellWindow window) {
       ShowHelpDialog(new KeyboardShortcutsDialog(CommandHelp(commands_->shortcuts()), this));
       break;
     case ShellWindow::About: {
-      const std::filesystem::path tiles = InDirectory(editor_.directories.start, editor_.gfxDirectory);
+      const std::filesystem::path tiles = InDirectory(editor_.files.directories.start, editor_.places.gfxDirectory);
       ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
       break;
     }
@@ -233,13 +233,13 @@ void MainWindow::UseRecentStore(QSettings* store) {
   std::vector<std::filesystem::path> files;
   for (const QString& file : store->value(QStringLiteral("recentLevels")).toStringList())
     files.emplace_back(file.toStdString());
-  editor_.recent.Set(files);
+  editor_.files.recent.Set(files);
   RefreshRecentMenu();
 }
 
 void MainWindow::RefreshRecentMenu() {
-  if (!recentMenu_ || recentShown_ == editor_.recent.files()) return;
-  recentShown_ = editor_.recent.files();
+  if (!recentMenu_ || recentShown_ == editor_.files.recent.files()) return;
+  recentShown_ = editor_.files.recent.files();
   recentMenu_->clear();
   QStringList stored;
   for (const std::filesystem::path& file : recentShown_) {
@@ -326,12 +326,12 @@ void MainWindow::BindControls() {
   bindSwitch(kResetAfterDeathBox, SettingsSwitch::ResetAfterDeath);
   bindSwitch(kShuffleOxydsBox, SettingsSwitch::ShuffleOxyds);
   if (auto* button = built_.Named<QAbstractButton>(kFillSwitch))
-    connect(button, &QAbstractButton::clicked, this, [this](bool on) { editor_.fillSwitch = on; });
+    connect(button, &QAbstractButton::clicked, this, [this](bool on) { editor_.modes.fillSwitch = on; });
 
   if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
-    connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.groupSelection = row; });
+    connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.catalogue.groupSelection = row; });
     connect(groups, &QListWidget::itemDoubleClicked, this, [this, groups](QListWidgetItem* item) {
-      editor_.groupSelection = groups->row(item);
+      editor_.catalogue.groupSelection = groups->row(item);
       ListDoubleClick(editor_, command::kGroupList);
       RefreshControls();
     });
@@ -348,7 +348,7 @@ void MainWindow::Dispatch(int number) {
 }
 
 void MainWindow::FollowQuit() {
-  if (editor_.quitRequested && !closing_) close();
+  if (editor_.modes.quitRequested && !closing_) close();
 }
 
 void MainWindow::ScrollAction(int scrollBar, int action) {
@@ -408,8 +408,8 @@ void MainWindow::RefreshScrollBars() {
 }
 
 void MainWindow::RefreshPointer() {
-  SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.pointer.column);
-  SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.pointer.row);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.view.pointer.column);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.view.pointer.row);
   if (status_.size() == 5) {
     const StatusTexts texts = StatusOf(editor_);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
@@ -421,8 +421,8 @@ void MainWindow::RefreshPointer() {
       status_[i]->setAccessibleDescription(text);
     }
   }
-  if (editor_.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
-  else mapView_->setCursor(CursorFor(editor_.pointer.cursor));
+  if (editor_.view.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
+  else mapView_->setCursor(CursorFor(editor_.view.pointer.cursor));
 }
 
 void MainWindow::RefreshControls() {
@@ -433,7 +433,7 @@ void MainWindow::RefreshControls() {
   // any command may have changed either.
   if (palette_) palette_->update();
   if (miniMap_) miniMap_->update();
-  SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.current.text);
+  SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.catalogue.current.text);
   SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_));
   RefreshPointer();
 
@@ -447,13 +447,13 @@ void MainWindow::RefreshControls() {
   SetTextIfChanged(built_.Named<QLineEdit>(kForceYEdit), s.forceY);
   SetChecked(built_.Named<QAbstractButton>(kResetAfterDeathBox), s.resetAfterDeath);
   SetChecked(built_.Named<QAbstractButton>(kShuffleOxydsBox), s.shuffleOxyds);
-  SetChecked(built_.Named<QAbstractButton>(kFillSwitch), editor_.fillSwitch);
-  SetChecked(built_.Named<QAbstractButton>(kGridSwitch), editor_.gridShown);
+  SetChecked(built_.Named<QAbstractButton>(kFillSwitch), editor_.modes.fillSwitch);
+  SetChecked(built_.Named<QAbstractButton>(kGridSwitch), editor_.view.gridShown);
 
   // The map-size radio buttons: the checked one, or none.
   if (const auto it = built_.groups.find("mapsize"); it != built_.groups.end()) {
     QButtonGroup* group = it->second;
-    QAbstractButton* want = group->button(editor_.mapSizeButton);
+    QAbstractButton* want = group->button(editor_.view.mapSizeButton);
     if (group->checkedButton() != want) {
       group->setExclusive(false);
       for (QAbstractButton* b : group->buttons()) b->setChecked(b == want);
@@ -463,12 +463,12 @@ void MainWindow::RefreshControls() {
 
   if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
     const QSignalBlocker block(groups);
-    if (groups->count() != editor_.groupList.count()) {
+    if (groups->count() != editor_.catalogue.groupList.count()) {
       groups->clear();
-      for (const std::string& title : editor_.groupList.items()) groups->addItem(QString::fromStdString(title));
+      for (const std::string& title : editor_.catalogue.groupList.items()) groups->addItem(QString::fromStdString(title));
       FitGroupList(groups);
     }
-    if (groups->currentRow() != editor_.groupSelection) groups->setCurrentRow(editor_.groupSelection);
+    if (groups->currentRow() != editor_.catalogue.groupSelection) groups->setCurrentRow(editor_.catalogue.groupSelection);
   }
 
   RefreshScrollBars();
@@ -567,7 +567,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The start-up sequence runs once, before the first paint of the window:
   // until it has run there are no tiles and no level to show.
-  if (editor_.startupPending) {
+  if (editor_.modes.startupPending) {
     RunStartup(editor_);
     RefreshControls();
     log_->Sync();
@@ -587,7 +587,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box asks before changes are lost, as Exit does (Exit has asked already).
-  if (!editor_.quitRequested && !ConfirmLosingWork(editor_)) {
+  if (!editor_.modes.quitRequested && !ConfirmLosingWork(editor_)) {
     event->ignore();
     RefreshControls();
     return;

@@ -34,7 +34,7 @@ void MapView::paintEvent(QPaintEvent* event) {
   painter.drawImage(event->rect(), image, event->rect());
   // A level file was just written: this paint is the one that serves its
   // picture request. The tool windows come back after the paint, not inside it.
-  if (editor_.deferredPicture)
+  if (editor_.modes.deferredPicture)
     QTimer::singleShot(0, this, [this] {
       if (ServeDeferredPicture(editor_)) changed_();
     });
@@ -61,7 +61,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   PointerMoved(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
-  if (event->buttons().testFlag(Qt::LeftButton) && editor_.stroke.active) {
+  if (event->buttons().testFlag(Qt::LeftButton) && editor_.view.stroke.active) {
     LeftDrag(editor_, geometryOfView(), p.x(), p.y());
     changed_();
   } else {

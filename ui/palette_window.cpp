@@ -43,8 +43,8 @@ bool PaletteWindow::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int entry = PaletteEntryAt(editor_, help->pos().x(), help->pos().y());
-    if (editor_.palette.entries.contains(entry))
-      QToolTip::showText(help->globalPos(), QString::fromStdString(editor_.palette.entries.at(entry)), this);
+    if (editor_.catalogue.palette.entries.contains(entry))
+      QToolTip::showText(help->globalPos(), QString::fromStdString(editor_.catalogue.palette.entries.at(entry)), this);
     else
       QToolTip::hideText();
     return true;
