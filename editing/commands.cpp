@@ -122,10 +122,12 @@ constexpr Command kCommands[] = {
     // Redo keeps both of its keys on every platform: the platforms do not agree on one.
     {.name = "undo", .number = kUndo, .menu = "Edit", .label = "Undo", .help = "Undo the last step",
      .shortcut = {StandardKey::Undo, "Ctrl+Z"}, .run = [](Editor& e) { UndoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canUndo(); }, .text = UndoText},
+     .enabled = [](const Editor& e) { return e.document.history().canUndo(); },
+     .text = [](const Editor& e) { return UndoText(e.document); }},
     {.name = "redo", .number = kRedo, .menu = "Edit", .label = "Redo", .help = "Redo the step undone last",
      .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"}, .run = [](Editor& e) { RedoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canRedo(); }, .text = RedoText},
+     .enabled = [](const Editor& e) { return e.document.history().canRedo(); },
+     .text = [](const Editor& e) { return RedoText(e.document); }},
 
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode", .label = "All Floors",
      .tip = "Shows every floor in the palette.",

@@ -56,7 +56,7 @@ bool RedoStep(Editor& editor) {
   return applied.has_value();
 }
 
-std::string UndoText(const Editor& editor) { return WithName("Undo", editor.document.history().undoName()); }
-std::string RedoText(const Editor& editor) { return WithName("Redo", editor.document.history().redoName()); }
+std::string UndoText(const LevelDocument& level) { return WithName("Undo", level.history().undoName()); }
+std::string RedoText(const LevelDocument& level) { return WithName("Redo", level.history().redoName()); }
 
 }  // namespace quarrion

@@ -23,12 +23,12 @@ void MapSizeCommand(Editor& editor, int sizeIndex) {
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
 }
 
-int HorizontalLimit(const Editor& editor) { return std::max(0, editor.document.levelw() - kViewColumns); }
-int VerticalLimit(const Editor& editor) { return std::max(0, editor.document.levelh() - kViewRows); }
+int HorizontalLimit(const LevelDocument& level) { return std::max(0, level.levelw() - kViewColumns); }
+int VerticalLimit(const LevelDocument& level) { return std::max(0, level.levelh() - kViewRows); }
 
 void SetViewOffsets(Editor& editor, int x, int y) {
-  x = std::clamp(x, 0, HorizontalLimit(editor));
-  y = std::clamp(y, 0, VerticalLimit(editor));
+  x = std::clamp(x, 0, HorizontalLimit(editor.document));
+  y = std::clamp(y, 0, VerticalLimit(editor.document));
   if (x == editor.view.x && y == editor.view.y) return;
   editor.view.x = x;
   editor.view.y = y;
@@ -48,7 +48,7 @@ void ScrollByKey(Editor& editor, ViewKey key) {
     case ViewKey::PageUp: y -= kViewRows; break;
     case ViewKey::PageDown: y += kViewRows; break;
     case ViewKey::Home: y = 0; break;
-    case ViewKey::End: y = VerticalLimit(editor); break;
+    case ViewKey::End: y = VerticalLimit(editor.document); break;
   }
   SetViewOffsets(editor, x, y);
 }
@@ -71,7 +71,7 @@ void Scroll(Editor& editor, int scrollBar, ScrollRequest request, int thumbPosit
   if (!horizontal && scrollBar != kVerticalScrollBar) return;
   int& offset = horizontal ? editor.view.x : editor.view.y;
   const int page = horizontal ? kViewColumns : kViewRows;
-  const int limit = horizontal ? HorizontalLimit(editor) : VerticalLimit(editor);
+  const int limit = horizontal ? HorizontalLimit(editor.document) : VerticalLimit(editor.document);
 
   long next = offset;
   switch (request) {
@@ -101,12 +101,12 @@ void Wheel(Editor& editor, int delta, bool ctrl) {
   SetViewOffsets(editor, x, y);
 }
 
-ScrollBarState HorizontalScrollBarState(const Editor& editor) {
-  return {0, std::max(0, editor.document.levelw() - 1), kViewColumns, editor.view.x};
+ScrollBarState HorizontalScrollBarState(const LevelDocument& level, const ViewState& view) {
+  return {0, std::max(0, level.levelw() - 1), kViewColumns, view.x};
 }
 
-ScrollBarState VerticalScrollBarState(const Editor& editor) {
-  return {0, std::max(0, editor.document.levelh() - 1), kViewRows, editor.view.y};
+ScrollBarState VerticalScrollBarState(const LevelDocument& level, const ViewState& view) {
+  return {0, std::max(0, level.levelh() - 1), kViewRows, view.y};
 }
 
 }  // namespace quarrion

@@ -70,7 +70,7 @@ TEST(Templates, SaveLoadAndDelete) {
   EXPECT_EQ(f.editor.document.settings().mapName, "Demo");
   EXPECT_EQ(f.At(ObjectKind::Actors, 2, 3).attribute(kAttrName), "ball");
   EXPECT_EQ(f.editor.document.functions().count(), 1);
-  EXPECT_EQ(UndoText(f.editor), "Undo New from Template");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo New from Template");
   UndoStep(f.editor);
   EXPECT_EQ(FormatLevel(f.editor), empty);
 
@@ -79,7 +79,7 @@ TEST(Templates, SaveLoadAndDelete) {
   EXPECT_FALSE(LoadTemplate(f.editor, "missing.lua"));
   EXPECT_EQ(FormatLevel(f.editor), empty);
   EXPECT_EQ(f.desktop.messages.back(), "could not read missing.lua: No such file or directory");
-  EXPECT_EQ(UndoText(f.editor), "Undo Reset Map");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Reset Map");
 
   EXPECT_TRUE(DeleteTemplate(f.editor, "demo"));
   EXPECT_FALSE(fs::exists(file));

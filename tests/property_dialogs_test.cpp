@@ -114,7 +114,7 @@ TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
   EXPECT_TRUE(f.desktop.Called("view"));
 
   // One step, undone exactly.
-  EXPECT_EQ(UndoText(f.editor), "Undo Properties");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Properties");
   UndoStep(f.editor);
   EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, kAttrTarget), "door");
 }
@@ -280,7 +280,7 @@ TEST(PropertyRemove, ErasesInTheObjectsOwnLayer) {
   PropertiesRemove(f.editor, form);
   EXPECT_TRUE(f.At(ObjectKind::Stones, 6, 6).empty());
   EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Stones);
-  EXPECT_EQ(UndoText(f.editor), "Undo Remove");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Remove");
   UndoStep(f.editor);
   EXPECT_EQ(f.At(ObjectKind::Stones, 6, 6).imageIndex, f.Image("st-brick"));
 }
@@ -314,7 +314,7 @@ TEST(PropertyFunction, CreatesOnceAndRefusesNamesTheGameCannotCall) {
   EXPECT_EQ(edited.name, "doors");
   edited.command[0] = "kill_stone";
   FunctionEdited(f.editor, *created, edited);
-  EXPECT_EQ(UndoText(f.editor), "Undo Function");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Function");
 
   // Again, in a later dialog: the same function, none created.
   PropertyForm later = f.Open(1, 1);

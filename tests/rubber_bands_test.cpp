@@ -86,7 +86,7 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
   f.editor.modes.rubber.forceText = "25";
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.items(), (std::vector<std::string>{"10", "25", "10"}));
-  EXPECT_EQ(UndoText(f.editor), "Undo Band Force");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Band Force");
 
   // Remove single on the second: two labels, the first and third bands.
   RemoveSelectedBand(f.editor);
@@ -111,9 +111,9 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
     }
 
   // Each command is a step: undoing them all gives back the three bands.
-  EXPECT_EQ(UndoText(f.editor), "Undo Remove All Bands");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Remove All Bands");
   UndoStep(f.editor);
-  EXPECT_EQ(UndoText(f.editor), "Undo Remove Band");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Remove Band");
   UndoStep(f.editor);
   UndoStep(f.editor);
   EXPECT_EQ(f.Bands().forces.items(), (std::vector<std::string>{"10", "10", "10"}));
@@ -160,7 +160,7 @@ TEST(BandClicks, TwoClicksAreOneStepWithTheNamesTheyGave) {
   f.Click(1, 1);
   f.Click(2, 2);
   EXPECT_EQ(f.editor.document.history().count(), 1);
-  EXPECT_EQ(UndoText(f.editor), "Undo Band");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Band");
   UndoStep(f.editor);
   EXPECT_EQ(f.Bands().count(), 0);
   EXPECT_EQ(f.Name(ObjectKind::Actors, 1, 1), "");

@@ -180,7 +180,7 @@ TEST(UndoProperty, UndoingEverythingGivesBackTheStartAndRedoingGivesBackTheEnd) 
       ASSERT_EQ(LevelHash(f.editor.document), hashes[static_cast<std::size_t>(i - 1)]) << "undo to " << i - 1;
     }
     EXPECT_EQ(f.editor.document.modified(), user.readAgain);  // back at what was read
-    EXPECT_EQ(UndoText(f.editor), "Undo Open Level");
+    EXPECT_EQ(UndoText(f.editor.document), "Undo Open Level");
     for (int i = 1; i <= steps; ++i) {
       ASSERT_TRUE(RedoStep(f.editor));
       ASSERT_EQ(FormatLevel(f.editor), texts[static_cast<std::size_t>(i)]) << "redo to " << i;
@@ -196,8 +196,8 @@ TEST(Undo, AClickIsOneStepAndItsCellIsDrawnAgainAlone) {
   ClickCell(f.editor, 3, 4, false, false);
   ClickCell(f.editor, 5, 4, false, false);
   ClickCell(f.editor, 5, 4, false, true);  // pick: no step
-  EXPECT_EQ(UndoText(f.editor), "Undo Paint");
-  EXPECT_EQ(RedoText(f.editor), "Redo");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Paint");
+  EXPECT_EQ(RedoText(f.editor.document), "Redo");
   EXPECT_EQ(f.editor.document.history().count(), 2);
 
   f.desktop.ClearCalls();
@@ -205,14 +205,14 @@ TEST(Undo, AClickIsOneStepAndItsCellIsDrawnAgainAlone) {
   EXPECT_TRUE(f.At(ObjectKind::Stones, 5, 4).empty());
   EXPECT_EQ(f.At(ObjectKind::Stones, 3, 4).imageIndex, f.Image("st-brick"));
   EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"cell 5,4", "minimap"}));
-  EXPECT_EQ(RedoText(f.editor), "Redo Paint");
+  EXPECT_EQ(RedoText(f.editor.document), "Redo Paint");
 
   // A changed cell outside the view is not drawn.
   f.editor.view.x = 10;
   f.desktop.ClearCalls();
   ASSERT_TRUE(UndoStep(f.editor));
   EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"minimap"}));
-  EXPECT_EQ(UndoText(f.editor), "Undo");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo");
   EXPECT_FALSE(f.editor.document.modified());
 }
 
@@ -250,7 +250,7 @@ TEST(Undo, ADragPaintsEveryCellOnItsWayAsOneStep) {
   LeftDrag(f.editor, view, 2 * 32 + 5, 32 + 5);
   LeftRelease(f.editor);
   EXPECT_TRUE(f.At(ObjectKind::Stones, 2, 1).empty());
-  EXPECT_EQ(UndoText(f.editor), "Undo Erase");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Erase");
 }
 
 TEST(Undo, TypingInAFieldIsOneStepUntilTheFieldIsLeft) {
@@ -260,9 +260,9 @@ TEST(Undo, TypingInAFieldIsOneStepUntilTheFieldIsLeft) {
   TypeIntoField(f.editor, SettingsField::MapName, "Map 2");
   TypeIntoField(f.editor, SettingsField::Author, "Ann");
   SetSettingsSwitch(f.editor, SettingsSwitch::ShuffleOxyds, true);
-  EXPECT_EQ(UndoText(f.editor), "Undo Shuffle Oxyds");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Shuffle Oxyds");
   UndoStep(f.editor);
-  EXPECT_EQ(UndoText(f.editor), "Undo Author");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Author");
   UndoStep(f.editor);
   UndoStep(f.editor);
   EXPECT_EQ(f.editor.document.settings().mapName, "Map");
@@ -306,7 +306,7 @@ TEST(Undo, WritingAndReadingMarkTheLevelClean) {
   EXPECT_TRUE(f.editor.document.modified());
   ASSERT_EQ(ReadLevelFile(f.editor, dir / "a.lua"), 1);
   EXPECT_FALSE(f.editor.document.modified());
-  EXPECT_EQ(UndoText(f.editor), "Undo Open Level");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Open Level");
   UndoStep(f.editor);
   EXPECT_TRUE(f.editor.document.modified());
   EXPECT_EQ(f.At(ObjectKind::Stones, 2, 2).imageIndex, f.Image("st-oxyd"));

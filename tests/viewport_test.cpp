@@ -115,19 +115,19 @@ TEST(Wheel, ArrowStartsFromWhereTheWheelLeftTheView) {
   ASSERT_EQ(f.editor.view.y, 5);
   Scroll(f.editor, kVerticalScrollBar, ScrollRequest::LineDown);
   EXPECT_EQ(f.editor.view.y, 6);
-  EXPECT_EQ(VerticalScrollBarState(f.editor).position, 6);  // the thumb follows
+  EXPECT_EQ(VerticalScrollBarState(f.editor.document, f.editor.view).position, 6);  // the thumb follows
 }
 
 TEST(ScrollBars, RangePageAndPosition) {
   EditorFixture f;
   SetLevel(f.editor, 58, 25, 7, 3);
-  const ScrollBarState h = HorizontalScrollBarState(f.editor);
-  const ScrollBarState v = VerticalScrollBarState(f.editor);
+  const ScrollBarState h = HorizontalScrollBarState(f.editor.document, f.editor.view);
+  const ScrollBarState v = VerticalScrollBarState(f.editor.document, f.editor.view);
   EXPECT_EQ(h.minimum, 0);
   EXPECT_EQ(h.maximum, 57);
   EXPECT_EQ(h.page, 20);
   EXPECT_EQ(h.position, 7);
-  EXPECT_EQ(h.maximum - h.page + 1, HorizontalLimit(f.editor));
+  EXPECT_EQ(h.maximum - h.page + 1, HorizontalLimit(f.editor.document));
   EXPECT_EQ(v.maximum, 24);
   EXPECT_EQ(v.page, 13);
   EXPECT_EQ(v.position, 3);
@@ -142,8 +142,8 @@ TEST(MapSize, TwoByTwoFromAScrolledLargeLevel) {
   EXPECT_EQ(f.editor.document.levelh(), 25);
   EXPECT_EQ(f.editor.view.x, 0);
   EXPECT_EQ(f.editor.view.y, 0);
-  EXPECT_EQ(MiniMapWidth(f.editor), 156);
-  EXPECT_EQ(MiniMapHeight(f.editor), 100);
+  EXPECT_EQ(MiniMapWidth(f.editor.document), 156);
+  EXPECT_EQ(MiniMapHeight(f.editor.document), 100);
   EXPECT_EQ(f.editor.view.mapSizeButton, 10005);  // the menu moves the radio check too
   EXPECT_TRUE(f.desktop.Called("show minimap"));
 
@@ -204,7 +204,7 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
   const int brick = f.editor.images.AddImage("st-test", std::move(stone));
   PlaceObject(f.editor, CellIndex(30, 20), brick);
   Picture picture(3, 3, Rgb(1, 2, 3));
-  PaintMiniMap(f.editor, picture, background);
+  PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   ASSERT_EQ(picture.width, 156);
   ASSERT_EQ(picture.height, 100);
   // The rectangle from (60, 24) to (140, 76): pixels 60..139 and 24..75.
@@ -224,7 +224,7 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
 
   // A level of the view's size: the outline is the mini map's edge.
   SetLevel(f.editor, 20, 13);
-  PaintMiniMap(f.editor, picture, background);
+  PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   EXPECT_EQ(picture.width, 80);
   EXPECT_EQ(picture.at(0, 0), black);
   EXPECT_EQ(picture.at(79, 51), black);
@@ -232,7 +232,7 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
   // A cell with neither stone nor floor shows the background.
   f.editor.catalogue.current.kind = ObjectKind::Floors;
   EraseObject(f.editor, CellIndex(10, 6));
-  PaintMiniMap(f.editor, picture, background);
+  PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   EXPECT_EQ(picture.at(42, 26), background);
 }
 

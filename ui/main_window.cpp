@@ -367,7 +367,8 @@ void MainWindow::ScrollAction(int scrollBar, int action) {
   // Qt moves the thumb after this signal by its own reckoning; the core's
   // offset is the one that counts, so the thumb is put there instead.
   const ScrollBarState state =
-      scrollBar == kHorizontalScrollBar ? HorizontalScrollBarState(editor_) : VerticalScrollBarState(editor_);
+      scrollBar == kHorizontalScrollBar ? HorizontalScrollBarState(editor_.document, editor_.view)
+                                        : VerticalScrollBarState(editor_.document, editor_.view);
   bar->setSliderPosition(state.position);
 }
 
@@ -397,7 +398,8 @@ void MainWindow::RefreshScrollBars() {
     auto* bar = built_.control<QScrollBar>(number);
     if (!bar) continue;
     const ScrollBarState s =
-        number == kHorizontalScrollBar ? HorizontalScrollBarState(editor_) : VerticalScrollBarState(editor_);
+        number == kHorizontalScrollBar ? HorizontalScrollBarState(editor_.document, editor_.view)
+                                       : VerticalScrollBarState(editor_.document, editor_.view);
     // Qt's maximum is the largest thumb position: the range's end less a page.
     const QSignalBlocker block(bar);
     bar->setRange(s.minimum, std::max(s.minimum, s.maximum - s.page + 1));
@@ -411,7 +413,7 @@ void MainWindow::RefreshPointer() {
   SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.view.pointer.column);
   SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.view.pointer.row);
   if (status_.size() == 5) {
-    const StatusTexts texts = StatusOf(editor_);
+    const StatusTexts texts = StatusOf(editor_.document, editor_.view, editor_.files);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
     for (std::size_t i = 0; i < status_.size(); ++i) {
       const QString text = QString::fromStdString(*shown[i]);
