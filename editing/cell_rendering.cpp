@@ -154,15 +154,15 @@ void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int first
   }
 }
 
-void PaintPreview(const Editor& editor, Picture& preview, Pixel background) {
+void PaintPreview(const ImageTable& images, const CurrentItem& current, Picture& preview, Pixel background) {
   if (preview.width != kTile || preview.height != kTile)
     preview = Picture(kTile, kTile, background);
   else
     std::fill(preview.pixels.begin(), preview.pixels.end(), background);
   // Through the level name and back: the same picture, found as any name is.
   std::string levelName;
-  if (LevelNameOfImage(editor.images, editor.catalogue.current.imageIndex, levelName))
-    DrawPictureByName(editor.images, preview, 0, 0, levelName);
+  if (LevelNameOfImage(images, current.imageIndex, levelName))
+    DrawPictureByName(images, preview, 0, 0, levelName);
 }
 
 }  // namespace quarrion

@@ -14,6 +14,7 @@ namespace quarrion {
 
 struct Editor;
 class ImageTable;
+struct CurrentItem;
 
 constexpr Pixel kEmptyFloorColour = Rgb(64, 64, 64);  // a cell without a floor picture
 constexpr Pixel kGridColour = Rgb(0, 0, 0);           // dotted: empty-floor outline and grid lines
@@ -53,6 +54,6 @@ void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int first
 
 // Paints the current item preview into preview, which becomes 32 x 32: the
 // background, then the current image when the current image index names one.
-void PaintPreview(const Editor& editor, Picture& preview, Pixel background);
+void PaintPreview(const ImageTable& images, const CurrentItem& current, Picture& preview, Pixel background);
 
 }  // namespace quarrion

@@ -24,9 +24,9 @@ fs::path LevelDialogStart(Editor& editor) {
   return editor.files.directories.chosen;
 }
 
-fs::path TakeChosenFile(Editor& editor, const fs::path& dialogStart, const fs::path& chosen) {
+fs::path TakeChosenFile(Directories& directories, const fs::path& dialogStart, const fs::path& chosen) {
   const fs::path file = InDirectory(dialogStart, chosen).lexically_normal();
-  if (file.has_parent_path()) editor.files.directories.chosen = file.parent_path();
+  if (file.has_parent_path()) directories.chosen = file.parent_path();
   return file;
 }
 

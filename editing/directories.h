@@ -37,7 +37,7 @@ std::filesystem::path LevelDialogStart(Editor& editor);
 
 // A file the user chose in a dialog: absolute, and its directory becomes the
 // one chosen last.
-std::filesystem::path TakeChosenFile(Editor& editor, const std::filesystem::path& dialogStart,
+std::filesystem::path TakeChosenFile(Directories& directories, const std::filesystem::path& dialogStart,
                                      const std::filesystem::path& chosen);
 
 // The templates directory of the settings, else the directory chosen last;

@@ -96,7 +96,7 @@ void OpenLevelCommand(Editor& editor) {
   const std::filesystem::path start = LevelDialogStart(editor);
   const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
   if (!chosen) return;
-  const std::filesystem::path file = TakeChosenFile(editor, start, *chosen);
+  const std::filesystem::path file = TakeChosenFile(editor.files.directories, start, *chosen);
   const std::string name = file.filename().string();
   // The file is read once; one with nothing a level has is refused before
   // the level is touched.

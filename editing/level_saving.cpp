@@ -124,7 +124,7 @@ bool SaveToLevelPack(Editor& editor) {
   const fs::path start = LevelDialogStart(editor);
   const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt", start);
   if (!chosen) return false;
-  return SaveIntoLevelPack(editor, TakeChosenFile(editor, start, *chosen));
+  return SaveIntoLevelPack(editor, TakeChosenFile(editor.files.directories, start, *chosen));
 }
 
 bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile otherLevel) {

@@ -9,14 +9,14 @@
 
 namespace quarrion {
 
-std::string ModeDisplay(const Editor& editor) {
-  if (editor.modes.rubberBandMode) return "Rubberband";
-  return std::string(DisplayName(editor.catalogue.current.kind));
+std::string ModeDisplay(const Modes& modes, const CurrentItem& current) {
+  if (modes.rubberBandMode) return "Rubberband";
+  return std::string(DisplayName(current.kind));
 }
 
-CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
-  if (editor.settings.cursorOption == 0) return CursorShape::Arrow;
-  if (editor.modes.rubberBandMode) return editor.modes.bandClickState == 0 ? CursorShape::BandStart : CursorShape::BandEnd;
+CursorShape ChooseCursor(const Settings& settings, const Modes& modes, bool ctrl, bool shift) {
+  if (settings.cursorOption == 0) return CursorShape::Arrow;
+  if (modes.rubberBandMode) return modes.bandClickState == 0 ? CursorShape::BandStart : CursorShape::BandEnd;
   if (ctrl) return CursorShape::Erase;
   if (shift) return CursorShape::Pick;
   return CursorShape::Paint;
@@ -24,7 +24,7 @@ CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
 
 void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   const auto cell = geometry.CellAt(x, y);
-  const auto grid = GridCellAt(editor, geometry, x, y);
+  const auto grid = GridCellAt(editor.view, geometry, x, y);
   editor.view.pointer.gridCell = grid ? *grid : -1;
   if (!cell) {
     editor.view.pointer.column = "-";
@@ -33,39 +33,39 @@ void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bo
   }
   editor.view.pointer.column = std::to_string(cell->column);
   editor.view.pointer.row = std::to_string(cell->row);
-  editor.view.pointer.cursor = ChooseCursor(editor, ctrl, shift);
+  editor.view.pointer.cursor = ChooseCursor(editor.settings, editor.modes, ctrl, shift);
 }
 
-void KeyDown(Editor& editor, Key key) {
-  if (editor.settings.cursorOption == 0) return;
+void KeyDown(ViewState& view, const Settings& settings, Key key) {
+  if (settings.cursorOption == 0) return;
   if (key == Key::Control)
-    editor.view.pointer.cursor = CursorShape::Erase;
+    view.pointer.cursor = CursorShape::Erase;
   else if (key == Key::Shift)
-    editor.view.pointer.cursor = CursorShape::Pick;
+    view.pointer.cursor = CursorShape::Pick;
 }
 
-void KeyUp(Editor& editor, Key) {
-  if (editor.settings.cursorOption == 0) return;
-  editor.view.pointer.cursor = CursorShape::Paint;
+void KeyUp(ViewState& view, const Settings& settings, Key) {
+  if (settings.cursorOption == 0) return;
+  view.pointer.cursor = CursorShape::Paint;
 }
 
-std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry, int x, int y) {
+std::optional<int> GridCellAt(const ViewState& view, const ViewGeometry& geometry, int x, int y) {
   const auto cell = geometry.CellAt(x, y);
   if (!cell) return std::nullopt;
-  const int gx = editor.view.x + cell->column;
-  const int gy = editor.view.y + cell->row;
+  const int gx = view.x + cell->column;
+  const int gy = view.y + cell->row;
   if (!InGrid(gx, gy)) return std::nullopt;
   return CellIndex(gx, gy);
 }
 
 void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   editor.view.stroke = Stroke{};
-  const auto cell = GridCellAt(editor, geometry, x, y);
+  const auto cell = GridCellAt(editor.view, geometry, x, y);
   if (!cell) return;
   if (editor.modes.rubberBandMode) {
     BandClick(editor, *cell);
     // The cursor tells at once whether the next click starts or ends a band.
-    editor.view.pointer.cursor = ChooseCursor(editor, ctrl, shift);
+    editor.view.pointer.cursor = ChooseCursor(editor.settings, editor.modes, ctrl, shift);
     return;
   }
   // Only a plain paint or a Ctrl erase goes on as a stroke; a Fill or a pick does not.
@@ -76,7 +76,7 @@ void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool 
 void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
   Stroke& stroke = editor.view.stroke;
   if (!stroke.active || editor.modes.rubberBandMode) return;
-  const auto cell = GridCellAt(editor, geometry, x, y);
+  const auto cell = GridCellAt(editor.view, geometry, x, y);
   if (!cell || *cell == stroke.lastCell) return;
   // The cells on the line from the last one, so a quick drag leaves no gaps.
   int cx = CellX(stroke.lastCell);
@@ -110,7 +110,7 @@ void LeftRelease(Editor& editor) {
 
 std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl) {
   (void)ctrl;  // Ctrl chooses the current kind's object; the chooser reads it
-  return GridCellAt(editor, geometry, x, y);
+  return GridCellAt(editor.view, geometry, x, y);
 }
 
 }  // namespace quarrion

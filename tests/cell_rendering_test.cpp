@@ -191,15 +191,15 @@ TEST(CellRendering, PreviewShowsTheCurrentImageOrTheBackground) {
   const Pixel background = Rgb(240, 240, 240);
   Picture preview;
   SetCurrentItem(f.editor, "st-mirror-p_04");
-  PaintPreview(f.editor, preview, background);
+  PaintPreview(f.editor.images, f.editor.catalogue.current, preview, background);
   ASSERT_EQ(preview.width, 32);
   EXPECT_EQ(preview.at(0, 0), Rgb(1, 2, 3));
   SetCurrentItem(f.editor, "ac-blackball");
-  PaintPreview(f.editor, preview, background);
+  PaintPreview(f.editor.images, f.editor.catalogue.current, preview, background);
   EXPECT_EQ(preview.at(0, 0), background);  // magenta shows the window behind
   EXPECT_EQ(preview.at(31, 0), kActor);
   SetCurrentItem(f.editor, "no item");
-  PaintPreview(f.editor, preview, background);
+  PaintPreview(f.editor.images, f.editor.catalogue.current, preview, background);
   EXPECT_EQ(preview, Picture(32, 32, background));
 }
 

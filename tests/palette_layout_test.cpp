@@ -61,7 +61,7 @@ struct PaletteFixture : EditorFixture {
       editor.images.AddImage("fl-gradient" + std::to_string(i), testing::SolidPicture(Rgb(10 * i, 0, 0)));
     editor.catalogue.current.text = "---";  // no current item among the entries: every frame is the plain one
     Picture out;
-    PaintPalette(editor, out, kBackground);
+    PaintPalette(editor.catalogue, editor.images, out, kBackground);
     painted = out;
   }
   static constexpr Pixel kBackground = Rgb(240, 240, 240);
@@ -97,7 +97,7 @@ TEST(PalettePaint, TheCurrentItemAndTheCheckerPicksAreFramed) {
   f.editor.catalogue.palette.Select(0, true);
   f.editor.catalogue.palette.Select(8, true);
   Picture p;
-  PaintPalette(f.editor, p, PaletteFixture::kBackground);
+  PaintPalette(f.editor.catalogue, f.editor.images, p, PaletteFixture::kBackground);
   // Two pixels wide, over the black frame and the picture's edge.
   for (const auto& [x, y] : {std::pair{40, 40}, {41, 41}, {71, 55}, {70, 55}})
     EXPECT_EQ(p.at(x, y), kPaletteCurrentColour) << x << "," << y;
@@ -112,7 +112,7 @@ TEST(PalettePaint, PositionsPastTheLastEntryStayBlank) {
   EditorFixture f;
   FilterPaletteByPrefix(f.editor, "fl-");  // 5 entries: 3 x 2
   Picture out;
-  PaintPalette(f.editor, out, Rgb(1, 1, 1));
+  PaintPalette(f.editor.catalogue, f.editor.images, out, Rgb(1, 1, 1));
   EXPECT_EQ(f.editor.catalogue.paletteGrid, (PaletteGrid{5, 3, 2}));
   EXPECT_EQ(out.at(71, 40), Rgb(0, 0, 0));  // entry 4's frame, second column
   EXPECT_EQ(out.at(80, 50), Rgb(1, 1, 1));  // the sixth place has no frame
@@ -131,16 +131,16 @@ TEST(PaletteMouse, EntryUnderThePointer) {
       // Left of or above the window is over no entry, however near.
       {-1, 8, -1},   {8, -1, -1},  {-23, -23, -1}, {-1, -1, -1}, {INT_MIN, INT_MIN, -1}, {INT_MAX, INT_MAX, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(PaletteEntryAt(f.editor, c.x, c.y), c.entry) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(PaletteEntryAt(f.editor.catalogue, c.x, c.y), c.entry) << c.x << "," << c.y;
 }
 
 TEST(PaletteMouse, HoverTitle) {
   EditorFixture f;
   FilterPaletteByPrefix(f.editor, "fl-");  // 5 entries in 3 x 2
   Picture out;
-  PaintPalette(f.editor, out, Rgb(1, 1, 1));
-  EXPECT_EQ(PaletteHoverTitle(f.editor, 45, 45), "fl-abyss");
-  EXPECT_EQ(PaletteHoverTitle(f.editor, 80, 45), std::nullopt);  // the empty sixth place
+  PaintPalette(f.editor.catalogue, f.editor.images, out, Rgb(1, 1, 1));
+  EXPECT_EQ(PaletteHoverTitle(f.editor.catalogue, 45, 45), "fl-abyss");
+  EXPECT_EQ(PaletteHoverTitle(f.editor.catalogue, 80, 45), std::nullopt);  // the empty sixth place
 }
 
 TEST(PaletteMouse, ClicksSelectAndSetTheCurrentItem) {

@@ -71,7 +71,7 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
 
   EXPECT_FALSE(f.editor.modes.startupPending);
   EXPECT_EQ(f.editor.catalogue.groupList.count(), 28);
-  EXPECT_EQ(ModeDisplay(f.editor), "Actors");
+  EXPECT_EQ(ModeDisplay(f.editor.modes, f.editor.catalogue.current), "Actors");
   // The actor images in the image table's order (file names sorted).
   ASSERT_EQ(f.editor.catalogue.palette.entries.count(), 2);
   EXPECT_EQ(f.editor.catalogue.palette.entries.at(0), "ac-blackball");
@@ -123,7 +123,7 @@ TEST(Startup, WithoutTilesOrSettingsTheEditorStillStarts) {
   EXPECT_EQ(editor.catalogue.palette.entries.count(), 0);
   EXPECT_EQ(editor.catalogue.current.text, "");
   EXPECT_EQ(editor.catalogue.current.imageIndex, -1);
-  EXPECT_EQ(ModeDisplay(editor), "Actors");
+  EXPECT_EQ(ModeDisplay(editor.modes, editor.catalogue.current), "Actors");
   EXPECT_EQ(editor.settings, Settings{});
   EXPECT_EQ(editor.document.settings().author, "_VYK");
   ASSERT_EQ(editor.log.lines().count(), 1);

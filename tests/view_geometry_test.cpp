@@ -116,16 +116,16 @@ TEST(PointerCursor, FollowsOptionModeAndKeys) {
 
 TEST(PointerCursor, KeysGiveFeedbackOnlyWithTheOption) {
   EditorFixture f;
-  KeyDown(f.editor, Key::Control);
+  KeyDown(f.editor.view, f.editor.settings, Key::Control);
   EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Arrow);
   f.editor.settings.cursorOption = 2;
-  KeyDown(f.editor, Key::Control);
+  KeyDown(f.editor.view, f.editor.settings, Key::Control);
   EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Erase);
-  KeyDown(f.editor, Key::Shift);
+  KeyDown(f.editor.view, f.editor.settings, Key::Shift);
   EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Pick);
-  KeyDown(f.editor, Key::Other);
+  KeyDown(f.editor.view, f.editor.settings, Key::Other);
   EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Pick);
-  KeyUp(f.editor, Key::Other);  // any key up
+  KeyUp(f.editor.view, f.editor.settings, Key::Other);  // any key up
   EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Paint);
 }
 
@@ -170,9 +170,9 @@ TEST(PointerClick, RightClickNamesTheGridCellOrNothing) {
 TEST(ModeDisplay, RubberbandOrTheCurrentKind) {
   EditorFixture f;
   f.editor.catalogue.current.kind = ObjectKind::Items;
-  EXPECT_EQ(ModeDisplay(f.editor), "Items");
+  EXPECT_EQ(ModeDisplay(f.editor.modes, f.editor.catalogue.current), "Items");
   f.editor.modes.rubberBandMode = true;
-  EXPECT_EQ(ModeDisplay(f.editor), "Rubberband");
+  EXPECT_EQ(ModeDisplay(f.editor.modes, f.editor.catalogue.current), "Rubberband");
 }
 
 }  // namespace

@@ -436,7 +436,7 @@ void MainWindow::RefreshControls() {
   if (palette_) palette_->update();
   if (miniMap_) miniMap_->update();
   SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.catalogue.current.text);
-  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_));
+  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_.modes, editor_.catalogue.current));
   RefreshPointer();
 
   commands_->Refresh();
@@ -533,7 +533,7 @@ void MainWindow::PlaceWindows(bool moveMain) {
   // The palette template's place counts from the main window's client origin.
   const DialogTemplate showcase = RequireTemplate("IDD_SHOWCASE");
   const DialogRect place = showcase.place.value_or(DialogRect{});
-  const PaletteGrid grid = CurrentPaletteGrid(editor_);
+  const PaletteGrid grid = CurrentPaletteGrid(editor_.catalogue);
   const QSize palette = outer(palette_, QSize(PaletteClientWidth(grid), PaletteClientHeight(grid)));
   const QSize miniMap = outer(miniMap_, miniMap_->size());
   const QSize log = outer(log_, log_->size());
@@ -645,8 +645,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       const Key which = key->key() == Qt::Key_Control ? Key::Control
                         : key->key() == Qt::Key_Shift ? Key::Shift
                                                       : Key::Other;
-      if (event->type() == QEvent::KeyPress) KeyDown(editor_, which);
-      else KeyUp(editor_, which);
+      if (event->type() == QEvent::KeyPress) KeyDown(editor_.view, editor_.settings, which);
+      else KeyUp(editor_.view, editor_.settings, which);
       RefreshPointer();
     }
   }

@@ -98,7 +98,7 @@ PreviewView::PreviewView(Editor& editor, QWidget* parent) : QWidget(parent), edi
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {
-  PaintPreview(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
+  PaintPreview(editor_.images, editor_.catalogue.current, raster_, ToPixel(palette().color(QPalette::Window)));
   QPainter painter(this);
   painter.drawImage(0, 0, OpaqueView(raster_));
 }

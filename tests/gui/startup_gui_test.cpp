@@ -61,7 +61,7 @@ TEST_F(StartupTest, FirstShowRunsStartUpAndTheWindowsShowItsState) {
   EXPECT_TRUE(window->miniMap()->isVisible());
   EXPECT_EQ(window->miniMap()->size(), QSize(80, 52));
   EXPECT_TRUE(window->paletteWindow()->isVisible());
-  const PaletteGrid grid = CurrentPaletteGrid(*editor);
+  const PaletteGrid grid = CurrentPaletteGrid(editor->catalogue);
   EXPECT_EQ(window->paletteWindow()->size(), QSize(PaletteClientWidth(grid), PaletteClientHeight(grid)));
   EXPECT_FALSE(window->logWindow()->isVisible());
   EXPECT_FALSE(window->waitWindow()->isVisible());
