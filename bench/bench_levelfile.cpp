@@ -55,6 +55,7 @@ struct BenchEditor {
 // bands and two functions.
 void FillLargeLevel(Editor& e) {
   LevelDocument& level = e.document;
+  const LevelDocument::Unrecorded building(level);
   level.SetSize(58, 37);
   level.ChangeSettings([](LevelSettings& s) {
     s.mapName = "Bench Level";
@@ -388,10 +389,13 @@ void BM_SaveToLevelPack1000(benchmark::State& state) {
   const fs::path before = fs::current_path();
   const std::string old = ThousandEntries();
   BenchEditor b;
-  b.editor.document.ChangeSettings([](LevelSettings& s) {
-    s.author = "Author";
-    s.mapName = "Level 500";
-  });
+  {
+    const LevelDocument::Unrecorded building(b.editor.document);
+    b.editor.document.ChangeSettings([](LevelSettings& s) {
+      s.author = "Author";
+      s.mapName = "Level 500";
+    });
+  }
   b.desktop.fileAnswer = dir.path / "index_bench.txt";
   for (auto _ : state) {
     state.PauseTiming();

@@ -93,6 +93,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // The fill as it was before the history: the same placements, with no step
 // open, so nothing is recorded.
 void UnrecordedFill(Editor& e, int x0, int y0) {
+  const LevelDocument::Unrecorded unrecorded(e.document);
   e.modes.fillSwitch = false;
   const int target = e.document.cell(e.catalogue.current.kind, CellIndex(x0, y0)).imageIndex;
   for (int x = 0; x < kGridSize; ++x)
@@ -171,6 +172,7 @@ BENCHMARK(BM_UndoRedoOfAFill)->Unit(benchmark::kMillisecond);
 void BM_PlaceObjectRecordedVsNot(benchmark::State& state) {
   Bench recorded;
   Bench unrecorded;
+  const LevelDocument::Unrecorded noStep(unrecorded.editor.document);
   recorded.editor.catalogue.current.text = unrecorded.editor.catalogue.current.text = "fl-rock";
   Clock::duration ours{}, peer{};
   int cell = 0;

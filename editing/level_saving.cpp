@@ -91,6 +91,10 @@ std::string LevelText(Editor& editor) {
   return text;
 }
 
+// Whether the save may write the level file: asked, refused or allowed as
+// the caller says when it holds another level.
+bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& indexPath, OtherLevelFile otherLevel);
+
 }  // namespace
 
 std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::path& levelPath, const fs::path& indexPath) {
@@ -104,6 +108,21 @@ std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::pa
   return "The pack already holds a level in " + PackFieldText(levelPath.filename().string()) + " (map \"" +
          PackFieldText(name) + "\" by " + PackFieldText(author) + "). Replace it?";
 }
+
+namespace {
+
+bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& indexPath, OtherLevelFile otherLevel) {
+  if (otherLevel == OtherLevelFile::Replace) return true;
+  const auto question = OtherLevelQuestion(editor, levelPath, indexPath);
+  if (!question) return true;
+  if (otherLevel == OtherLevelFile::Refuse) {
+    editor.log.Append(*question);
+    return false;
+  }
+  return editor.desktop.Ask(*question, {"Replace", "Cancel"}) == 0;
+}
+
+}  // namespace
 
 bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
   const std::string text = LevelText(editor);
@@ -152,14 +171,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
 
   // The question comes before the lock: another editor saving into this
   // pack does not wait for the user's answer.
-  if (otherLevel != OtherLevelFile::Replace)
-    if (const auto question = OtherLevelQuestion(editor, levelPath, indexPath)) {
-      if (otherLevel == OtherLevelFile::Refuse) {
-        editor.log.Append(*question);
-        return false;
-      }
-      if (editor.desktop.Ask(*question, {"Replace", "Cancel"}) != 0) return false;
-    }
+  if (!MayReplace(editor, levelPath, indexPath, otherLevel)) return false;
 
   // Another editor saving into this directory waits until this save is
   // done, so neither loses the other's entry or registers a pack twice.

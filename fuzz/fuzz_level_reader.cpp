@@ -58,6 +58,7 @@ void CheckNotes(const ReaderNotes& notes) {
 // Each input starts from the same level settings, so a crash reproduces
 // from its input alone.
 void Read(Fuzzed& f, std::string_view text) {
+  const LevelDocument::Unrecorded building(f.level);
   f.level.SetSize(20, 13);
   f.level.SetSettings(LevelSettings{});
   ReaderNotes notes;

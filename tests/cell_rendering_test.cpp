@@ -69,7 +69,10 @@ TEST(CellRendering, ActorOnFloorShowsTheFloorThroughMagenta) {
 TEST(CellRendering, EmptyFloorIsADarkSquareWithADottedOutline) {
   RenderFixture f;
   f.editor.catalogue.current.kind = ObjectKind::Floors;
-  EraseObject(f.editor, CellIndex(2, 2));
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    EraseObject(f.editor, CellIndex(2, 2));
+  }
   f.Place("it-key", 2, 2);
   const Picture p = f.Draw(2, 2);
   // The outline's corner is drawn; the item's pixel there is magenta with
@@ -101,7 +104,10 @@ TEST(CellRendering, OxydOverlayByTheStonesColour) {
   RenderFixture f;
   for (const Case& c : cases) {
     f.Place(c.stone, 5, 5);
-    f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(5, 5), kAttrColor, c.colour);
+    {
+      const LevelDocument::Unrecorded building(f.editor.document);
+      f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(5, 5), kAttrColor, c.colour);
+    }
     const Picture p = f.Draw(5, 5);
     EXPECT_EQ(p.at(32, 32), c.dot) << c.stone << " colour '" << c.colour << "'";
     EXPECT_EQ(p.at(20, 20), kStone);
@@ -135,7 +141,10 @@ TEST(CellRendering, ReturnsWhetherALayerWasDrawn) {
   RenderFixture f;
   Picture target(32, 32);
   f.editor.catalogue.current.kind = ObjectKind::Floors;
-  EraseObject(f.editor, CellIndex(1, 1));
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    EraseObject(f.editor, CellIndex(1, 1));
+  }
   EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 1)));
   EXPECT_TRUE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 2)));
   EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, -1));
@@ -171,7 +180,7 @@ TEST(CellRendering, PictureByNameNormalisesAndClips) {
 
 TEST(CellRendering, ViewShowsTheGridFromTheOffsets) {
   RenderFixture f;
-  f.editor.document.SetSize(58, 37);
+  f.SetSize(58, 37);
   f.editor.view.x = 38;
   f.editor.view.y = 24;
   f.Place("ac-blackball", 38, 24);  // view cell (0, 0)

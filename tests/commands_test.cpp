@@ -134,7 +134,7 @@ TEST(Commands, ResetMapAndItsTwin) {
 
 TEST(Commands, AreaToolsUseTheCurrentItemAndThePaletteSelection) {
   EditorFixture f;
-  f.editor.document.SetSize(20, 13);
+  f.SetSize(20, 13);
   SetCurrentItem(f.editor, "st-brick");
   DispatchCommand(f.editor, command::kBorderButton);
   EXPECT_EQ(f.At(ObjectKind::Stones, 0, 0).objectName, "st-brick");

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tiles/image_table.h"
@@ -36,10 +37,19 @@ struct EditorFixture {
 
   int Image(const std::string& name) const { return editor.images.imageNames().find(name); }
   const CellObject& At(ObjectKind kind, int x, int y) const { return editor.document.cell(kind, CellIndex(x, y)); }
-  // Builds the level for a test, without a step, as start-up would.
+  // Build the level for a test, without a step, as start-up would.
   void Place(const std::string& name, int x, int y) {
     const LevelDocument::Unrecorded building(editor.document);
     PlaceObject(editor, CellIndex(x, y), Image(name));
+  }
+  void SetSize(int width, int height) {
+    const LevelDocument::Unrecorded building(editor.document);
+    editor.document.SetSize(width, height);
+  }
+  template <typename Change>
+  void ChangeSettings(Change&& change) {
+    const LevelDocument::Unrecorded building(editor.document);
+    editor.document.ChangeSettings(std::forward<Change>(change));
   }
 
   RecordingDesktop desktop;

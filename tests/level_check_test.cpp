@@ -73,7 +73,7 @@ TEST(LevelCheck, EveryFixtureIsInTheTable) {
 
 struct CheckFixtureEditor : LevelFixtureEditor {
   void Put(const std::string& image, int x, int y, std::string_view name = {}) {
-    PlaceObject(editor, CellIndex(x, y), Image(image));
+    Place(image, x, y);
     if (!name.empty()) Set(*KindFromPrefix(image), x, y, kAttrName, name);
   }
   std::vector<LevelProblem> Check() const { return CheckLevel(editor.document, editor.images); }
@@ -132,7 +132,10 @@ TEST(LevelCheck, BandEndsAreFoundAsRebuildBandLinksFindsThem) {
       R"(AddRubberBand(vexlor.GetNamedObject("a"), vexlor.GetStone(120,03), 10))",
       R"(AddRubberBand(vexlor.GetNamedObject("a")))",
   };
-  for (std::string_view text : texts) f.editor.document.AppendBand(text, "Rubber", "10");
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    for (std::string_view text : texts) f.editor.document.AppendBand(text, "Rubber", "10");
+  }
   std::set<int> missing;
   for (const LevelProblem& p : f.Check())
     if (p.rule == ProblemRule::BandEndMissing) missing.insert(p.band);
@@ -145,6 +148,7 @@ TEST(LevelCheck, BandEndsAreFoundAsRebuildBandLinksFindsThem) {
 
 TEST(LevelCheck, AnEmptyTileSetKnowsNothingAndSoRefusesNoObject) {
   testing::EditorFixture empty(std::vector<std::string>{});
+  const LevelDocument::Unrecorded building(empty.editor.document);
   const int f = empty.editor.document.CreateFunction(empty.editor.log);
   LevelFunction record = empty.editor.document.functions().at(f);
   record.command[0] = "set_stone";

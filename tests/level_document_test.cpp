@@ -1,8 +1,12 @@
 // The level document: its fast reset restores exactly what a full reset
-// would, and every change inside a step is recorded so that undo and redo
-// give back exactly the records and values before and after.
+// would, every change inside a step is recorded so that undo and redo give
+// back exactly the records and values before and after, and a change outside
+// any step is reported unless an Unrecorded scope says it is meant.
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "model/level_document.h"
 #include "model/log.h"
@@ -39,8 +43,10 @@ void Scribble(LevelDocument& level, int seed) {
 
 TEST(LevelDocumentReset, RestoresEveryChangedCellAsAFullResetWould) {
   LevelDocument fresh;
+  const LevelDocument::Unrecorded buildingFresh(fresh);
   fresh.Reset(0, nullptr, "fl-normal");
   LevelDocument level;
+  const LevelDocument::Unrecorded building(level);
   level.Reset(0, nullptr, "fl-normal");
   for (int round = 0; round < 3; ++round) {
     Scribble(level, round);
@@ -54,11 +60,13 @@ TEST(LevelDocumentReset, RestoresEveryChangedCellAsAFullResetWould) {
 
 TEST(LevelDocumentReset, AnotherFloorIsLaidEverywhere) {
   LevelDocument level;
+  const LevelDocument::Unrecorded building(level);
   level.Reset(-1, nullptr, "fl-normal");  // no floor picture yet
   EXPECT_EQ(level.cell(ObjectKind::Floors, 5555).imageIndex, -1);
   Scribble(level, 1);
   level.Reset(2, nullptr, "fl-normal");
   LevelDocument fresh;
+  const LevelDocument::Unrecorded buildingFresh(fresh);
   fresh.Reset(2, nullptr, "fl-normal");
   EXPECT_TRUE(SameRecords(level, fresh));
   level.Reset(2, nullptr, "fl-other");
@@ -82,7 +90,10 @@ CellObject FullRecord() {
 
 TEST(LevelDocumentSteps, UndoAndRedoGiveBackEveryFieldOfARecord) {
   LevelDocument level;
-  level.Reset(0, nullptr, "fl-normal");
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.Reset(0, nullptr, "fl-normal");
+  }
   level.MarkClean();
   const CellObject before = level.cell(ObjectKind::Stones, 4321);
   {
@@ -139,7 +150,10 @@ TEST(LevelDocumentSteps, NestedStepsAreOneAndEmptyStepsLeaveNoTrace) {
 
 TEST(LevelDocumentSteps, MergedStepsAreOneUntilTheMergeCloses) {
   LevelDocument level;
-  level.Reset(0, nullptr, "fl-normal");
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.Reset(0, nullptr, "fl-normal");
+  }
   level.MarkClean();
   auto type = [&](const std::string& text) {
     const LevelDocument::Step step(level, "Map Name", "map name");
@@ -180,10 +194,46 @@ TEST(LevelDocumentSteps, ChangesOutsideAStepForgetTheHistory) {
     level.SetSize(58, 37);
   }
   level.MarkClean();
-  level.SetSize(20, 13);  // not recorded: the steps no longer lead back
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.SetSize(20, 13);  // not recorded: the steps no longer lead back
+  }
   EXPECT_FALSE(level.history().canUndo());
   EXPECT_TRUE(level.modified());
   EXPECT_FALSE(level.Undo());
+}
+
+// What the handler below was told, in order.
+std::vector<std::string> g_reported;
+
+void Report(const char* what) { g_reported.emplace_back(what); }
+
+TEST(LevelDocumentSteps, AChangeOutsideAStepAndAnUnrecordedScopeIsReportedAndStillMade) {
+  g_reported.clear();
+  const WriteOutsideStepHandler previous = SetWriteOutsideStepHandler(&Report);
+  LevelDocument level;
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.SetSize(39, 25);
+    const LevelDocument::Step step(level, "Map Size");  // a step inside the scope still records
+    level.SetSize(58, 37);
+  }
+  {
+    const LevelDocument::Step step(level, "Paint");
+    level.SetObject(ObjectKind::Stones, 7, "st-brick", 3, nullptr);
+  }
+  const bool quietSoFar = g_reported.empty();
+  const bool couldUndo = level.history().canUndo();
+  level.SetSize(20, 13);
+  level.SetAttribute(ObjectKind::Stones, 7, kAttrName, "door");
+  SetWriteOutsideStepHandler(previous);
+
+  EXPECT_TRUE(quietSoFar);
+  EXPECT_TRUE(couldUndo);
+  EXPECT_EQ(g_reported, (std::vector<std::string>{"a part of the level", "a cell record"}));
+  EXPECT_EQ(level.levelw(), 20);
+  EXPECT_EQ(level.cell(ObjectKind::Stones, 7).attribute(kAttrName), "door");
+  EXPECT_FALSE(level.history().canUndo());
 }
 
 TEST(LevelDocumentSteps, TheRevisionMovesWithEveryChangeAndOnlyThen) {
@@ -213,13 +263,19 @@ TEST(LevelDocumentSteps, TheRevisionMovesWithEveryChangeAndOnlyThen) {
   EXPECT_TRUE(moved());
   level.MarkClean();
   EXPECT_FALSE(moved());
-  level.SetSize(30, 20);  // outside a step
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.SetSize(30, 20);  // outside a step
+  }
   EXPECT_TRUE(moved());
 }
 
 TEST(LevelDocumentSteps, AFillStepKeepsOnlyWhatItChanged) {
   LevelDocument level;
-  level.Reset(0, nullptr, "fl-normal");
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.Reset(0, nullptr, "fl-normal");
+  }
   {
     const LevelDocument::Step step(level, "Fill");
     for (int i = 0; i < kCellCount; ++i) level.SetObject(ObjectKind::Floors, i, "fl-water", 1, nullptr);
@@ -228,6 +284,7 @@ TEST(LevelDocumentSteps, AFillStepKeepsOnlyWhatItChanged) {
   EXPECT_LT(level.history().MemoryBytes(), std::size_t{2} << 20);
   ASSERT_TRUE(level.Undo());
   LevelDocument fresh;
+  const LevelDocument::Unrecorded buildingFresh(fresh);
   fresh.Reset(0, nullptr, "fl-normal");
   EXPECT_TRUE(SameRecords(level, fresh));
 }

@@ -84,11 +84,13 @@ struct LevelFixtureEditor : EditorFixture {
     ChangeFunction(position, [&](LevelFunction& f) { f.setsUsed = sets; });
   }
   void AddBand(std::string_view text, std::string_view force) {
+    const LevelDocument::Unrecorded building(editor.document);
     editor.document.AppendBand(text, "Rubber " + std::to_string(editor.document.bands().count() + 1), force);
   }
 
   // The level of the worked example: "Demo" by Ann.
   void BuildDemo() {
+    const LevelDocument::Unrecorded building(editor.document);
     editor.document.SetSettings(LevelSettings{"Demo", "Ann", true, true, "0", "0"});
     EraseFloors();
     Place("fl-normal", 2, 3);

@@ -30,15 +30,18 @@ TEST(AttributeTable, HoldsTheGameKeysInWriterOrder) {
 TEST(ResetMap, EmptiesTheLevelButKeepsSizeAndSettings) {
   EditorFixture f;
   Editor& e = f.editor;
-  e.document.SetSize(39, e.document.levelh());
-  e.document.SetSettings({"Demo", "Ann", true, true, "3", "4"});
-  f.Place("st-brick", 5, 5);
-  f.Place("ac-blackball", 6, 6);
-  e.document.SetAttribute(ObjectKind::Actors, CellIndex(6, 6), kAttrName, "ball");
-  e.document.SetBandLinks(ObjectKind::Actors, CellIndex(6, 6), kNoLink, 77);
-  e.document.AppendReferrer("ball");
-  e.document.AppendBand("AddRubberBand(...)", "Rubber 01", "10");
-  e.document.CreateFunction(e.log);
+  {
+    const LevelDocument::Unrecorded building(e.document);
+    e.document.SetSize(39, e.document.levelh());
+    e.document.SetSettings({"Demo", "Ann", true, true, "3", "4"});
+    f.Place("st-brick", 5, 5);
+    f.Place("ac-blackball", 6, 6);
+    e.document.SetAttribute(ObjectKind::Actors, CellIndex(6, 6), kAttrName, "ball");
+    e.document.SetBandLinks(ObjectKind::Actors, CellIndex(6, 6), kNoLink, 77);
+    e.document.AppendReferrer("ball");
+    e.document.AppendBand("AddRubberBand(...)", "Rubber 01", "10");
+    e.document.CreateFunction(e.log);
+  }
 
   ResetMap(e);
 
@@ -79,6 +82,7 @@ TEST(FunctionList, NumbersRecordsAndFindsThemByExactName) {
   EditorFixture f;
   Editor& e = f.editor;
   LevelDocument& level = e.document;
+  const LevelDocument::Unrecorded building(level);  // the list itself is tested, not an edit
   const int first = level.CreateFunction(e.log);
   EXPECT_EQ(level.functions().at(first).number, 1);
   EXPECT_TRUE(level.functions().at(first).name.empty());

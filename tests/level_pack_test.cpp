@@ -205,8 +205,8 @@ struct PackSave : ::testing::Test {
 };
 
 TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "Ann"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Demo"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.author = "Ann"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.mapName = "Demo"; });
   dir.Write("index.lua", "vexlor.AddLevelPack( \"levels/index_old.txt\", \"old\")");
   Save(dir / "MyPack");
 
@@ -233,7 +233,7 @@ TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
 }
 
 TEST_F(PackSave, APipeOrALinkToOneInTheLevelsOrThePicturesPlaceIsNotReplaced) {
-  f.editor.document.ChangeSettings([&](LevelSettings& s) {
+  f.ChangeSettings([&](LevelSettings& s) {
     s.author = "Ann";
     s.mapName = "Demo";
   });
@@ -265,8 +265,8 @@ TEST_F(PackSave, APipeOrALinkToOneInTheLevelsOrThePicturesPlaceIsNotReplaced) {
 }
 
 TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "Ann"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Demo"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.author = "Ann"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.mapName = "Demo"; });
   const std::string registry = "x" + PackRegistrationText("index_cave.txt", "cave");
   dir.Write("index.lua", registry);
   dir.Write("index_cave.txt", "{file=\"ANN_DEMO\" name=\"Old\" author=\"Ann\" par_time=\"3\"}\r\n"
@@ -283,9 +283,9 @@ TEST_F(PackSave, ExistingPackIsRewrittenWithoutANewRegistration) {
 }
 
 TEST_F(PackSave, AnotherLevelsFileIsReplacedOnlyWhenTheUserSaysSo) {
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "Tester"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Door Duel"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = "5"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.author = "Tester"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.mapName = "Door Duel"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.forceX = "5"; });
   Save(dir / "Duel");
   const std::string duel = TempDir::Read(dir / "Tester_Door Duel.lua");
   const std::string index = TempDir::Read(dir / "index_duel.txt");
@@ -307,7 +307,7 @@ TEST_F(PackSave, AnotherLevelsFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(TempDir::Read(dir / "index_duel.txt"), index);
     EXPECT_TRUE(f.editor.files.level.empty());
   }
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = ""; });
+  f.ChangeSettings([&](LevelSettings& s) { s.forceX = ""; });
   f.desktop.answers.push_back(0);  // Replace
   Save(dir / "Duel");
   EXPECT_NE(TempDir::Read(dir / "Tester_Door Duel.lua"), duel);
@@ -351,8 +351,8 @@ TEST_F(PackSave, LevelsDirectoryIsWhereTheDialogStartsAndCancelDoesNothing) {
 
 TEST_F(PackSave, HostileNamesWriteOnlyInsideThePackDirectory) {
   fs::create_directory(dir / "pack");
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = ".."; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "../../escape"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.author = ".."; });
+  f.ChangeSettings([&](LevelSettings& s) { s.mapName = "../../escape"; });
   Save(dir / "pack" / "../pack/Cave");
   EXPECT_TRUE(fs::exists(dir / "pack" / "_.._.._.._escape.lua"));
   EXPECT_TRUE(fs::exists(dir / "pack" / "index_cave.txt"));

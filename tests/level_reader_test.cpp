@@ -38,8 +38,8 @@ TEST(ReadLevelText, FixturesReadAsExpected) {
 TEST(ReadLevelText, StartsFromAResetMapAndKeepsSettingsTheFileDoesNotSet) {
   LevelFixtureEditor f;
   f.BuildDemo();
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "kept"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = "4"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.author = "kept"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.forceX = "4"; });
   EXPECT_EQ(ReadLevelText(f.editor, "-- NAME=Other\n"), 1);
   const LevelDocument& m = f.editor.document;
   EXPECT_EQ(m.settings().mapName, "Other");
@@ -115,7 +115,7 @@ TEST(ReadLevelText, SettingLines) {
   };
   for (const auto& c : cases) {
     LevelFixtureEditor f;
-    f.editor.document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
+    f.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
     f.editor.log.Clear();
     ReadLevelText(f.editor, c.line);
     EXPECT_EQ(f.editor.document.settings().resetAfterDeath, c.resetAfterDeath) << c.line;
@@ -331,7 +331,7 @@ TEST(ReadLevel, ReadsIntoADocumentAndReportsWhatTheEditorDoesAfter) {
 TEST(ReadLevelFile, AFileThatCannotBeReadLeavesTheLevelAndSaysWhy) {
   LevelFixtureEditor f;
   f.BuildDemo();
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
+  f.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
   f.editor.log.Clear();
   const std::string before = FormatLevel(f.editor);
   ReaderNotes notes;
@@ -359,11 +359,14 @@ TEST(LevelRoundTrip, WriterReaderWriterKeepsTheFile) {
   LevelFixtureEditor f;
   f.BuildDemo();
   FloorWith(f.editor, "fl-normal");  // a floor left empty comes back as fl-normal
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Round \"trip\" = 100%"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = "-3"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceY = "12"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = false; });
-  SetMapSize(f.editor, 39, 25);
+  f.ChangeSettings([&](LevelSettings& s) { s.mapName = "Round \"trip\" = 100%"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.forceX = "-3"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.forceY = "12"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = false; });
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    SetMapSize(f.editor, 39, 25);
+  }
   f.Place("st-mirror-p_02", 30, 20);
   f.Set(ObjectKind::Stones, 30, 20, kAttrText, "say \"hi\", then = \\ {x}");
   f.Set(ObjectKind::Stones, 30, 20, kAttrTarget, "trail\\");
@@ -433,6 +436,7 @@ TEST(LevelRoundTrip, AFunctionWithoutSetsComesBackWithOne) {
 
 TEST(RebuildBandLinks, LinksEndsByName) {
   LevelFixtureEditor f;
+  const LevelDocument::Unrecorded building(f.editor.document);  // as the reader rebuilds them
   f.Place("ac-blackball", 2, 3);
   f.Set(ObjectKind::Actors, 2, 3, kAttrName, "a");
   f.Place("ac-whiteball", 6, 1);

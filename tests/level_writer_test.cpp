@@ -51,8 +51,8 @@ TEST(FormatLevel, WritesTheDemoLevelByteForByte) {
 
 TEST(FormatLevel, FreshMapWritesEveryFloorColumnFirstAndEndsInNineEmptyLines) {
   LevelFixtureEditor f;
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceX = " -3x"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.forceY = "abc"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.forceX = " -3x"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.forceY = "abc"; });
   const std::string text = FormatLevel(f.editor);
   const auto lines = Lines(text);
   ASSERT_EQ(lines.size(), 11u + 260u + 9u);
@@ -80,7 +80,7 @@ TEST(FormatLevel, ObjectsOutsideTheLevelSizeAreNotWritten) {
   EXPECT_EQ(LinesFrom(text, "set_stone").size(), 1u + 9u);
   EXPECT_EQ(LineStarting(text, "set_actor"), "set_actor(\"ac-blackball\", 00.5, 00.5)");
   // A size a file gave that the grid cannot hold visits the grid alone.
-  f.editor.document.SetSize(5000, -4);
+  f.SetSize(5000, -4);
   EXPECT_EQ(LineStarting(FormatLevel(f.editor), "levelw"), "levelw=5000");
 }
 
@@ -127,8 +127,8 @@ TEST(FormatLevel, AttributesFollowTheTableOrderAndMirrorNamesStayInLuaForm) {
 
 TEST(FormatLevel, HeaderTextsStayOnTheirLine) {
   LevelFixtureEditor f;
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Two\r\nlines"; });
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.author = "a\nb=c"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.mapName = "Two\r\nlines"; });
+  f.ChangeSettings([&](LevelSettings& s) { s.author = "a\nb=c"; });
   const auto lines = Lines(FormatLevel(f.editor));
   EXPECT_EQ(lines[0], "-- NAME=Two  lines");
   EXPECT_EQ(lines[1], "-- AUTHOR=a b=c");
@@ -137,7 +137,7 @@ TEST(FormatLevel, HeaderTextsStayOnTheirLine) {
 
 TEST(FormatLevel, BandsAreWrittenLastFirstFromTheirEndsWithTheirForce) {
   LevelFixtureEditor f;
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
+  f.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"A\"), vexlor.GetNamedObject(\"B\"), 10)", "5");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"C\"), vexlor.GetStone(05,03), 10)", "x");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"q\"u,o\\\"), vexlor.GetNamedObject(\"x,y\"), 10)", "123");

@@ -181,8 +181,8 @@ std::vector<LuaLevelCase> Cases() {
 
   cases.push_back({"more than 15 functions and every set count",
                    [](LevelFixtureEditor& f) {
-                     f.editor.document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
-                     f.editor.document.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
+                     f.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
+                     f.ChangeSettings([&](LevelSettings& s) { s.shuffleOxyds = true; });
                      SetMapSize(f.editor, 58, 37);
                      f.EraseFloors();
                      f.Place("fl-water", 57, 36);
@@ -207,9 +207,12 @@ std::vector<LuaLevelCase> Cases() {
 TEST(LuaLevel, TheGameBuildsTheLevelThatWasWritten) {
   for (const auto& c : Cases()) {
     LevelFixtureEditor f;
-    c.build(f);
-    f.editor.document.SetBands(BandList{});  // the bands of the case, in the clicks' form
-    for (const auto& b : c.bands) AddBand(f, b);
+    {
+      const LevelDocument::Unrecorded building(f.editor.document);
+      c.build(f);
+      f.editor.document.SetBands(BandList{});  // the bands of the case, in the clicks' form
+      for (const auto& b : c.bands) AddBand(f, b);
+    }
     ExpectLevelRunsAsWritten(f.editor, c.bands, c.name);
 
     // Read back, the level runs the same, with its bands in reverse order.

@@ -45,6 +45,7 @@ struct PictureFixture : EditorFixture {
   ~PictureFixture() { fs::current_path(before); }
 
   void Name(const std::string& author, const std::string& mapName) {
+    const LevelDocument::Unrecorded building(editor.document);
     editor.document.ChangeSettings([&](LevelSettings& s) {
       s.author = author;
       s.mapName = mapName;

@@ -16,7 +16,10 @@ TEST(PlaceObject, GoesIntoItsOwnLayerAndSetsTheKind) {
   EditorFixture f;
   Editor& e = f.editor;
   e.catalogue.current.kind = ObjectKind::Floors;
-  EXPECT_EQ(PlaceObject(e, CellIndex(2, 3), f.Image("st-brick")), 1);
+  {
+    const LevelDocument::Unrecorded building(e.document);
+    EXPECT_EQ(PlaceObject(e, CellIndex(2, 3), f.Image("st-brick")), 1);
+  }
   EXPECT_EQ(e.catalogue.current.kind, ObjectKind::Stones);
   const CellObject& stone = f.At(ObjectKind::Stones, 2, 3);
   EXPECT_EQ(stone.objectName, "st-brick");
@@ -28,6 +31,7 @@ TEST(PlaceObject, GoesIntoItsOwnLayerAndSetsTheKind) {
 TEST(PlaceObject, OxydSetsColourAndFlavourOtherStonesKeepThem) {
   EditorFixture f;
   const CellObject& stone = f.editor.document.cell(ObjectKind::Stones, CellIndex(1, 1));
+  const LevelDocument::Unrecorded building(f.editor.document);
   f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(1, 1), kAttrColor, "3");
   f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(1, 1), kAttrFlavor, "c");
   f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(1, 1), kAttrName, "kept");
@@ -44,7 +48,10 @@ TEST(EraseObject, EmptiesTheCurrentLayerAndTheStoneColour) {
   Editor& e = f.editor;
   f.Place("st-oxyd", 4, 4);
   f.Place("ac-blackball", 4, 4);
-  EXPECT_EQ(EraseObject(e, CellIndex(4, 4)), 0);
+  {
+    const LevelDocument::Unrecorded building(e.document);
+    EXPECT_EQ(EraseObject(e, CellIndex(4, 4)), 0);
+  }
   EXPECT_TRUE(f.At(ObjectKind::Actors, 4, 4).empty());
   EXPECT_EQ(f.At(ObjectKind::Actors, 4, 4).objectName, "no item");
   EXPECT_EQ(f.At(ObjectKind::Stones, 4, 4).imageIndex, f.Image("st-oxyd"));
@@ -84,7 +91,10 @@ TEST(ClickCell, ShiftPicksTheTopmostObject) {
   EXPECT_EQ(e.catalogue.current.text, "st-mirror-p_04");
 
   e.catalogue.current.kind = ObjectKind::Floors;
-  EraseObject(e, CellIndex(7, 5));
+  {
+    const LevelDocument::Unrecorded building(e.document);
+    EraseObject(e, CellIndex(7, 5));
+  }
   ClickCell(e, 7, 5, false, true);
   EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"no item"});
   EXPECT_EQ(e.catalogue.current.text, "no item");
@@ -105,7 +115,7 @@ TEST(ClickCell, OutsideTheViewDoesNothing) {
   EditorFixture f;
   Editor& e = f.editor;
   SetCurrentItem(e, "st-brick");
-  e.document.SetSize(58, e.document.levelh());
+  f.SetSize(58, e.document.levelh());
   e.view.x = 10;
   f.desktop.ClearCalls();
   for (auto [x, y] : {std::pair{9, 0}, {30, 0}, {10, 13}, {-1, 0}, {100, 0}}) ClickCell(e, x, y, false, false);
@@ -146,7 +156,7 @@ TEST(Fill, AnEmptyTargetFillsEveryEmptyCellOfTheLayer) {
 TEST(Border, FramesTheLevelOnly) {
   EditorFixture f;
   Editor& e = f.editor;
-  e.document.SetSize(39, 25);
+  f.SetSize(39, 25);
   BorderWith(e, "st-brick");
   std::set<int> cells;
   for (int i = 0; i < kCellCount; ++i)

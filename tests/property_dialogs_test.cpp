@@ -47,6 +47,7 @@ struct PropertyFixture : EditorFixture {
     return form ? *form : PropertyForm{};
   }
   void Attr(ObjectKind kind, int x, int y, int attribute, std::string_view value) {
+    const LevelDocument::Unrecorded building(editor.document);
     editor.document.SetAttribute(kind, CellIndex(x, y), attribute, value);
   }
   std::string Value(ObjectKind kind, int x, int y, int attribute) const {
@@ -75,7 +76,10 @@ TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
 
   // A cell with nothing at all.
   f.editor.catalogue.current.kind = ObjectKind::Floors;
-  EraseObject(f.editor, f.Cell(4, 4));
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    EraseObject(f.editor, f.Cell(4, 4));
+  }
   f.editor.catalogue.current.kind = ObjectKind::Items;
   const PropertyForm nothing = f.Open(4, 4);
   EXPECT_EQ(nothing.templateName, "IDD_ATT__DEFAULT");

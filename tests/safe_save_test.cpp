@@ -478,7 +478,7 @@ struct PackDirectory {
     dir.Write("index_cave.txt", "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"12, Ann\"}\r\n");
     // The level was read from its file in the pack, so the save replaces it without asking.
     f.editor.files.level = dir.Write("Ann_Demo.lua", "-- the old level\r\n");
-    f.editor.document.ChangeSettings([](LevelSettings& s) {
+    f.ChangeSettings([](LevelSettings& s) {
       s.author = "Ann";
       s.mapName = "Demo";
     });

@@ -64,7 +64,10 @@ struct StartupFixture {
 TEST(Startup, LeavesTheEditorReadyWithActors) {
   StartupFixture f;
   f.dir.Write("vexloredit.ini", "[PATHS]\nlevels\ntemplates\n[OPTIONS]\nEE_Cursor=1\n");
-  f.editor.document.SetSize(58, f.editor.document.levelh());  // whatever was there before
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    f.editor.document.SetSize(58, f.editor.document.levelh());  // whatever was there before
+  }
   f.editor.view.x = 7;
   f.editor.files.directories.start = f.dir.path();
   RunStartup(f.editor, "vexloredit.ini");
@@ -106,7 +109,10 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
 TEST(Startup, RunsOnlyOnce) {
   StartupFixture f;
   RunStartup(f.editor, f.dir / "none.ini");
-  f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Mine"; });
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    f.editor.document.ChangeSettings([&](LevelSettings& s) { s.mapName = "Mine"; });
+  }
   f.desktop.ClearCalls();
   RunStartup(f.editor, f.dir / "none.ini");
   EXPECT_EQ(f.editor.document.settings().mapName, "Mine");

@@ -55,11 +55,17 @@ TEST(StatusLine, SaysHowManyErrorsTheSavedLevelHas) {
   testing::TempDir dir;
   f.Place("st-brick", 2, 2);
   f.Place("ac-blackball", 3, 3);
-  f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrAction, "callback");
-  f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrTarget, "nowhere");
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrAction, "callback");
+    f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrTarget, "nowhere");
+  }
   ASSERT_TRUE(SaveIntoLevelPack(f.editor, dir / "index_mine.txt"));
   EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).check, "1 error in the saved level");
-  f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrAction, "");
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrAction, "");
+  }
   ASSERT_TRUE(SaveIntoLevelPack(f.editor, dir / "index_mine.txt"));
   EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).check, "");
   std::filesystem::current_path(before);

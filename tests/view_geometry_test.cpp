@@ -69,7 +69,7 @@ TEST(ViewGeometry, CellsAreDrawnWhereTheyAreHit) {
 
 TEST(PointerDisplay, ShowsViewPositionsOrDash) {
   EditorFixture f;
-  f.editor.document.SetSize(58, 37);
+  f.SetSize(58, 37);
   f.editor.view.x = 30;  // scrolled: still view positions, not grid cells
   f.editor.view.y = 20;
   const ViewGeometry geometry;
@@ -131,7 +131,7 @@ TEST(PointerCursor, KeysGiveFeedbackOnlyWithTheOption) {
 
 TEST(PointerClick, PaintsTheCellUnderThePointerAndNothingOutside) {
   EditorFixture f;
-  f.editor.document.SetSize(39, 25);
+  f.SetSize(39, 25);
   f.editor.view.x = 3;
   f.editor.view.y = 2;
   SetCurrentItem(f.editor, "st-brick");
@@ -160,7 +160,7 @@ TEST(PointerClick, PaintsTheCellUnderThePointerAndNothingOutside) {
 
 TEST(PointerClick, RightClickNamesTheGridCellOrNothing) {
   EditorFixture f;
-  f.editor.document.SetSize(39, f.editor.document.levelh());
+  f.SetSize(39, f.editor.document.levelh());
   f.editor.view.x = 19;
   EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 0, 0, false), CellIndex(19, 0));
   EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 639, 415, false), CellIndex(38, 12));

@@ -17,7 +17,10 @@ namespace {
 using testing::EditorFixture;
 
 void SetLevel(Editor& editor, int w, int h, int x = 0, int y = 0) {
-  editor.document.SetSize(w, h);
+  {
+    const LevelDocument::Unrecorded building(editor.document);
+    editor.document.SetSize(w, h);
+  }
   editor.view.x = x;
   editor.view.y = y;
 }
@@ -202,7 +205,10 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
   auto stone = testing::SolidPicture(Rgb(200, 10, 10));
   stone->at(0, 0) = kMagenta;
   const int brick = f.editor.images.AddImage("st-test", std::move(stone));
-  PlaceObject(f.editor, CellIndex(30, 20), brick);
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    PlaceObject(f.editor, CellIndex(30, 20), brick);
+  }
   Picture picture(3, 3, Rgb(1, 2, 3));
   PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   ASSERT_EQ(picture.width, 156);
@@ -231,7 +237,10 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
   EXPECT_EQ(picture.at(40, 26), floor);
   // A cell with neither stone nor floor shows the background.
   f.editor.catalogue.current.kind = ObjectKind::Floors;
-  EraseObject(f.editor, CellIndex(10, 6));
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    EraseObject(f.editor, CellIndex(10, 6));
+  }
   PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   EXPECT_EQ(picture.at(42, 26), background);
 }

@@ -84,7 +84,10 @@ void GuiTest::Trigger(int command) {
 
 void GuiTest::Put(const std::string& name, int x, int y) {
   const ObjectKind kind = editor->catalogue.current.kind;
-  PlaceObject(*editor, CellIndex(x, y), ImageOf(name));
+  {
+    const LevelDocument::Unrecorded building(editor->document);
+    PlaceObject(*editor, CellIndex(x, y), ImageOf(name));
+  }
   editor->catalogue.current.kind = kind;
   window->mapView()->update();
   Settle();

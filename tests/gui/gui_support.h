@@ -68,8 +68,9 @@ class GuiTest : public ::testing::Test {
   // Ctrl-click (or a plain click) on palette entry k of the last paint.
   void ClickPaletteEntry(int entry, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   int ImageOf(const std::string& name) const { return editor->images.imageNames().find(name); }
-  // An object placed at grid cell (x, y) as a click would, the current kind
-  // kept, and the view drawn again.
+  // An object placed at grid cell (x, y) to build the test's level (outside
+  // any step, so there is nothing to undo), the current kind kept, and the
+  // view drawn again.
   void Put(const std::string& name, int x, int y);
   const CellObject& Cell(ObjectKind kind, int x, int y) const { return editor->document.cell(kind, CellIndex(x, y)); }
   // Processes pending events, so paints and layout happen.

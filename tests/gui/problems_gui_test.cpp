@@ -73,7 +73,10 @@ TEST_F(ProblemsTest, CheckLevelInTheWindowMenuListsErrorsFirst) {
 }
 
 TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
-  SetMapSize(*editor, 58, 37);
+  {
+    const LevelDocument::Unrecorded building(editor->document);
+    SetMapSize(*editor, 58, 37);
+  }
   {
     const LevelDocument::Step step(editor->document, "Setup");
     Put("ac-blackball", 1, 1);

@@ -234,8 +234,11 @@ TEST_F(ToolsTest, LevelSettingsAreBoundBothWays) {
   EXPECT_EQ(editor->document.settings().forceX, "3");
   EXPECT_TRUE(editor->document.settings().shuffleOxyds);
   // And back: the core's state shows after a refresh.
-  editor->document.ChangeSettings([&](LevelSettings& s) { s.author = "Someone"; });
-  editor->document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
+  {
+    const LevelDocument::Unrecorded building(editor->document);
+    editor->document.ChangeSettings([&](LevelSettings& s) { s.author = "Someone"; });
+    editor->document.ChangeSettings([&](LevelSettings& s) { s.resetAfterDeath = true; });
+  }
   window->RefreshControls();
   EXPECT_EQ(Control<QLineEdit>(10013)->text(), "Someone");
   EXPECT_TRUE(Control<QCheckBox>(10112)->isChecked());
