@@ -19,7 +19,7 @@ std::string MapPictureFileName(std::string_view author, std::string_view mapName
 
 Picture RenderMapPicture(const Editor& editor) {
   Picture view;
-  PaintViewCells(editor, view);
+  PaintViewCells(editor.document, editor.images, editor.view, view);
   return ReduceByAveraging(view, kMapPictureWidth, kMapPictureHeight);
 }
 

@@ -134,7 +134,7 @@ std::string Question(const CopyContents& contents, const fs::path& copy) {
 // Writes the copy of the level as it is now; a failure is logged once.
 bool WriteRecoveryCopy(Editor& editor) {
   RecoveryState& state = editor.recovery;
-  const fs::path copy = RecoveryCopyPath(editor);
+  const fs::path copy = RecoveryCopyPath(editor.recovery);
   std::string error;
   if (!MakePrivateDirectory(editor.recovery.directory, error) || !WritePrivateFile(copy, CopyText(editor), error)) {
     if (!state.failureLogged) editor.log.Append("could not write the recovery copy " + copy.string() + ": " + error);
@@ -175,9 +175,9 @@ void RemoveUnfinishedCopies(const fs::path& directory) {
 
 }  // namespace
 
-fs::path RecoveryCopyPath(const Editor& editor) {
-  if (editor.recovery.directory.empty()) return {};
-  return editor.recovery.directory / (std::string(kCopyPrefix) + std::to_string(::getpid()) + ".lua");
+fs::path RecoveryCopyPath(const RecoveryState& recovery) {
+  if (recovery.directory.empty()) return {};
+  return recovery.directory / (std::string(kCopyPrefix) + std::to_string(::getpid()) + ".lua");
 }
 
 std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady_clock::time_point now) {
@@ -207,7 +207,7 @@ std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady
 }
 
 void RemoveRecoveryCopy(Editor& editor) {
-  const fs::path copy = RecoveryCopyPath(editor);
+  const fs::path copy = RecoveryCopyPath(editor.recovery);
   if (copy.empty()) return;
   // Only a file goes: a directory found at the copy's name is not this editor's.
   ::unlink(copy.c_str());
@@ -215,10 +215,10 @@ void RemoveRecoveryCopy(Editor& editor) {
   editor.recovery.lackingSince.reset();
 }
 
-std::optional<fs::path> OrphanedRecoveryCopy(const Editor& editor) {
-  if (editor.recovery.directory.empty()) return std::nullopt;
+std::optional<fs::path> OrphanedRecoveryCopy(const RecoveryState& recovery) {
+  if (recovery.directory.empty()) return std::nullopt;
   std::error_code ec;
-  for (fs::directory_iterator it(editor.recovery.directory, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(recovery.directory, ec), end; !ec && it != end; it.increment(ec)) {
     const auto owner = CopyOwner(it->path());
     if (!owner || *owner == ::getpid() || Running(*owner)) continue;
     std::error_code statusError;
@@ -230,7 +230,7 @@ std::optional<fs::path> OrphanedRecoveryCopy(const Editor& editor) {
 void OfferRecovery(Editor& editor) {
   if (editor.recovery.directory.empty()) return;
   RemoveUnfinishedCopies(editor.recovery.directory);
-  const auto copy = OrphanedRecoveryCopy(editor);
+  const auto copy = OrphanedRecoveryCopy(editor.recovery);
   if (!copy) return;
   std::string text, error;
   if (!ReadWholeFile(*copy, text, error)) {

@@ -15,6 +15,7 @@
 namespace quarrion {
 
 struct Editor;
+struct RecoveryState;
 
 // When a change reaches the copy: once the level has been left alone for
 // kRecoverySettle, and at the latest kRecoveryLatest after the first change
@@ -26,7 +27,7 @@ inline constexpr std::chrono::seconds kRecoveryLatest{5};
 inline constexpr std::chrono::seconds kRecoveryRetry{30};
 
 // The copy in editor.recovery.directory ("" keeps none).
-std::filesystem::path RecoveryCopyPath(const Editor& editor);
+std::filesystem::path RecoveryCopyPath(const RecoveryState& recovery);
 // Looks at the level at the given time: notes a change since the last look,
 // writes the copy when it is due, and removes it once the level is no longer
 // modified. Call it after every operation and again after the time it gives
@@ -39,7 +40,7 @@ void RemoveRecoveryCopy(Editor& editor);
 
 // A copy left by an editor that is no longer running, if any: a regular
 // file (a link is not followed) named as copies are.
-std::optional<std::filesystem::path> OrphanedRecoveryCopy(const Editor& editor);
+std::optional<std::filesystem::path> OrphanedRecoveryCopy(const RecoveryState& recovery);
 // At start-up: offers an orphaned copy ("Quarrion did not end normally while
 // editing "<map name>" (<file name>, changed <time>). Restore it?", Restore,
 // Discard). Restore reads it as a modified level with the file and pack it

@@ -79,9 +79,9 @@ void BandClick(Editor& editor, int cell) {
   editor.desktop.RefreshControls();
 }
 
-int SelectedBand(const Editor& editor) {
-  const int selected = editor.modes.rubber.selected;
-  return selected >= 0 && selected < editor.document.bands().count() ? selected : -1;
+int SelectedBand(const LevelDocument& level, const BandState& rubber) {
+  const int selected = rubber.selected;
+  return selected >= 0 && selected < level.bands().count() ? selected : -1;
 }
 
 void SelectBand(Editor& editor, int band) {
@@ -94,7 +94,7 @@ void SelectBand(Editor& editor, int band) {
 }
 
 void SetBandForce(Editor& editor) {
-  const int selected = SelectedBand(editor);
+  const int selected = SelectedBand(editor.document, editor.modes.rubber);
   if (selected < 0) return;
   BandList bands = editor.document.bands();
   TextList forces;
@@ -106,7 +106,7 @@ void SetBandForce(Editor& editor) {
 }
 
 void RemoveSelectedBand(Editor& editor) {
-  const int selected = SelectedBand(editor);
+  const int selected = SelectedBand(editor.document, editor.modes.rubber);
   if (selected < 0) return;
   const BandList& old = editor.document.bands();
   BandList bands;

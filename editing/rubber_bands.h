@@ -10,6 +10,7 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
 
 // The band being made and the rubber-band window's state, in the session.
 struct BandState {
@@ -33,7 +34,7 @@ void SetBandForce(Editor& editor);
 void RemoveSelectedBand(Editor& editor);
 void RemoveAllBands(Editor& editor);
 // The selected band, or -1 when none is or the selection no longer names a band.
-int SelectedBand(const Editor& editor);
+int SelectedBand(const LevelDocument& level, const BandState& rubber);
 
 // The band links derived again from the band texts (levelfile/band_links.h),
 // and the map view drawn again.

@@ -10,10 +10,10 @@ namespace quarrion {
 
 namespace fs = std::filesystem;
 
-std::string WindowCaption(const Editor& editor) {
-  std::string caption = editor.modes.caption;
-  if (!editor.files.level.empty()) caption += " - " + editor.files.level.filename().string();
-  if (editor.document.modified()) caption += " *";
+std::string WindowCaption(const Modes& modes, const LevelFiles& files, const LevelDocument& level) {
+  std::string caption = modes.caption;
+  if (!files.level.empty()) caption += " - " + files.level.filename().string();
+  if (level.modified()) caption += " *";
   return caption;
 }
 

@@ -11,10 +11,13 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
+struct LevelFiles;
+struct Modes;
 
 // The window's caption ("Quarrion 1.0", or its expert form), then " - " and the
 // level file's name when there is one, then " *" while the level is modified.
-std::string WindowCaption(const Editor& editor);
+std::string WindowCaption(const Modes& modes, const LevelFiles& files, const LevelDocument& level);
 
 // Before Exit, closing the window, Reset Map, Open LUA file and New from
 // Template: with changes not saved, asks "The level has changes that are not

@@ -49,7 +49,7 @@ struct RenderFixture : EditorFixture {
   }
   Picture Draw(int x, int y) {
     Picture target(64, 64, Rgb(7, 7, 7));
-    DrawCell(editor, target, 16, 16, CellIndex(x, y));
+    DrawCell(editor.document, editor.images, editor.view, target, 16, 16, CellIndex(x, y));
     return target;
   }
 };
@@ -118,7 +118,7 @@ TEST(CellRendering, NoOverlaysLoadedDrawsThePlainStone) {
   EditorFixture f({"fl-normal", "st-oxyd"});
   f.Place("st-oxyd", 1, 1);
   Picture target(32, 32);
-  EXPECT_TRUE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 1)));
+  EXPECT_TRUE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 1)));
   EXPECT_EQ(target.at(16, 16), f.editor.images.pictureOfImage(f.Image("st-oxyd"))->at(16, 16));
 }
 
@@ -145,12 +145,12 @@ TEST(CellRendering, ReturnsWhetherALayerWasDrawn) {
     const LevelDocument::Unrecorded building(f.editor.document);
     EraseObject(f.editor, CellIndex(1, 1));
   }
-  EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 1)));
-  EXPECT_TRUE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 2)));
-  EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, -1));
-  EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, kCellCount));
+  EXPECT_FALSE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 1)));
+  EXPECT_TRUE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 2)));
+  EXPECT_FALSE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, -1));
+  EXPECT_FALSE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, kCellCount));
   // Far outside the target: clipped, not written.
-  EXPECT_TRUE(DrawCell(f.editor, target, -1000000, 1 << 30, CellIndex(1, 2)));
+  EXPECT_TRUE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, -1000000, 1 << 30, CellIndex(1, 2)));
 }
 
 TEST(CellRendering, PictureByNameNormalisesAndClips) {

@@ -134,7 +134,7 @@ TEST(MapPicture, HoldsTheCellsButNotTheBands) {
   ASSERT_EQ(f.editor.document.bands().count(), 1);
   // The view draws the band; the picture is taken before it is drawn.
   Picture view;
-  PaintViewCells(f.editor, view);
+  PaintViewCells(f.editor.document, f.editor.images, f.editor.view, view);
   Picture banded;
   PaintView(f.editor, banded);
   EXPECT_NE(view.pixels, banded.pixels);

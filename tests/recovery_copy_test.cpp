@@ -41,7 +41,7 @@ struct CopyFixture : LevelFixtureEditor {
     editor.document.SetObject(ObjectKind::Stones, CellIndex(3 + n % 50, 3 + n / 50), "st-brick", Image("st-brick"),
                               nullptr);
   }
-  fs::path Copy() const { return RecoveryCopyPath(editor); }
+  fs::path Copy() const { return RecoveryCopyPath(editor.recovery); }
   // The copy holds the level as it is now (after the copy's own lines).
   bool CopyHolds() const {
     const std::string text = testing::ReadFileText(Copy());
@@ -199,9 +199,9 @@ TEST(RecoveryCopy, OfferedWhenItsEditorIsGoneAndRestoredAsModified) {
   const pid_t gone = GonePid();
   const std::string level = "-- NAME=Lost Work\r\n";
   f.dir.Write("state/recovery-" + std::to_string(getppid()) + ".lua", level);
-  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor));
+  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor.recovery));
   const fs::path orphan = f.dir.Write("state/recovery-" + std::to_string(gone) + ".lua", level);
-  ASSERT_EQ(OrphanedRecoveryCopy(f.editor), orphan);
+  ASSERT_EQ(OrphanedRecoveryCopy(f.editor.recovery), orphan);
   SetChangedAtChristmas(orphan);
   // What a write cut short by the crash left.
   const fs::path unfinished = f.dir.Write("state/recovery-" + std::to_string(gone) + ".lua.tmp", "-- NAME");
@@ -216,7 +216,7 @@ TEST(RecoveryCopy, OfferedWhenItsEditorIsGoneAndRestoredAsModified) {
   EXPECT_TRUE(f.editor.files.level.empty());
   EXPECT_FALSE(fs::exists(orphan));
   EXPECT_FALSE(fs::exists(unfinished));
-  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor));
+  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor.recovery));
   // The restored level is this editor's now: its copy is there at once.
   EXPECT_TRUE(f.CopyHolds());
 }
@@ -323,7 +323,7 @@ TEST(RecoveryCopy, OnlyARegularFileIsOffered) {
     const fs::path orphan = f.dir / "state" / "recovery-999999.lua";
     c.plant(orphan, level);
     const fs::file_type type = fs::symlink_status(orphan).type();
-    EXPECT_FALSE(OrphanedRecoveryCopy(f.editor)) << c.what;
+    EXPECT_FALSE(OrphanedRecoveryCopy(f.editor.recovery)) << c.what;
     OfferRecovery(f.editor);
     EXPECT_TRUE(f.desktop.questions.empty()) << c.what;
     EXPECT_EQ(fs::symlink_status(orphan).type(), type) << c.what;

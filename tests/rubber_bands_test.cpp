@@ -93,7 +93,7 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
   EXPECT_EQ(f.Bands().labels.items(), (std::vector<std::string>{"Rubber 01", "Rubber 02"}));
   EXPECT_EQ(f.Bands().texts.items(), (std::vector<std::string>{first, third}));
   EXPECT_EQ(f.Bands().forces.items(), (std::vector<std::string>{"10", "10"}));
-  EXPECT_EQ(SelectedBand(f.editor), -1);
+  EXPECT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), -1);
   EXPECT_EQ(f.At(ObjectKind::Actors, 5, 1).bandFrom, kNoLink);  // the removed band's link is gone
 
   // With nothing selected, Set and Remove single change nothing.
@@ -129,14 +129,14 @@ TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
   f.Click(1, 1);
   f.Click(4, 2);
   SelectBand(f.editor, 0);
-  ASSERT_EQ(SelectedBand(f.editor), 0);
+  ASSERT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), 0);
   ResetMap(f.editor);
   // Two new clicks make a band the user never chose: Set leaves it alone.
   f.Place("ac-blackball", 1, 1);
   f.Place("ac-whiteball", 4, 2);
   f.Click(1, 1);
   f.Click(4, 2);
-  EXPECT_EQ(SelectedBand(f.editor), -1);
+  EXPECT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), -1);
   f.editor.modes.rubber.forceText = "99";
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.at(0), "10");
@@ -148,7 +148,7 @@ TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
                 "set_actor(\"ac-whiteball\", 04.5, 02.5, {name=\"b\"})\r\n"
                 "AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetNamedObject(\"b\"),33)\r\n");
   ASSERT_EQ(f.Bands().count(), 1);
-  EXPECT_EQ(SelectedBand(f.editor), -1);
+  EXPECT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), -1);
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.at(0), "33");
 }

@@ -36,16 +36,16 @@ struct WorkFixture : LevelFixtureEditor {
 
 TEST(UnsavedWork, TheCaptionNamesTheFileAndTheChanges) {
   WorkFixture f;
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0");
   f.Change();
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 *");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 *");
   ASSERT_TRUE(WriteLevelFile(f.editor, f.dir / "cave.lua"));
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 - cave.lua");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 - cave.lua");
   f.Change();
   DispatchCommand(f.editor, command::kExpertButton);
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 EXPERT - cave.lua *");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 EXPERT - cave.lua *");
   DispatchCommand(f.editor, command::kResetMap);  // Discard
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 EXPERT *");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 EXPERT *");
 }
 
 TEST(UnsavedWork, EveryCommandThatThrowsChangesAwayAsksFirst) {

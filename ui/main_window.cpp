@@ -428,7 +428,7 @@ void MainWindow::RefreshPointer() {
 }
 
 void MainWindow::RefreshControls() {
-  const QString caption = QString::fromStdString(WindowCaption(editor_));
+  const QString caption = QString::fromStdString(WindowCaption(editor_.modes, editor_.files, editor_.document));
   if (windowTitle() != caption) setWindowTitle(caption);
   if (rubber_) rubber_->Refresh();
   // The palette frames the current item and the mini map shows the level:

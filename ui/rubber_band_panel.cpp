@@ -58,7 +58,7 @@ void RubberBandPanel::Refresh() {
       list->clear();
       for (const std::string& label : labels.items()) list->addItem(QString::fromStdString(label));
     }
-    const int selected = SelectedBand(editor_);
+    const int selected = SelectedBand(editor_.document, editor_.modes.rubber);
     if (list->currentRow() != selected) list->setCurrentRow(selected);
   }
   if (auto* force = built_.Named<QLineEdit>(kForceField)) {

@@ -109,7 +109,7 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
   EXPECT_TRUE(window->windowTitle().endsWith(" *"));
   // The killed editor's copy is gone; the restored level has this editor's.
   ASSERT_EQ(std::distance(fs::directory_iterator(state), fs::directory_iterator()), 1);
-  EXPECT_EQ(fs::directory_iterator(state)->path(), RecoveryCopyPath(*editor));
+  EXPECT_EQ(fs::directory_iterator(state)->path(), RecoveryCopyPath(editor->recovery));
 }
 
 // The copy follows the changes within seconds: the window arms a timer for
@@ -117,7 +117,7 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
 TEST_F(RecoveryTest, EachChangeReachesTheCopyWithinFiveSeconds) {
   editor->recovery.directory = dir / "state";
   Start();
-  const fs::path copy = RecoveryCopyPath(*editor);
+  const fs::path copy = RecoveryCopyPath(editor->recovery);
   auto holdsTheLevel = [&] {
     const std::string level = FormatLevel(editor->document, editor->images);
     const std::string text = TempDir::Read(copy);
