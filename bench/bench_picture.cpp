@@ -80,7 +80,7 @@ struct PictureScene {
 
   // The reduced picture as a QImage, made once: what Qt is given to save.
   QImage Reduced() const {
-    const Picture picture = RenderMapPicture(editor);
+    const Picture picture = RenderMapPicture(editor.document, editor.images, editor.view);
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     for (int y = 0; y < picture.height; ++y)
       for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.at(x, y));
@@ -114,7 +114,7 @@ void BM_MapPicture_ToMemory(benchmark::State& state) {
   PictureScene& scene = TheScene();
   std::string png, error;
   for (auto _ : state) {
-    EncodePng(RenderMapPicture(scene.editor), png, error);
+    EncodePng(RenderMapPicture(scene.editor.document, scene.editor.images, scene.editor.view), png, error);
     benchmark::DoNotOptimize(png.data());
   }
 }
@@ -138,7 +138,8 @@ void BM_MapPicture_Reduce(benchmark::State& state) {
 BENCHMARK(BM_MapPicture_Reduce)->Unit(benchmark::kMicrosecond);
 
 void BM_MapPicture_EncodeToMemory(benchmark::State& state) {
-  const Picture picture = RenderMapPicture(TheScene().editor);
+  const Editor& editor = TheScene().editor;
+  const Picture picture = RenderMapPicture(editor.document, editor.images, editor.view);
   std::string png, error;
   for (auto _ : state) {
     EncodePng(picture, png, error);
@@ -150,7 +151,8 @@ BENCHMARK(BM_MapPicture_EncodeToMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_MapPicture_SafeWrite(benchmark::State& state) {
   std::string png, error;
-  EncodePng(RenderMapPicture(TheScene().editor), png, error);
+  const Editor& editor = TheScene().editor;
+  EncodePng(RenderMapPicture(editor.document, editor.images, editor.view), png, error);
   for (auto _ : state)
     if (!WriteFileSafely("safe.png", png, error)) state.SkipWithError("the picture was not written");
 }

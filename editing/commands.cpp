@@ -246,7 +246,7 @@ void ListDoubleClick(Editor& editor, int control) {
   if (control == command::kGroupList) ChooseGroup(editor);
 }
 
-void TypeIntoField(Editor& editor, SettingsField field, std::string_view text) {
+void TypeIntoField(LevelDocument& level, SettingsField field, std::string_view text) {
   struct Binding {
     std::string_view step;
     std::string_view mergeKey;
@@ -257,17 +257,17 @@ void TypeIntoField(Editor& editor, SettingsField field, std::string_view text) {
                                           {"Constant Force", "force x", &LevelSettings::forceX},
                                           {"Constant Force", "force y", &LevelSettings::forceY}};
   const Binding& binding = kBindings[static_cast<int>(field)];
-  if (editor.document.settings().*binding.member == text) return;
-  const LevelDocument::Step step(editor.document, binding.step, binding.mergeKey);
-  editor.document.ChangeSettings([&](LevelSettings& s) { s.*binding.member = text; });
+  if (level.settings().*binding.member == text) return;
+  const LevelDocument::Step step(level, binding.step, binding.mergeKey);
+  level.ChangeSettings([&](LevelSettings& s) { s.*binding.member = text; });
 }
 
-void FieldLeft(Editor& editor) { editor.document.CloseMerge(); }
+void FieldLeft(LevelDocument& level) { level.CloseMerge(); }
 
-void SetSettingsSwitch(Editor& editor, SettingsSwitch which, bool on) {
+void SetSettingsSwitch(LevelDocument& level, SettingsSwitch which, bool on) {
   const bool reset = which == SettingsSwitch::ResetAfterDeath;
-  const LevelDocument::Step step(editor.document, reset ? "Reset After Death" : "Shuffle Oxyds");
-  editor.document.ChangeSettings([&](LevelSettings& s) { (reset ? s.resetAfterDeath : s.shuffleOxyds) = on; });
+  const LevelDocument::Step step(level, reset ? "Reset After Death" : "Shuffle Oxyds");
+  level.ChangeSettings([&](LevelSettings& s) { (reset ? s.resetAfterDeath : s.shuffleOxyds) = on; });
 }
 
 bool LogWindowCommand(Editor& editor, int number) {

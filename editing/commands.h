@@ -15,6 +15,7 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
 
 namespace command {
 
@@ -143,8 +144,8 @@ bool LogWindowCommand(Editor& editor, int number);
 // typing in one field is one step until FieldLeft, when the field loses focus.
 enum class SettingsField { MapName, Author, ForceX, ForceY };
 enum class SettingsSwitch { ResetAfterDeath, ShuffleOxyds };
-void TypeIntoField(Editor& editor, SettingsField field, std::string_view text);
-void FieldLeft(Editor& editor);
-void SetSettingsSwitch(Editor& editor, SettingsSwitch which, bool on);
+void TypeIntoField(LevelDocument& level, SettingsField field, std::string_view text);
+void FieldLeft(LevelDocument& level);
+void SetSettingsSwitch(LevelDocument& level, SettingsSwitch which, bool on);
 
 }  // namespace quarrion

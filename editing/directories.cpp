@@ -30,13 +30,13 @@ fs::path TakeChosenFile(Directories& directories, const fs::path& dialogStart, c
   return file;
 }
 
-fs::path EnterTemplatesDirectory(Editor& editor) {
-  const std::string& templates = editor.settings.templatesDirectory;
-  if (templates.empty()) return editor.files.directories.chosen;
-  const fs::path directory = InDirectory(editor.files.directories.start, templates);
+fs::path EnterTemplatesDirectory(const Settings& settings, Directories& directories) {
+  const std::string& templates = settings.templatesDirectory;
+  if (templates.empty()) return directories.chosen;
+  const fs::path directory = InDirectory(directories.start, templates);
   // A missing templates directory leaves the directory chosen last as it is.
   std::error_code ec;
-  if (fs::is_directory(directory, ec)) editor.files.directories.chosen = directory;
+  if (fs::is_directory(directory, ec)) directories.chosen = directory;
   return directory;
 }
 

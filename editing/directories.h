@@ -10,6 +10,7 @@
 namespace quarrion {
 
 struct Editor;
+struct Settings;
 
 struct Directories {
   // Where the program started: "gfx", "vexloredit.ini" and the relative
@@ -42,6 +43,6 @@ std::filesystem::path TakeChosenFile(Directories& directories, const std::filesy
 
 // The templates directory of the settings, else the directory chosen last;
 // the template operations make it the one chosen last.
-std::filesystem::path EnterTemplatesDirectory(Editor& editor);
+std::filesystem::path EnterTemplatesDirectory(const Settings& settings, Directories& directories);
 
 }  // namespace quarrion

@@ -70,7 +70,7 @@ int ReadFileText(Editor& editor, const std::filesystem::path& path, std::string_
   ReadIntoEditor(editor, contents, notes, nullptr);
   editor.document.MarkClean();
   editor.files.level = InDirectory(editor.files.directories.chosen, path);
-  LearnLevelPack(editor, editor.files.level);
+  LearnLevelPack(editor.files, editor.files.level);
   editor.files.recent.Add(editor.files.level);
   return FinishReading(editor);
 }

@@ -54,7 +54,7 @@ void LevelWritten(Editor& editor, const fs::path& file) {
   editor.files.level = file;
   editor.files.recent.Add(editor.files.level);
   editor.files.directories.picture = file.parent_path();
-  RemoveRecoveryCopy(editor);
+  RemoveRecoveryCopy(editor.recovery);
   // The map picture is drawn from the level at the next paint: no window needs hiding for it.
   editor.modes.deferredPicture = true;
   editor.desktop.InvalidateMapView();
@@ -97,11 +97,11 @@ bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& index
 
 }  // namespace
 
-std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::path& levelPath, const fs::path& indexPath) {
+std::optional<std::string> OtherLevelQuestion(const LevelFiles& files, const fs::path& levelPath, const fs::path& indexPath) {
   std::error_code ec;
   // Only a file can hold a level; anything else in its place the write refuses.
   if (!fs::is_regular_file(levelPath, ec)) return std::nullopt;
-  if (!editor.files.level.empty() && fs::equivalent(levelPath, editor.files.level, ec)) return std::nullopt;
+  if (!files.level.empty() && fs::equivalent(levelPath, files.level, ec)) return std::nullopt;
   const auto [name, author] = LevelInFile(levelPath, indexPath);
   // The names come from a file: they are shown as the pack index holds them,
   // without a control character that could bend the message.
@@ -113,7 +113,7 @@ namespace {
 
 bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& indexPath, OtherLevelFile otherLevel) {
   if (otherLevel == OtherLevelFile::Replace) return true;
-  const auto question = OtherLevelQuestion(editor, levelPath, indexPath);
+  const auto question = OtherLevelQuestion(editor.files, levelPath, indexPath);
   if (!question) return true;
   if (otherLevel == OtherLevelFile::Refuse) {
     editor.log.Append(*question);

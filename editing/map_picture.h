@@ -15,6 +15,9 @@
 namespace quarrion {
 
 struct Editor;
+class ImageTable;
+class LevelDocument;
+struct ViewState;
 
 constexpr int kMapPictureWidth = 120;
 constexpr int kMapPictureHeight = 78;
@@ -28,7 +31,7 @@ constexpr int kMapPictureHeight = 78;
 std::string MapPictureFileName(std::string_view author, std::string_view mapName);
 
 // The 120 x 78 picture of the view as it is now.
-Picture RenderMapPicture(const Editor& editor);
+Picture RenderMapPicture(const LevelDocument& level, const ImageTable& images, const ViewState& shown);
 
 // Writes the picture beside the level file written last (into
 // editor.files.directories.picture) through the safe write, then logs "screenshot saved as <name>.",

@@ -36,22 +36,22 @@ int PlaceObject(Editor& editor, int cell, int imageIndex) {
   return editor.images.record(imageIndex) ? 1 : 0;
 }
 
-int EraseObject(Editor& editor, int cell) {
-  EraseCell(editor.document, editor.catalogue.current.kind, cell);
+int EraseObject(LevelDocument& level, const CurrentItem& current, int cell) {
+  EraseCell(level, current.kind, cell);
   return 0;
 }
 
-void FindTopmostObject(Editor& editor, int cell) {
+void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cell) {
   for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
-    if (!editor.document.cell(kind, cell).empty()) {
-      editor.catalogue.current.kind = kind;
+    if (!level.cell(kind, cell).empty()) {
+      current.kind = kind;
       return;
     }
   }
 }
 
 void PickObject(Editor& editor, int cell) {
-  FindTopmostObject(editor, cell);
+  FindTopmostObject(editor.document, editor.catalogue.current, cell);
   std::string name;
   if (!LevelNameOfImage(editor.images, editor.document.cell(editor.catalogue.current.kind, cell).imageIndex, name)) name = "no item";
   NormaliseToImageName(name);
@@ -70,8 +70,8 @@ void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift) {
   editor.document.CloseMerge();
   if (ctrl) {
     const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
-    FindTopmostObject(editor, cell);
-    EraseObject(editor, cell);
+    FindTopmostObject(editor.document, editor.catalogue.current, cell);
+    EraseObject(editor.document, editor.catalogue.current, cell);
   } else if (shift) {
     PickObject(editor, cell);
   } else {
@@ -86,8 +86,8 @@ void DragOverCell(Editor& editor, int x, int y, bool ctrl) {
   const int cell = CellIndex(x, y);
   if (ctrl) {
     const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
-    FindTopmostObject(editor, cell);
-    EraseObject(editor, cell);
+    FindTopmostObject(editor.document, editor.catalogue.current, cell);
+    EraseObject(editor.document, editor.catalogue.current, cell);
   } else {
     const LevelDocument::Step step(editor.document, kPaintStep, kPaintStroke);
     PaintCurrentItem(editor, cell);
@@ -95,7 +95,7 @@ void DragOverCell(Editor& editor, int x, int y, bool ctrl) {
   editor.desktop.InvalidateCell(x - editor.view.x, y - editor.view.y);
 }
 
-void EndStroke(Editor& editor) { editor.document.CloseMerge(); }
+void EndStroke(LevelDocument& level) { level.CloseMerge(); }
 
 void FillFrom(Editor& editor, int x0, int y0) {
   editor.modes.fillSwitch = false;

@@ -104,13 +104,13 @@ void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
 }
 
 void LeftRelease(Editor& editor) {
-  if (editor.view.stroke.active) EndStroke(editor);
+  if (editor.view.stroke.active) EndStroke(editor.document);
   editor.view.stroke = Stroke{};
 }
 
-std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl) {
+std::optional<int> RightClick(const ViewState& view, const ViewGeometry& geometry, int x, int y, bool ctrl) {
   (void)ctrl;  // Ctrl chooses the current kind's object; the chooser reads it
-  return GridCellAt(editor.view, geometry, x, y);
+  return GridCellAt(view, geometry, x, y);
 }
 
 }  // namespace quarrion

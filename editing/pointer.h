@@ -80,6 +80,6 @@ void LeftRelease(Editor& editor);
 
 // A right button press on the map view: the cell whose property dialog opens,
 // or nothing outside the view.
-std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl);
+std::optional<int> RightClick(const ViewState& view, const ViewGeometry& geometry, int x, int y, bool ctrl);
 
 }  // namespace quarrion

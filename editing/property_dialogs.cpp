@@ -222,7 +222,7 @@ void PropertiesRemove(Editor& editor, const PropertyForm& form) {
   const LevelDocument::Step step(editor.document, "Remove");
   const std::string_view name = editor.document.cell(form.kind, form.cell).objectName.view();
   if (const auto kind = KindFromPrefix(name)) editor.catalogue.current.kind = *kind;
-  EraseObject(editor, form.cell);
+  EraseObject(editor.document, editor.catalogue.current, form.cell);
   editor.desktop.InvalidateMapView();
 }
 

@@ -190,7 +190,7 @@ std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady
   }
   if (!editor.document.modified()) {
     // Back to what its file holds (undone, or saved): nothing to recover.
-    if (state.copied) RemoveRecoveryCopy(editor);
+    if (state.copied) RemoveRecoveryCopy(editor.recovery);
     state.lackingSince.reset();
     return std::nullopt;
   }
@@ -206,13 +206,13 @@ std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady
   return milliseconds(kRecoveryRetry);
 }
 
-void RemoveRecoveryCopy(Editor& editor) {
-  const fs::path copy = RecoveryCopyPath(editor.recovery);
+void RemoveRecoveryCopy(RecoveryState& recovery) {
+  const fs::path copy = RecoveryCopyPath(recovery);
   if (copy.empty()) return;
   // Only a file goes: a directory found at the copy's name is not this editor's.
   ::unlink(copy.c_str());
-  editor.recovery.copied.reset();
-  editor.recovery.lackingSince.reset();
+  recovery.copied.reset();
+  recovery.lackingSince.reset();
 }
 
 std::optional<fs::path> OrphanedRecoveryCopy(const RecoveryState& recovery) {

@@ -36,7 +36,7 @@ std::filesystem::path RecoveryCopyPath(const RecoveryState& recovery);
 // not a regular file in its place is refused, and a failure is logged once.
 std::optional<std::chrono::milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady_clock::time_point now);
 // The level was saved or discarded, or the program ends normally.
-void RemoveRecoveryCopy(Editor& editor);
+void RemoveRecoveryCopy(RecoveryState& recovery);
 
 // A copy left by an editor that is no longer running, if any: a regular
 // file (a link is not followed) named as copies are.

@@ -23,7 +23,7 @@ bool ConfirmLosingWork(Editor& editor) {
       editor.desktop.Ask("The level has changes that are not saved. Save them?", {"Save", "Discard", "Cancel"});
   if (answer == 0) return SaveLevel(editor);
   if (answer == 1) {
-    RemoveRecoveryCopy(editor);
+    RemoveRecoveryCopy(editor.recovery);
     return true;
   }
   return false;
@@ -36,6 +36,6 @@ bool SaveLevel(Editor& editor) {
   return SaveToLevelPack(editor);
 }
 
-void LearnLevelPack(Editor& editor, const fs::path& levelFile) { editor.files.pack = FindPackListing(levelFile); }
+void LearnLevelPack(LevelFiles& files, const fs::path& levelFile) { files.pack = FindPackListing(levelFile); }
 
 }  // namespace quarrion

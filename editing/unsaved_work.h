@@ -32,6 +32,6 @@ bool ConfirmLosingWork(Editor& editor);
 bool SaveLevel(Editor& editor);
 // After a level file was read: the pack it belongs to, when exactly one pack
 // index in its directory lists it (FindPackListing, levelfile/level_pack.h).
-void LearnLevelPack(Editor& editor, const std::filesystem::path& levelFile);
+void LearnLevelPack(LevelFiles& files, const std::filesystem::path& levelFile);
 
 }  // namespace quarrion

@@ -71,7 +71,7 @@ TEST(CellRendering, EmptyFloorIsADarkSquareWithADottedOutline) {
   f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, CellIndex(2, 2));
+    EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(2, 2));
   }
   f.Place("it-key", 2, 2);
   const Picture p = f.Draw(2, 2);
@@ -143,7 +143,7 @@ TEST(CellRendering, ReturnsWhetherALayerWasDrawn) {
   f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, CellIndex(1, 1));
+    EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(1, 1));
   }
   EXPECT_FALSE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 1)));
   EXPECT_TRUE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 2)));

@@ -52,7 +52,7 @@ struct LevelFixtureEditor : EditorFixture {
   void EraseFloors() {
     const LevelDocument::Unrecorded building(editor.document);
     editor.catalogue.current.kind = ObjectKind::Floors;
-    for (int i = 0; i < kCellCount; ++i) EraseObject(editor, i);
+    for (int i = 0; i < kCellCount; ++i) EraseObject(editor.document, editor.catalogue.current, i);
   }
   // A new function; its position in the list.
   int AddFunction(std::string_view name) {

@@ -316,8 +316,8 @@ TEST_F(PackSave, AnotherLevelsFileIsReplacedOnlyWhenTheUserSaysSo) {
   // Without an entry, the names come from the level file itself.
   dir.Write("index_duel.txt", "");
   f.editor.files.level.clear();
-  EXPECT_EQ(OtherLevelQuestion(f.editor, dir / "Tester_Door Duel.lua", dir / "index_duel.txt"), question);
-  EXPECT_EQ(OtherLevelQuestion(f.editor, dir / "missing.lua", dir / "index_duel.txt"), std::nullopt);
+  EXPECT_EQ(OtherLevelQuestion(f.editor.files, dir / "Tester_Door Duel.lua", dir / "index_duel.txt"), question);
+  EXPECT_EQ(OtherLevelQuestion(f.editor.files, dir / "missing.lua", dir / "index_duel.txt"), std::nullopt);
 }
 
 TEST_F(PackSave, AnExistingPackWithoutItsRegistrationIsRegisteredOnce) {

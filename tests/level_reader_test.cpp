@@ -444,7 +444,7 @@ TEST(RebuildBandLinks, LinksEndsByName) {
   f.Place("ac-whiteball", 9, 9);  // erased below: its band shows no more
   f.Set(ObjectKind::Actors, 9, 9, kAttrName, "gone");
   f.editor.catalogue.current.kind = ObjectKind::Actors;
-  EraseObject(f.editor, CellIndex(9, 9));
+  EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(9, 9));
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetNamedObject(\"b\"), 10)", "10");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(07,04), 10)", "10");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"gone\"), vexlor.GetStone(01,01), 10)", "10");

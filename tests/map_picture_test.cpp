@@ -102,7 +102,7 @@ TEST(MapPicture, IsTheViewAtItsOffsetsReducedByAveraging) {
     // A stone just outside the view stays out of the picture.
     f.Place("st-plain", c.viewX + 20, c.viewY + 5);
 
-    const Picture picture = RenderMapPicture(f.editor);
+    const Picture picture = RenderMapPicture(f.editor.document, f.editor.images, f.editor.view);
     ASSERT_EQ(picture.width, kMapPictureWidth);
     ASSERT_EQ(picture.height, kMapPictureHeight);
     Picture view;
@@ -127,7 +127,7 @@ TEST(MapPicture, HoldsTheCellsButNotTheBands) {
   f.editor.images.AddImage("st-band", testing::SolidPicture(kFloor));
   f.Place("ac-blackball", 2, 2);
   f.Place("st-band", 12, 9);
-  const Picture without = RenderMapPicture(f.editor);
+  const Picture without = RenderMapPicture(f.editor.document, f.editor.images, f.editor.view);
   f.editor.modes.rubberBandMode = true;
   BandClick(f.editor, CellIndex(2, 2));
   BandClick(f.editor, CellIndex(12, 9));
@@ -138,7 +138,7 @@ TEST(MapPicture, HoldsTheCellsButNotTheBands) {
   Picture banded;
   PaintView(f.editor, banded);
   EXPECT_NE(view.pixels, banded.pixels);
-  EXPECT_EQ(RenderMapPicture(f.editor).pixels, without.pixels);
+  EXPECT_EQ(RenderMapPicture(f.editor.document, f.editor.images, f.editor.view).pixels, without.pixels);
 }
 
 TEST(MapPicture, APngIsWrittenBesideEachSavedLevel) {
@@ -155,7 +155,7 @@ TEST(MapPicture, APngIsWrittenBesideEachSavedLevel) {
   EXPECT_EQ(file->height, 78);
   EXPECT_EQ(file->bitDepth, 8);
   EXPECT_EQ(file->colourType, 2);  // RGB
-  EXPECT_EQ(file->picture, RenderMapPicture(f.editor));
+  EXPECT_EQ(file->picture, RenderMapPicture(f.editor.document, f.editor.images, f.editor.view));
   ExpectBlock(file->picture, 3, 2, kStone);  // the top of the view at the top of the picture
   EXPECT_EQ(f.Log(), (std::vector<std::string>{"screenshot saved as Ann_Cave.png.", "all done.", ""}));
   EXPECT_TRUE(f.desktop.messages.empty());

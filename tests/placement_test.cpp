@@ -50,7 +50,7 @@ TEST(EraseObject, EmptiesTheCurrentLayerAndTheStoneColour) {
   f.Place("ac-blackball", 4, 4);
   {
     const LevelDocument::Unrecorded building(e.document);
-    EXPECT_EQ(EraseObject(e, CellIndex(4, 4)), 0);
+    EXPECT_EQ(EraseObject(e.document, e.catalogue.current, CellIndex(4, 4)), 0);
   }
   EXPECT_TRUE(f.At(ObjectKind::Actors, 4, 4).empty());
   EXPECT_EQ(f.At(ObjectKind::Actors, 4, 4).objectName, "no item");
@@ -93,7 +93,7 @@ TEST(ClickCell, ShiftPicksTheTopmostObject) {
   e.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(e.document);
-    EraseObject(e, CellIndex(7, 5));
+    EraseObject(e.document, e.catalogue.current, CellIndex(7, 5));
   }
   ClickCell(e, 7, 5, false, true);
   EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"no item"});

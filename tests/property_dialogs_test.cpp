@@ -78,7 +78,7 @@ TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
   f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, f.Cell(4, 4));
+    EraseObject(f.editor.document, f.editor.catalogue.current, f.Cell(4, 4));
   }
   f.editor.catalogue.current.kind = ObjectKind::Items;
   const PropertyForm nothing = f.Open(4, 4);

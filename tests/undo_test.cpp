@@ -95,11 +95,11 @@ class RandomUser {
       case 8: MapSizeCommand(e, Pick(0, 8)); break;
       case 9: {
         const SettingsField field = static_cast<SettingsField>(Pick(0, 3));
-        TypeIntoField(e, field, "typed " + std::to_string(Pick(0, 99)));
-        if (Pick(0, 1)) FieldLeft(e);
+        TypeIntoField(e.document, field, "typed " + std::to_string(Pick(0, 99)));
+        if (Pick(0, 1)) FieldLeft(e.document);
         break;
       }
-      case 10: SetSettingsSwitch(e, Pick(0, 1) ? SettingsSwitch::ShuffleOxyds : SettingsSwitch::ResetAfterDeath,
+      case 10: SetSettingsSwitch(e.document, Pick(0, 1) ? SettingsSwitch::ShuffleOxyds : SettingsSwitch::ResetAfterDeath,
                                  Pick(0, 1) == 1); break;
       case 11: {
         const LevelDocument::Step step(e.document, "Band");
@@ -255,11 +255,11 @@ TEST(Undo, ADragPaintsEveryCellOnItsWayAsOneStep) {
 
 TEST(Undo, TypingInAFieldIsOneStepUntilTheFieldIsLeft) {
   LevelFixtureEditor f;
-  for (const char* text : {"M", "Ma", "Map"}) TypeIntoField(f.editor, SettingsField::MapName, text);
-  FieldLeft(f.editor);
-  TypeIntoField(f.editor, SettingsField::MapName, "Map 2");
-  TypeIntoField(f.editor, SettingsField::Author, "Ann");
-  SetSettingsSwitch(f.editor, SettingsSwitch::ShuffleOxyds, true);
+  for (const char* text : {"M", "Ma", "Map"}) TypeIntoField(f.editor.document, SettingsField::MapName, text);
+  FieldLeft(f.editor.document);
+  TypeIntoField(f.editor.document, SettingsField::MapName, "Map 2");
+  TypeIntoField(f.editor.document, SettingsField::Author, "Ann");
+  SetSettingsSwitch(f.editor.document, SettingsSwitch::ShuffleOxyds, true);
   EXPECT_EQ(UndoText(f.editor.document), "Undo Shuffle Oxyds");
   UndoStep(f.editor);
   EXPECT_EQ(UndoText(f.editor.document), "Undo Author");

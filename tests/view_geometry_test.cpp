@@ -162,9 +162,9 @@ TEST(PointerClick, RightClickNamesTheGridCellOrNothing) {
   EditorFixture f;
   f.SetSize(39, f.editor.document.levelh());
   f.editor.view.x = 19;
-  EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 0, 0, false), CellIndex(19, 0));
-  EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 639, 415, false), CellIndex(38, 12));
-  EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 640, 0, false), std::nullopt);
+  EXPECT_EQ(RightClick(f.editor.view, ViewGeometry(), 0, 0, false), CellIndex(19, 0));
+  EXPECT_EQ(RightClick(f.editor.view, ViewGeometry(), 639, 415, false), CellIndex(38, 12));
+  EXPECT_EQ(RightClick(f.editor.view, ViewGeometry(), 640, 0, false), std::nullopt);
 }
 
 TEST(ModeDisplay, RubberbandOrTheCurrentKind) {

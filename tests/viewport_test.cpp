@@ -239,7 +239,7 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
   f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, CellIndex(10, 6));
+    EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(10, 6));
   }
   PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   EXPECT_EQ(picture.at(42, 26), background);

@@ -44,6 +44,6 @@ int main(int argc, char** argv) {
   });
   const int status = QApplication::exec();
   // A normal end: no copy is left to offer next time.
-  quarrion::RemoveRecoveryCopy(editor);
+  quarrion::RemoveRecoveryCopy(editor.recovery);
   return status;
 }

@@ -306,10 +306,10 @@ void MainWindow::BindControls() {
   auto bindEdit = [this](std::string_view name, SettingsField field) {
     if (auto* edit = built_.Named<QLineEdit>(name)) {
       connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        TypeIntoField(editor_, field, text.toStdString());
+        TypeIntoField(editor_.document, field, text.toStdString());
         commands_->Refresh();
       });
-      connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(editor_); });
+      connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(editor_.document); });
     }
   };
   bindEdit(kMapNameEdit, SettingsField::MapName);
@@ -319,7 +319,7 @@ void MainWindow::BindControls() {
   auto bindSwitch = [this](std::string_view name, SettingsSwitch which) {
     if (auto* button = built_.Named<QAbstractButton>(name))
       connect(button, &QAbstractButton::clicked, this, [this, which](bool on) {
-        SetSettingsSwitch(editor_, which, on);
+        SetSettingsSwitch(editor_.document, which, on);
         commands_->Refresh();
       });
   };

@@ -53,7 +53,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     changed_();
   } else if (event->button() == Qt::RightButton) {
     const bool ctrl = Held(event, Qt::ControlModifier);
-    if (const auto cell = RightClick(editor_, geometryOfView(), p.x(), p.y(), ctrl); cell && rightClick_)
+    if (const auto cell = RightClick(editor_.view, geometryOfView(), p.x(), p.y(), ctrl); cell && rightClick_)
       rightClick_(*cell, p, ctrl);
   }
 }
