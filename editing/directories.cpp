@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-#include "editing/editor.h"
+#include "model/log.h"
+#include "editing/settings.h"
 
 namespace quarrion {
 
@@ -13,15 +14,15 @@ fs::path InDirectory(const fs::path& directory, const fs::path& path) {
   return directory / path;
 }
 
-fs::path LevelDialogStart(Editor& editor) {
-  const std::string& levels = editor.settings.levelsDirectory;
-  if (levels.empty()) return editor.files.directories.chosen;
+fs::path LevelDialogStart(const Settings& settings, const Directories& directories, Log& log) {
+  const std::string& levels = settings.levelsDirectory;
+  if (levels.empty()) return directories.chosen;
   std::error_code ec;
-  const fs::path directory = InDirectory(editor.files.directories.start, levels);
+  const fs::path directory = InDirectory(directories.start, levels);
   if (fs::is_directory(directory, ec)) return directory;
   if (!ec) ec = std::make_error_code(fs::exists(directory) ? std::errc::not_a_directory : std::errc::no_such_file_or_directory);
-  editor.log.Append("could not change to " + levels + ": " + ec.message());
-  return editor.files.directories.chosen;
+  log.Append("could not change to " + levels + ": " + ec.message());
+  return directories.chosen;
 }
 
 fs::path TakeChosenFile(Directories& directories, const fs::path& dialogStart, const fs::path& chosen) {

@@ -9,7 +9,7 @@
 
 namespace quarrion {
 
-struct Editor;
+class Log;
 struct Settings;
 
 struct Directories {
@@ -34,7 +34,7 @@ std::filesystem::path InDirectory(const std::filesystem::path& directory, const 
 // directory chosen last. A levels directory that is not there is logged
 // ("could not change to <dir>: <reason>") and the dialog starts in the one
 // chosen last.
-std::filesystem::path LevelDialogStart(Editor& editor);
+std::filesystem::path LevelDialogStart(const Settings& settings, const Directories& directories, Log& log);
 
 // A file the user chose in a dialog: absolute, and its directory becomes the
 // one chosen last.

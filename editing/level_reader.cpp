@@ -93,7 +93,7 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, ReaderNotes
 }
 
 void OpenLevelCommand(Editor& editor) {
-  const std::filesystem::path start = LevelDialogStart(editor);
+  const std::filesystem::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
   const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
   if (!chosen) return;
   const std::filesystem::path file = TakeChosenFile(editor.files.directories, start, *chosen);

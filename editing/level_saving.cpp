@@ -140,7 +140,7 @@ bool SaveToLevelPack(Editor& editor) {
   if (editor.settings.madeOnFirstSave)
     fs::create_directories(InDirectory(editor.files.directories.start, editor.settings.levelsDirectory), made);
   // A levels directory that is gone only costs the dialog its starting place.
-  const fs::path start = LevelDialogStart(editor);
+  const fs::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
   const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt", start);
   if (!chosen) return false;
   return SaveIntoLevelPack(editor, TakeChosenFile(editor.files.directories, start, *chosen));

@@ -15,8 +15,8 @@ namespace quarrion {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ListTemplates(Editor& editor) {
-  const fs::path directory = EnterTemplatesDirectory(editor.settings, editor.files.directories);
+std::vector<std::string> ListTemplates(const Settings& settings, Directories& directories) {
+  const fs::path directory = EnterTemplatesDirectory(settings, directories);
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, error), end; !error && it != end;
