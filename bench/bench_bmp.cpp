@@ -22,6 +22,7 @@
 #include "tiles/bmp_reader.h"
 #include "tiles/image_table.h"
 #include "tests/bmp_builder.h"
+#include "bench/paired.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -36,7 +37,6 @@ namespace quarrion {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // A 32 x 32 tile in the two depths tile sets use: 8 bits with a full table, or 24 bits.
 std::vector<std::uint8_t> MakeTile(int bitCount, int seed) {
@@ -163,27 +163,17 @@ void BM_DecodeTileSet_Stb(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeTileSet_Stb)->Unit(benchmark::kMicrosecond);
 
-// Both decoders in turn in every iteration, so the ratio comes from one run
+// Both decoders in one loop, in turns, so the ratio comes from one run
 // under the same conditions.
 void BM_DecodeTileSet_Ratio(benchmark::State& state) {
   const TileSet& set = Tiles();
-  double ours = 0, theirs = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    benchmark::DoNotOptimize(DecodeAllOurs(set));
-    const auto t1 = Clock::now();
-    benchmark::DoNotOptimize(DecodeAllStb(set));
-    const auto t2 = Clock::now();
-    ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    theirs += std::chrono::duration<double, std::milli>(t2 - t1).count();
-  }
-  const double n = static_cast<double>(state.iterations());
+  bench::Paired paired;
+  for (auto _ : state)
+    paired.Round([&] { benchmark::DoNotOptimize(DecodeAllOurs(set)); },
+                 [&] { benchmark::DoNotOptimize(DecodeAllStb(set)); });
   state.counters["tiles"] = static_cast<double>(set.files.size());
-  state.counters["ours_ms"] = ours / n;
-  state.counters["stb_ms"] = theirs / n;
-  state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
   state.counters["disagree"] = CountDisagreements(set);
-  state.SetLabel(set.source);
+  paired.Report(state, "stb", "decode / stb_image, " + set.source, 0);
 }
 BENCHMARK(BM_DecodeTileSet_Ratio)->Unit(benchmark::kMillisecond);
 
@@ -223,32 +213,28 @@ void LoadDirectory(benchmark::State& state, const fs::path& dir) {
     return;
   }
   const std::vector<fs::path> files = BmpFilesIn(dir);
-  double ours = 0, theirs = 0;
+  bench::Paired paired;
   std::size_t loaded = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
-    ImageTable table;
-    const auto report = table.Load(dir);
-    benchmark::DoNotOptimize(report.data());
-    const auto t1 = Clock::now();
-    for (const fs::path& f : files) {
-      int w, h, n;
-      stbi_uc* pixels = stbi_load(f.c_str(), &w, &h, &n, 4);
-      benchmark::DoNotOptimize(pixels);
-      stbi_image_free(pixels);
-    }
-    const auto t2 = Clock::now();
-    ours += std::chrono::duration<double, std::milli>(t1 - t0).count();
-    theirs += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    loaded = static_cast<std::size_t>(std::count_if(report.begin(), report.end(), [](auto& e) { return e.loaded; }));
+    paired.Round(
+        [&] {
+          ImageTable table;
+          const auto report = table.Load(dir);
+          loaded = static_cast<std::size_t>(
+              std::count_if(report.begin(), report.end(), [](auto& e) { return e.loaded; }));
+        },
+        [&] {
+          for (const fs::path& f : files) {
+            int w, h, n;
+            stbi_uc* pixels = stbi_load(f.c_str(), &w, &h, &n, 4);
+            benchmark::DoNotOptimize(pixels);
+            stbi_image_free(pixels);
+          }
+        });
   }
-  const double n = static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(files.size());
   state.counters["loaded"] = static_cast<double>(loaded);
-  state.counters["load_ms"] = ours / n;
-  state.counters["stb_ms"] = theirs / n;
-  state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
-  state.SetLabel(dir.string());
+  paired.Report(state, "stb", "load / stb_image reading the files, " + dir.string(), 0);
 }
 
 void BM_ImageTableLoad_DefaultSet(benchmark::State& state) { LoadDirectory(state, DefaultTileDirectory()); }

@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -18,13 +17,10 @@
 #include "model/level_document.h"
 #include "tiles/image_table.h"
 #include "tiles/picture.h"
+#include "bench/paired.h"
 
 namespace quarrion {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 struct CheckBenchEditor {
   CheckBenchEditor() : editor(desktop) {
@@ -88,25 +84,14 @@ struct CheckBenchEditor {
 
 void BM_LevelCheckVsWriter(benchmark::State& state) {
   CheckBenchEditor b;
-  Clock::duration ours{}, peer{};
+  bench::Paired paired;
   std::size_t problems = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
-    const auto found = CheckLevel(b.editor.document, b.editor.images);
-    const auto t1 = Clock::now();
-    const std::string text = FormatLevel(b.editor.document, b.editor.images);
-    const auto t2 = Clock::now();
-    benchmark::DoNotOptimize(text.data());
-    problems = found.size();
-    ours += t1 - t0;
-    peer += t2 - t1;
+    paired.Round([&] { problems = CheckLevel(b.editor.document, b.editor.images).size(); },
+                 [&] { benchmark::DoNotOptimize(FormatLevel(b.editor.document, b.editor.images).data()); });
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["check_ms"] = 1e3 * Seconds(ours) / n;
-  state.counters["writer_ms"] = 1e3 * Seconds(peer) / n;
-  state.counters["ratio"] = Seconds(ours) / Seconds(peer);
   state.counters["problems"] = static_cast<double>(problems);
-  state.SetLabel("CheckLevel / FormatLevel of the same level, goal: check under 5 ms");
+  paired.Report(state, "writer", "CheckLevel / FormatLevel of the same level (goal: check under 5 ms)", 0);
 }
 BENCHMARK(BM_LevelCheckVsWriter)->Unit(benchmark::kMillisecond);
 

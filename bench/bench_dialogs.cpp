@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/map_view.h"
 #include "ui/qt_desktop.h"
+#include "bench/paired.h"
 
 namespace quarrion {
 namespace {
@@ -47,49 +48,50 @@ Scene& TheScene() {
   return scene;
 }
 
-void Report(benchmark::State& state, Clock::duration ours, Clock::duration peer, const char* key,
-            const char* label) {
-  const double n = static_cast<double>(state.iterations());
-  state.counters[key] = Ms(ours) / n;
-  state.counters["empty_dialog_ms"] = Ms(peer) / n;
-  state.counters["ratio"] = Ms(ours) / Ms(peer);
-  state.SetLabel(label);
-}
-
 // Shows the widget and waits until it is on screen.
 void Exposed(QWidget* widget) {
   widget->show();
   (void)QTest::qWaitForWindowExposed(widget);
 }
 
+// An empty dialog of the given size shown and closed; only the showing is timed.
+double ShowEmptyDialog(QWidget* parent, QSize size) {
+  auto t0 = Clock::now();
+  QDialog empty(parent);
+  empty.resize(size);
+  Exposed(&empty);
+  const double ms = Ms(Clock::now() - t0);
+  empty.done(QDialog::Accepted);
+  QApplication::processEvents();
+  return ms;
+}
+
 void BM_OpenPropertyDialog(benchmark::State& state) {
   Scene& s = TheScene();
-  Clock::duration ours{}, peer{};
+  bench::Paired paired;
+  QSize size(400, 300);
+  bool opened = true;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    s.window->OpenPropertyDialog(CellIndex(3, 3), QPoint(3 * 32 + 16, 3 * 32 + 16), false);
-    QDialog* dialog = s.window->propertyDialog();
-    if (!dialog) {
-      state.SkipWithError("no dialog opened");
-      return;
-    }
-    (void)QTest::qWaitForWindowExposed(dialog);
-    auto t1 = Clock::now();
-    const QSize size = dialog->size();
-    dialog->done(QDialog::Accepted);
-    QApplication::processEvents();
-    auto t2 = Clock::now();
-    auto* empty = new QDialog(s.window.get());
-    empty->setAttribute(Qt::WA_DeleteOnClose);
-    empty->resize(size);
-    Exposed(empty);
-    auto t3 = Clock::now();
-    empty->done(QDialog::Accepted);
-    QApplication::processEvents();
-    ours += t1 - t0;
-    peer += t3 - t2;
+    paired.Round(
+        [&] {
+          auto t0 = Clock::now();
+          s.window->OpenPropertyDialog(CellIndex(3, 3), QPoint(3 * 32 + 16, 3 * 32 + 16), false);
+          QDialog* dialog = s.window->propertyDialog();
+          if (!dialog) {
+            opened = false;
+            return 0.0;
+          }
+          (void)QTest::qWaitForWindowExposed(dialog);
+          const double ms = Ms(Clock::now() - t0);
+          size = dialog->size();
+          dialog->done(QDialog::Accepted);
+          QApplication::processEvents();
+          return ms;
+        },
+        [&] { return ShowEmptyDialog(s.window.get(), size); });
   }
-  Report(state, ours, peer, "dialog_ms", "right click to dialog on screen / an empty dialog; goal well under 50 ms");
+  if (!opened) state.SkipWithError("no dialog opened");
+  paired.Report(state, "empty_dialog", "right click to dialog on screen / an empty dialog (goal: well under 50 ms)", 0);
 }
 BENCHMARK(BM_OpenPropertyDialog)->Unit(benchmark::kMillisecond)->Iterations(30);
 
@@ -99,26 +101,23 @@ void BM_OpenFunctionEditor(benchmark::State& state) {
   function.name = "doors";
   function.command[0] = "vexlor.SendMessage";
   function.target[0] = "door";
-  Clock::duration ours{}, peer{};
+  bench::Paired paired;
+  QSize size(400, 300);
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    FunctionEditorDialog editorDialog(s.editor, function, s.window.get());
-    Exposed(&editorDialog);
-    auto t1 = Clock::now();
-    const QSize size = editorDialog.size();
-    editorDialog.done(QDialog::Accepted);
-    QApplication::processEvents();
-    auto t2 = Clock::now();
-    QDialog empty(s.window.get());
-    empty.resize(size);
-    Exposed(&empty);
-    auto t3 = Clock::now();
-    empty.done(QDialog::Accepted);
-    QApplication::processEvents();
-    ours += t1 - t0;
-    peer += t3 - t2;
+    paired.Round(
+        [&] {
+          auto t0 = Clock::now();
+          FunctionEditorDialog editorDialog(s.editor, function, s.window.get());
+          Exposed(&editorDialog);
+          const double ms = Ms(Clock::now() - t0);
+          size = editorDialog.size();
+          editorDialog.done(QDialog::Accepted);
+          QApplication::processEvents();
+          return ms;
+        },
+        [&] { return ShowEmptyDialog(s.window.get(), size); });
   }
-  Report(state, ours, peer, "editor_ms", "function editor on screen / an empty dialog; goal well under 50 ms");
+  paired.Report(state, "empty_dialog", "function editor on screen / an empty dialog (goal: well under 50 ms)", 0);
 }
 BENCHMARK(BM_OpenFunctionEditor)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -1,9 +1,10 @@
 // A full paint of the 20 x 13 view with four layers in every cell: the core's
 // own raster (PaintView) beside QPainter drawing the same tiles, as
 // premultiplied ARGB images with their magenta made transparent, into a
-// QImage. Both start from the same level and the same pictures; the QPainter
-// side gets its tiles converted once, outside the timing, as a Qt editor
-// would keep them.
+// premultiplied ARGB QImage, both in one loop (bench/paired.h). Both start
+// from the same level and the same pictures; the QPainter side gets its tiles
+// converted once, outside the timing, as a Qt editor would keep them.
+// Goal: at most half of QPainter's time.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <array>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "editing/editor.h"
 #include "editing/quiet_desktop.h"
 #include "editing/viewport.h"
+#include "bench/paired.h"
 
 namespace quarrion {
 namespace {
@@ -42,7 +43,7 @@ std::unique_ptr<Picture> MadeTile(ObjectKind kind, int seed) {
 struct Scene {
   QuietDesktop desktop;
   Editor editor{desktop};
-  std::map<int, QImage> qtTiles;  // by image index
+  std::vector<QImage> qtTiles;  // by image index
 
   Scene() {
     const std::filesystem::path gfx = QUARRION_BENCH_GFX;
@@ -79,7 +80,8 @@ struct Scene {
             const Pixel px = p->at(x, y);
             image.setPixel(x, y, (px & 0xFFFFFFu) == (kMagenta & 0xFFFFFFu) ? 0u : (px | 0xFF000000u));
           }
-        qtTiles[index] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (qtTiles.size() <= static_cast<std::size_t>(index)) qtTiles.resize(static_cast<std::size_t>(index) + 1);
+        qtTiles[static_cast<std::size_t>(index)] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
       }
   }
 };
@@ -89,38 +91,41 @@ Scene& TheScene() {
   return scene;
 }
 
-void BM_FullViewPaint_CoreRaster(benchmark::State& state) {
-  Scene& scene = TheScene();
-  Picture view;
-  for (auto _ : state) {
-    PaintView(scene.editor, view);
-    benchmark::DoNotOptimize(view.pixels.data());
-  }
-  state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
-}
-BENCHMARK(BM_FullViewPaint_CoreRaster);
-
-void BM_FullViewPaint_QPainter(benchmark::State& state) {
-  Scene& scene = TheScene();
-  QImage view(kViewColumns * 32, kViewRows * 32, QImage::Format_ARGB32_Premultiplied);
+// The QPainter side: the same layers of every view cell, column by column.
+void PaintWithQPainter(const Scene& scene, QImage& view) {
   const LevelDocument& map = scene.editor.document;
-  for (auto _ : state) {
-    QPainter painter(&view);
-    for (int c = 0; c < kViewColumns; ++c)
-      for (int r = 0; r < kViewRows; ++r) {
-        const int cell = CellIndex(scene.editor.view.x + c, scene.editor.view.y + r);
-        for (ObjectKind kind : kAllKinds) {
-          const CellObject& o = map.cell(kind, cell);
-          if (!o.picture) continue;
-          painter.drawImage(c * 32, r * 32, scene.qtTiles.at(o.imageIndex));
-        }
+  QPainter painter(&view);
+  for (int c = 0; c < kViewColumns; ++c)
+    for (int r = 0; r < kViewRows; ++r) {
+      const int cell = CellIndex(scene.editor.view.x + c, scene.editor.view.y + r);
+      for (ObjectKind kind : kAllKinds) {
+        const CellObject& o = map.cell(kind, cell);
+        if (!o.picture) continue;
+        painter.drawImage(c * 32, r * 32, scene.qtTiles[static_cast<std::size_t>(o.imageIndex)]);
       }
-    painter.end();
-    benchmark::DoNotOptimize(view.constBits());
-  }
-  state.SetItemsProcessed(state.iterations() * kViewColumns * kViewRows);
+    }
+  painter.end();
 }
-BENCHMARK(BM_FullViewPaint_QPainter);
+
+void BM_FullViewPaintVsQPainter(benchmark::State& state) {
+  Scene& scene = TheScene();
+  Picture ours;
+  QImage theirs(kViewColumns * 32, kViewRows * 32, QImage::Format_ARGB32_Premultiplied);
+  bench::Paired paired;
+  for (auto _ : state) {
+    paired.Round(
+        [&] {
+          PaintView(scene.editor, ours);
+          benchmark::DoNotOptimize(ours.pixels.data());
+        },
+        [&] {
+          PaintWithQPainter(scene, theirs);
+          benchmark::DoNotOptimize(theirs.constBits());
+        });
+  }
+  paired.Report(state, "qpainter", "PaintView / QPainter on ARGB32 premultiplied, 20 x 13 cells", 0.5);
+}
+BENCHMARK(BM_FullViewPaintVsQPainter)->Unit(benchmark::kMicrosecond)->Iterations(2001);
 
 }  // namespace
 }  // namespace quarrion

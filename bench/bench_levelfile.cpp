@@ -1,7 +1,10 @@
 // The level file: our reader against Lua 5.4 running the same file with a
-// recording stub of the game's functions, our writer against one fwrite of
-// the same bytes, a save into a pack index of 1,000 entries, and finding
-// pictures by name among 1,000 images.
+// recording stub of the game's functions (a full 58 x 37 level of about
+// 836 KB and a 16 MiB one; goal: at most a quarter of Lua's time), our
+// writer against one fwrite of the same bytes (goal: at most twice), a save
+// into a pack index of 1,000 entries, and finding pictures by name among
+// 1,000 images. Every ratio is measured with both sides in one loop (see
+// bench/paired.h).
 
 #include <benchmark/benchmark.h>
 
@@ -32,12 +35,12 @@ extern "C" {
 #include "editing/desktop.h"
 #include "editing/editor.h"
 #include "editing/quiet_desktop.h"
+#include "bench/paired.h"
 
 namespace quarrion {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 
 struct BenchEditor {
@@ -51,7 +54,8 @@ struct BenchEditor {
   Editor editor;
 };
 
-// 58 x 37 with all four layers full and attributes on every tenth cell, two
+// 58 x 37 with all four layers full, every object with a name, a target and
+// an action and every tenth with a few more (about 836 KB written), two
 // bands and two functions.
 void FillLargeLevel(Editor& e) {
   LevelDocument& level = e.document;
@@ -71,15 +75,17 @@ void FillLargeLevel(Editor& e) {
       for (int x = 0; x < 58; ++x) {
         const int image = e.images.imageNames().find(layers[layer][(x + y) % 3]);
         PlaceObject(e, CellIndex(x, y), image);
-        if (++visited % 10 != 0) continue;
         const auto kind = static_cast<ObjectKind>(layer);
-        level.SetAttribute(kind, CellIndex(x, y), kAttrName, "obj" + std::to_string(visited));
+        ++visited;
+        level.SetAttribute(kind, CellIndex(x, y), kAttrName, "ob" + std::to_string(visited));
         level.SetAttribute(kind, CellIndex(x, y), kAttrTarget, "door, \"main\"");
         level.SetAttribute(kind, CellIndex(x, y), kAttrAction, "callback");
+        if (visited % 10 != 0) continue;
         level.SetAttribute(kind, CellIndex(x, y), kAttrTargetx, std::to_string(x));
+        level.SetAttribute(kind, CellIndex(x, y), kAttrText, "some text, with commas");
       }
-  level.AppendBand("AddRubberBand(vexlor.GetNamedObject(\"obj10\"), vexlor.GetStone(05,03), 10)", "Rubber 01", "10");
-  level.AppendBand("AddRubberBand(vexlor.GetNamedObject(\"obj20\"), vexlor.GetNamedObject(\"obj30\"), 10)",
+  level.AppendBand("AddRubberBand(vexlor.GetNamedObject(\"ob10\"), vexlor.GetStone(05,03), 10)", "Rubber 01", "10");
+  level.AppendBand("AddRubberBand(vexlor.GetNamedObject(\"ob20\"), vexlor.GetNamedObject(\"ob30\"), 10)",
                    "Rubber 02", "12");
   for (const char* name : {"doors", "lights"}) {
     const int position = level.CreateFunction(e.log);
@@ -87,7 +93,7 @@ void FillLargeLevel(Editor& e) {
     f.name = name;
     f.setsUsed = 2;
     f.command[EntryIndex(0, 0)] = "vexlor.SendMessage";
-    f.target[EntryIndex(0, 0)] = "obj10";
+    f.target[EntryIndex(0, 0)] = "ob10";
     f.param1[EntryIndex(0, 0)] = "openclose";
     f.command[EntryIndex(0, 1)] = "kill_stone";
     f.param1[EntryIndex(0, 1)] = "7";
@@ -101,6 +107,31 @@ const std::string& LargeLevelText() {
     BenchEditor b;
     FillLargeLevel(b.editor);
     return FormatLevel(b.editor.document, b.editor.images);
+  }();
+  return text;
+}
+
+// The whole 100 x 100 grid in all four layers, every object with eleven
+// attributes of twenty characters or so: a level of 16 MiB.
+const std::string& SixteenMiBLevelText() {
+  static const std::string text = [] {
+    BenchEditor b;
+    Editor& e = b.editor;
+    LevelDocument& level = e.document;
+    level.SetSize(kGridSize, kGridSize);
+    const char* names[4] = {"fl-wood", "st-brick", "it-coin", "ac-whiteball"};
+    constexpr int kAttributes[] = {kAttrName,  kAttrText,   kAttrTarget, kAttrAction,   kAttrSignal, kAttrTrigger,
+                                   kAttrFlavor, kAttrColor, kAttrLength, kAttrStrength, kAttrType};
+    for (int layer = 0; layer < 4; ++layer) {
+      const int image = e.images.imageNames().find(names[layer]);
+      for (int cell = 0; cell < kCellCount; ++cell) {
+        PlaceObject(e, cell, image);
+        for (const int a : kAttributes)
+          level.SetAttribute(static_cast<ObjectKind>(layer), cell, a,
+                             "value " + std::to_string(a) + " of cell " + std::to_string(cell) + " here");
+      }
+    }
+    return FormatLevel(level, e.images);
   }();
   return text;
 }
@@ -196,10 +227,10 @@ bool RunInLua(lua_State* L, const std::string& lua5Text, std::vector<Recorded>& 
   return ok;
 }
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-void BM_LevelReaderVsLua(benchmark::State& state) {
-  const std::string& text = LargeLevelText();
+// Ours reads the text into an editor; Lua runs it with the recording stub.
+// Reading is one step of the history each time; the steps are forgotten
+// between rounds, outside the timing, as a session opens a level now and then.
+void ReadVsLua(benchmark::State& state, const std::string& text) {
   const std::string lua5 = AsLua5(text);
   BenchEditor b;
   lua_State* L = NewGameState();
@@ -209,25 +240,23 @@ void BM_LevelReaderVsLua(benchmark::State& state) {
     lua_close(L);
     return;
   }
-  Clock::duration ours{}, lua{};
+  bench::Paired paired;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    benchmark::DoNotOptimize(ReadLevelText(b.editor, text));
-    auto t1 = Clock::now();
-    benchmark::DoNotOptimize(RunInLua(L, lua5, recording));
-    auto t2 = Clock::now();
-    ours += t1 - t0;
-    lua += t2 - t1;
+    paired.Round([&] { benchmark::DoNotOptimize(ReadLevelText(b.editor, text)); },
+                 [&] { benchmark::DoNotOptimize(RunInLua(L, lua5, recording)); });
+    b.editor.document.ForgetHistory();
   }
   lua_close(L);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["ours_ms"] = 1e3 * Seconds(ours) / n;
-  state.counters["lua_ms"] = 1e3 * Seconds(lua) / n;
-  state.counters["ratio"] = Seconds(ours) / Seconds(lua);  // goal: at most 0.5
+  state.counters["file_kB"] = static_cast<double>(text.size()) / 1024;
+  paired.Report(state, "lua", "read / Lua 5.4 running it", 0.25);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.SetLabel("ours / Lua 5.4, goal <= 0.5");
 }
-BENCHMARK(BM_LevelReaderVsLua)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFullLevelVsLua(benchmark::State& state) { ReadVsLua(state, LargeLevelText()); }
+BENCHMARK(BM_ReadFullLevelVsLua)->Unit(benchmark::kMillisecond)->Iterations(101);
+
+void BM_Read16MiBLevelVsLua(benchmark::State& state) { ReadVsLua(state, SixteenMiBLevelText()); }
+BENCHMARK(BM_Read16MiBLevelVsLua)->Unit(benchmark::kMillisecond)->Iterations(11);
 
 bool WriteOnce(const fs::path& path, const std::string& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -276,24 +305,14 @@ void BM_ReadBandLinesVsObjectLines(benchmark::State& state) {
       },
       actors);
   BenchEditor b;
-  Clock::duration ours{}, peer{};
+  bench::Paired paired;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    ReadLevelText(b.editor, bands);
-    auto t1 = Clock::now();
-    ReadLevelText(b.editor, objects);
-    auto t2 = Clock::now();
-    ours += t1 - t0;
-    peer += t2 - t1;
+    paired.Round([&] { ReadLevelText(b.editor, bands); }, [&] { ReadLevelText(b.editor, objects); });
     b.editor.document.ForgetHistory();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["bands_s"] = Seconds(ours) / n;
-  state.counters["objects_s"] = Seconds(peer) / n;
-  state.counters["ratio"] = Seconds(ours) / Seconds(peer);
-  state.SetLabel("60 MB of band lines / 60 MB of object lines, goal <= 2");
+  paired.Report(state, "objects", "60 MB of band lines / 60 MB of object lines", 2);
 }
-BENCHMARK(BM_ReadBandLinesVsObjectLines)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadBandLinesVsObjectLines)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void BM_LevelWriterVsFwrite(benchmark::State& state) {
   BenchEditor b;
@@ -302,28 +321,17 @@ void BM_LevelWriterVsFwrite(benchmark::State& state) {
   const fs::path ourFile = dir.path / "ours.lua";
   const fs::path peerFile = dir.path / "peer.lua";
   const std::string bytes = FormatLevel(b.editor.document, b.editor.images);
-  Clock::duration ours{}, peer{};
+  bench::Paired paired;
+  bool written = true;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    const std::string text = FormatLevel(b.editor.document, b.editor.images);
-    const bool a = WriteOnce(ourFile, text);
-    auto t1 = Clock::now();
-    const bool c = WriteOnce(peerFile, bytes);
-    auto t2 = Clock::now();
-    if (!a || !c) {
-      state.SkipWithError("could not write the scratch files");
-      return;
-    }
-    ours += t1 - t0;
-    peer += t2 - t1;
+    paired.Round([&] { written = WriteOnce(ourFile, FormatLevel(b.editor.document, b.editor.images)) && written; },
+                 [&] { written = WriteOnce(peerFile, bytes) && written; });
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["ours_ms"] = 1e3 * Seconds(ours) / n;
-  state.counters["fwrite_ms"] = 1e3 * Seconds(peer) / n;
-  state.counters["ratio"] = Seconds(ours) / Seconds(peer);  // goal: at most 3
-  state.SetLabel("FormatLevel + write / one fwrite, goal <= 3");
+  if (!written) state.SkipWithError("could not write the scratch files");
+  state.counters["file_kB"] = static_cast<double>(bytes.size()) / 1024;
+  paired.Report(state, "fwrite", "FormatLevel + write / one fwrite of the same bytes", 2);
 }
-BENCHMARK(BM_LevelWriterVsFwrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelWriterVsFwrite)->Unit(benchmark::kMillisecond)->Iterations(201);
 
 // The editor's own save: the same text through the safe write (temporary
 // file, fsync, rename), for scale beside the plain fwrite above.

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include "model/level_model.h"
 #include "tiles/image_table.h"
 #include "tiles/object_names.h"
+#include "bench/paired.h"
 
 namespace quarrion {
 namespace {
@@ -114,30 +117,53 @@ void Alternate(Editor& e, int& i) {
 void BM_FillWithHistoryVsWithout(benchmark::State& state) {
   Bench recorded;
   Bench unrecorded;
-  Clock::duration ours{}, peer{};
+  bench::Paired paired;
   int i = 0, j = 0;
   for (auto _ : state) {
     Alternate(recorded.editor, i);
-    auto t0 = Clock::now();
-    FillFrom(recorded.editor, 0, 0);
-    auto t1 = Clock::now();
     Alternate(unrecorded.editor, j);
-    UnrecordedFill(unrecorded.editor, 0, 0);
-    auto t2 = Clock::now();
-    ours += t1 - t0;
-    peer += t2 - t1;
+    paired.Round([&] { FillFrom(recorded.editor, 0, 0); }, [&] { UnrecordedFill(unrecorded.editor, 0, 0); });
     benchmark::ClobberMemory();
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["history_ms"] = 1e3 * Seconds(ours) / n;
-  state.counters["without_ms"] = 1e3 * Seconds(peer) / n;
-  state.counters["ratio"] = Seconds(ours) / Seconds(peer);
-  state.SetLabel("Fill with history / without, goal <= 1.5");
+  paired.Report(state, "without", "Fill with history / without", 1.5);
 }
-BENCHMARK(BM_FillWithHistoryVsWithout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillWithHistoryVsWithout)->Unit(benchmark::kMillisecond)->Iterations(101);
 
-// Undo and redo of one full fill, and the memory the step keeps; goals:
-// under 5 ms each, under 2 MB.
+// The heap one full-grid Fill step keeps: the heap in use after the step
+// less the heap in use before it, measured on the sixth fill, when the
+// history and the step being recorded have their room from the fills
+// before; and what the history counts for the step. Goal: at most 0.1 MB.
+void BM_FillStepMemory(benchmark::State& state) {
+  double heapBytes = 0;
+  double historyBytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Bench b;
+    int i = 0;
+    for (int warm = 0; warm < 5; ++warm) {
+      Alternate(b.editor, i);
+      FillFrom(b.editor, 0, 0);
+    }
+    Alternate(b.editor, i);
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    const std::size_t countedBefore = b.editor.document.history().MemoryBytes();
+    state.ResumeTiming();
+    FillFrom(b.editor, 0, 0);
+    state.PauseTiming();
+    heapBytes = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heapBefore);
+    historyBytes = static_cast<double>(b.editor.document.history().MemoryBytes() - countedBefore);
+    state.ResumeTiming();
+  }
+  state.counters["heap_kept_MB"] = heapBytes / 1e6;
+  state.counters["history_counts_MB"] = historyBytes / 1e6;
+  state.counters["goal_MB"] = 0.1;
+  state.SetLabel(heapBytes <= 0.1e6 ? "heap kept by one full-grid Fill step, goal <= 0.1 MB: met"
+                                    : "heap kept by one full-grid Fill step, goal <= 0.1 MB: MISSED");
+}
+BENCHMARK(BM_FillStepMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Undo and redo of one full fill, and the memory the history counts for the
+// step (BM_FillStepMemory measures the heap it keeps); goals: under 5 ms each.
 void BM_UndoRedoOfAFill(benchmark::State& state) {
   Bench b;
   int i = 0;
@@ -162,7 +188,7 @@ void BM_UndoRedoOfAFill(benchmark::State& state) {
   state.counters["undo_ms"] = 1e3 * Seconds(undo) / n;
   state.counters["redo_ms"] = 1e3 * Seconds(redo) / n;
   state.counters["step_MB"] = static_cast<double>(stepBytes) / (1 << 20);
-  state.SetLabel("goals: undo, redo < 5 ms; step < 2 MB");
+  state.SetLabel("goals: undo, redo < 5 ms");
 }
 BENCHMARK(BM_UndoRedoOfAFill)->Unit(benchmark::kMillisecond);
 
@@ -174,32 +200,28 @@ void BM_PlaceObjectRecordedVsNot(benchmark::State& state) {
   Bench unrecorded;
   const LevelDocument::Unrecorded noStep(unrecorded.editor.document);
   recorded.editor.catalogue.current.text = unrecorded.editor.catalogue.current.text = "fl-rock";
-  Clock::duration ours{}, peer{};
+  bench::Paired paired;
   int cell = 0;
   constexpr int kBatch = 1000;
   auto next = [&cell] { cell = (cell + 37) % (kViewColumns * kViewRows); };
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    for (int k = 0; k < kBatch; ++k, next())
-      ClickCell(recorded.editor, cell % kViewColumns, cell / kViewColumns, false, false);
-    auto t1 = Clock::now();
-    for (int k = 0; k < kBatch; ++k, next()) {
-      Editor& e = unrecorded.editor;
-      std::string name = e.catalogue.current.text;
-      PlaceObject(e, CellIndex(cell % kViewColumns, cell / kViewColumns), FindImage(e.images, name));
-      e.desktop.InvalidateCell(cell % kViewColumns, cell / kViewColumns);
-    }
-    auto t2 = Clock::now();
-    ours += t1 - t0;
-    peer += t2 - t1;
+    paired.Round(
+        [&] {
+          for (int k = 0; k < kBatch; ++k, next())
+            ClickCell(recorded.editor, cell % kViewColumns, cell / kViewColumns, false, false);
+        },
+        [&] {
+          for (int k = 0; k < kBatch; ++k, next()) {
+            Editor& e = unrecorded.editor;
+            std::string name = e.catalogue.current.text;
+            PlaceObject(e, CellIndex(cell % kViewColumns, cell / kViewColumns), FindImage(e.images, name));
+            e.desktop.InvalidateCell(cell % kViewColumns, cell / kViewColumns);
+          }
+        });
   }
-  const double n = static_cast<double>(state.iterations()) * kBatch;
-  state.counters["recorded_us"] = 1e6 * Seconds(ours) / n;
-  state.counters["unrecorded_us"] = 1e6 * Seconds(peer) / n;
-  state.counters["ratio"] = Seconds(ours) / Seconds(peer);
-  state.SetLabel("click recorded / unrecorded, goal <= 1.2");
+  paired.Report(state, "unrecorded", "1,000 clicks recorded / unrecorded", 1.2);
 }
-BENCHMARK(BM_PlaceObjectRecordedVsNot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceObjectRecordedVsNot)->Unit(benchmark::kMillisecond)->Iterations(101);
 
 }  // namespace
 }  // namespace quarrion

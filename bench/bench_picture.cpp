@@ -1,11 +1,12 @@
 // The map picture written after a save, from the level to the file: the view
 // painted, reduced by averaging, encoded with libpng and written through the
-// safe write (temporary file, sync, rename). Beside it, Qt's QImage::save
-// writing the same 120 x 78 picture, already reduced, as PNG: the whole of
-// our picture is measured against Qt's encoder and file write alone. The
-// steps of ours and Qt's encoder into memory are measured too, to show where
-// the time goes: the safe write's two syncs (file and directory) are most of
-// the difference, as QImage::save syncs nothing.
+// safe write (temporary file, sync, rename). Beside it, in the same loop,
+// Qt's QImage::save writing the same 120 x 78 picture, already reduced, as
+// PNG at our compression level: the whole of our picture is measured against
+// Qt's encoder and file write alone. The steps of ours and Qt's encoder into
+// memory are measured too, to show where the time goes: the safe write's two
+// syncs (file and directory) are most of the difference, as QImage::save
+// syncs nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,8 @@
 #include "levelfile/safe_file.h"
 #include "tiles/averaging.h"
 #include "tiles/png_writer.h"
+#include "bench/paired.h"
+#include "bench/qt_png.h"
 
 namespace quarrion {
 namespace {
@@ -93,21 +96,23 @@ PictureScene& TheScene() {
   return scene;
 }
 
-void BM_MapPicture_Whole(benchmark::State& state) {
+void BM_MapPicture_WholeVsQImageSave(benchmark::State& state) {
   PictureScene& scene = TheScene();
+  const QImage reduced = scene.Reduced();
+  bench::Paired paired;
+  bool written = true;
   for (auto _ : state) {
-    if (!WriteMapPicture(scene.editor)) state.SkipWithError("the picture was not written");
-    scene.editor.log.Clear();
+    paired.Round(
+        [&] {
+          written = WriteMapPicture(scene.editor) && written;
+          scene.editor.log.Clear();
+        },
+        [&] { written = bench::SaveWithQt(reduced, QStringLiteral("qt.png")) && written; });
   }
+  if (!written) state.SkipWithError("a picture was not written");
+  paired.Report(state, "qimage_save", "the map picture to its file / QImage::save of the reduced picture", 0);
 }
-BENCHMARK(BM_MapPicture_Whole)->Unit(benchmark::kMicrosecond);
-
-void BM_MapPicture_QImageSave(benchmark::State& state) {
-  const QImage reduced = TheScene().Reduced();
-  for (auto _ : state)
-    if (!reduced.save(QStringLiteral("qt.png"), "PNG")) state.SkipWithError("Qt did not write the picture");
-}
-BENCHMARK(BM_MapPicture_QImageSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapPicture_WholeVsQImageSave)->Unit(benchmark::kMicrosecond)->Iterations(201);
 
 // Everything but the file: render, reduce, encode.
 void BM_MapPicture_ToMemory(benchmark::State& state) {
@@ -137,17 +142,29 @@ void BM_MapPicture_Reduce(benchmark::State& state) {
 }
 BENCHMARK(BM_MapPicture_Reduce)->Unit(benchmark::kMicrosecond);
 
-void BM_MapPicture_EncodeToMemory(benchmark::State& state) {
+void BM_MapPicture_EncodeToMemoryVsQImage(benchmark::State& state) {
   const Editor& editor = TheScene().editor;
   const Picture picture = RenderMapPicture(editor.document, editor.images, editor.view);
+  const QImage reduced = TheScene().Reduced();
   std::string png, error;
+  QByteArray bytes;
+  bench::Paired paired;
   for (auto _ : state) {
-    EncodePng(picture, png, error);
-    benchmark::DoNotOptimize(png.data());
+    paired.Round(
+        [&] {
+          EncodePng(picture, png, error);
+          benchmark::DoNotOptimize(png.data());
+        },
+        [&] {
+          bench::EncodeWithQt(reduced, bytes);
+          benchmark::DoNotOptimize(bytes.data());
+        });
   }
   state.counters["bytes"] = static_cast<double>(png.size());
+  state.counters["qt_bytes"] = static_cast<double>(bytes.size());
+  paired.Report(state, "qimage", "EncodePng / QImage's PNG writer at zlib level 3", 0);
 }
-BENCHMARK(BM_MapPicture_EncodeToMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapPicture_EncodeToMemoryVsQImage)->Unit(benchmark::kMicrosecond)->Iterations(501);
 
 void BM_MapPicture_SafeWrite(benchmark::State& state) {
   std::string png, error;
@@ -157,20 +174,6 @@ void BM_MapPicture_SafeWrite(benchmark::State& state) {
     if (!WriteFileSafely("safe.png", png, error)) state.SkipWithError("the picture was not written");
 }
 BENCHMARK(BM_MapPicture_SafeWrite)->Unit(benchmark::kMicrosecond);
-
-void BM_MapPicture_QImageEncodeToMemory(benchmark::State& state) {
-  const QImage reduced = TheScene().Reduced();
-  QByteArray bytes;
-  for (auto _ : state) {
-    bytes.clear();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    reduced.save(&buffer, "PNG");
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
-}
-BENCHMARK(BM_MapPicture_QImageEncodeToMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quarrion

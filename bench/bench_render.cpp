@@ -1,8 +1,9 @@
 // quarrion-level render of a 58 x 37 level with all four layers full, and a
 // few rubber bands: the render alone beside QPainter drawing the same tiles
-// into a QImage, the PNG encode alone beside QImage's PNG writer, and the
-// whole command (tile set, reading, render, encode, safe write) as a
-// designer runs it. The goals: under 50 ms to render, under 200 ms with the PNG.
+// into a QImage, the PNG encode alone beside QImage's PNG writer at the same
+// compression level, each pair in one loop (bench/paired.h), and the whole
+// command (tile set, reading, render, encode, safe write) as a designer runs
+// it. The goals: under 50 ms to render, under 200 ms with the PNG.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,8 @@
 #include "editing/quiet_desktop.h"
 #include "model/level_model.h"
 #include "tiles/png_writer.h"
+#include "bench/paired.h"
+#include "bench/qt_png.h"
 
 namespace quarrion {
 namespace {
@@ -83,51 +86,39 @@ RenderScene& TheScene() {
   return scene;
 }
 
-void BM_Render_Level(benchmark::State& state) {
-  const Editor& editor = TheScene().editor;
-  // The scene is what it claims: every layer of every cell holds an object with a picture.
-  int objects = 0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      for (ObjectKind kind : kAllKinds) objects += editor.document.cell(kind, CellIndex(x, y)).picture ? 1 : 0;
-  if (objects != 4 * kWidth * kHeight || editor.document.bands().count() == 0)
-    state.SkipWithError("the level is not full: is the build tree's tile set there?");
-  for (auto _ : state) benchmark::DoNotOptimize(RenderLevel(editor).pixels.data());
-  state.counters["objects"] = objects;
-  state.counters["bands"] = editor.document.bands().count();
-}
-BENCHMARK(BM_Render_Level)->Unit(benchmark::kMillisecond);
-
 // The peer: QPainter drawing the same layers of every cell, from tiles whose
 // magenta was made transparent once beforehand, into a fresh QImage.
-void BM_Render_QPainterPeer(benchmark::State& state) {
-  const Editor& editor = TheScene().editor;
+struct QPainterPeer {
   std::vector<QImage> tiles;
   std::vector<std::vector<int>> cells;  // tile indices, per cell
-  std::vector<const Picture*> known;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      std::vector<int> layers;
-      for (ObjectKind kind : kAllKinds) {
-        const Picture* p = editor.document.cell(kind, CellIndex(x, y)).picture;
-        if (!p) continue;
-        auto at = std::find(known.begin(), known.end(), p);
-        if (at == known.end()) {
-          QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-          for (int v = 0; v < 32; ++v)
-            for (int u = 0; u < 32; ++u) {
-              const Pixel px = p->contains(u, v) ? p->at(u, v) : kMagenta;
-              image.setPixel(u, v, (px & 0xFFFFFFu) == (kMagenta & 0xFFFFFFu) ? 0u : (px | 0xFF000000u));
-            }
-          tiles.push_back(image);
-          known.push_back(p);
-          at = known.end() - 1;
+
+  explicit QPainterPeer(const Editor& editor) {
+    std::vector<const Picture*> known;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        std::vector<int> layers;
+        for (ObjectKind kind : kAllKinds) {
+          const Picture* p = editor.document.cell(kind, CellIndex(x, y)).picture;
+          if (!p) continue;
+          auto at = std::find(known.begin(), known.end(), p);
+          if (at == known.end()) {
+            QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+            for (int v = 0; v < 32; ++v)
+              for (int u = 0; u < 32; ++u) {
+                const Pixel px = p->contains(u, v) ? p->at(u, v) : kMagenta;
+                image.setPixel(u, v, (px & 0xFFFFFFu) == (kMagenta & 0xFFFFFFu) ? 0u : (px | 0xFF000000u));
+              }
+            tiles.push_back(image);
+            known.push_back(p);
+            at = known.end() - 1;
+          }
+          layers.push_back(static_cast<int>(at - known.begin()));
         }
-        layers.push_back(static_cast<int>(at - known.begin()));
+        cells.push_back(layers);
       }
-      cells.push_back(layers);
-    }
-  for (auto _ : state) {
+  }
+
+  void Render() const {
     QImage target(kWidth * 32, kHeight * 32, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::darkGray);
     QPainter painter(&target);
@@ -137,36 +128,51 @@ void BM_Render_QPainterPeer(benchmark::State& state) {
     painter.end();
     benchmark::DoNotOptimize(target.bits());
   }
-}
-BENCHMARK(BM_Render_QPainterPeer)->Unit(benchmark::kMillisecond);
+};
 
-void BM_Render_EncodePng(benchmark::State& state) {
-  const Picture picture = RenderLevel(TheScene().editor);
-  std::string png, error;
-  for (auto _ : state) {
-    EncodePng(picture, png, error);
-    benchmark::DoNotOptimize(png.data());
-  }
-  state.counters["bytes"] = static_cast<double>(png.size());
+void BM_Render_LevelVsQPainter(benchmark::State& state) {
+  const Editor& editor = TheScene().editor;
+  // The scene is what it claims: every layer of every cell holds an object with a picture.
+  int objects = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      for (ObjectKind kind : kAllKinds) objects += editor.document.cell(kind, CellIndex(x, y)).picture ? 1 : 0;
+  if (objects != 4 * kWidth * kHeight || editor.document.bands().count() == 0)
+    state.SkipWithError("the level is not full: is the build tree's tile set there?");
+  const QPainterPeer peer(editor);
+  bench::Paired paired;
+  for (auto _ : state)
+    paired.Round([&] { benchmark::DoNotOptimize(RenderLevel(editor).pixels.data()); }, [&] { peer.Render(); });
+  state.counters["objects"] = objects;
+  state.counters["bands"] = editor.document.bands().count();
+  paired.Report(state, "qpainter", "RenderLevel / QPainter drawing the same tiles (goal: under 50 ms)", 0);
 }
-BENCHMARK(BM_Render_EncodePng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render_LevelVsQPainter)->Unit(benchmark::kMillisecond)->Iterations(51);
 
-void BM_Render_QImageEncodePeer(benchmark::State& state) {
+void BM_Render_EncodePngVsQImage(benchmark::State& state) {
   const Picture picture = RenderLevel(TheScene().editor);
   QImage image(picture.width, picture.height, QImage::Format_RGB32);
   for (int y = 0; y < picture.height; ++y)
     for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.at(x, y));
+  std::string png, error;
   QByteArray bytes;
+  bench::Paired paired;
   for (auto _ : state) {
-    bytes.clear();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    benchmark::DoNotOptimize(bytes.data());
+    paired.Round(
+        [&] {
+          EncodePng(picture, png, error);
+          benchmark::DoNotOptimize(png.data());
+        },
+        [&] {
+          bench::EncodeWithQt(image, bytes);
+          benchmark::DoNotOptimize(bytes.data());
+        });
   }
-  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["bytes"] = static_cast<double>(png.size());
+  state.counters["qt_bytes"] = static_cast<double>(bytes.size());
+  paired.Report(state, "qimage", "EncodePng / QImage's PNG writer at zlib level 3", 0);
 }
-BENCHMARK(BM_Render_QImageEncodePeer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render_EncodePngVsQImage)->Unit(benchmark::kMillisecond)->Iterations(51);
 
 // The whole command as a designer runs it, loading the tile set included.
 void BM_Render_Command(benchmark::State& state) {

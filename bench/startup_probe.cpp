@@ -1,57 +1,71 @@
-// The editor's own start-up with a stopwatch: the same application, editor
-// and main window as the program, timed from the top of main() to the end of
-// the map view's first paint, which is printed before the probe quits. Only
-// bench/startup.sh runs it; the editor itself takes no arguments.
+// The editor's own start-up as bench/startup.sh times it: the same
+// application, editor and main window as the program (ui/main.cpp), which
+// prints "first frame <width>x<height>" (the main window's size) once the
+// map view's first paint after the window was shown has been handled, then
+// quits. Showing the window runs the start-up sequence, whose wait window
+// lets events through: a paint then shows no level yet and does not count. The clock is the
+// launcher's (bench/startup_launcher.cpp): it starts before the process does.
 
 #include <QApplication>
 #include <QEvent>
+#include <QSettings>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 
 #include "editing/editor.h"
+#include "editing/places.h"
+#include "editing/unsaved_work.h"
 #include "ui/main_window.h"
 #include "ui/map_view.h"
 #include "ui/qt_desktop.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 class FirstPaint : public QObject {
  public:
-  explicit FirstPaint(Clock::time_point start) : start_(start) {}
+  explicit FirstPaint(QWidget* window) : window_(window) {}
+  // Paints before this, while the window is being shown, are not the frame.
+  void StartCounting() { counting_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
+    if (event->type() == QEvent::Paint && counting_ && !seen_) {
       seen_ = true;
-      // Runs once the paint event has been handled: the frame is drawn.
+      // Runs once the paint event has been handled: the frame is drawn. The
+      // loop is left directly: quit() would first ask every window to
+      // close, and the palette window refuses, as it only ever hides.
       QTimer::singleShot(0, qApp, [this] {
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
-        std::printf("first frame %.1f ms\n", ms);
+        std::printf("first frame %dx%d\n", window_->width(), window_->height());
         std::fflush(stdout);
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
       });
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  Clock::time_point start_;
+  QWidget* window_;
+  bool counting_ = false;
   bool seen_ = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto start = Clock::now();
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quarrion"));
   quarrion::QtDesktop desktop;
   quarrion::Editor editor(desktop);
+  editor.recovery.directory = quarrion::DefaultRecoveryDirectory();
+  editor.places.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);
-  FirstPaint probe(start);
+  QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
+  window.UseRecentStore(&recent);
+  FirstPaint probe(&window);
   window.mapView()->installEventFilter(&probe);
   window.show();
-  return QApplication::exec();
+  probe.StartCounting();
+  const int status = QApplication::exec();
+  quarrion::RemoveRecoveryCopy(editor.recovery);
+  return status;
 }

@@ -24,31 +24,72 @@ constexpr int kTile = kCellPixels;
 using PixelLanes = Pixel __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 
+// The lanes of src whose colour is not the key, over dst.
+inline PixelLanes Keyed(PixelLanes src, PixelLanes dst) {
+  const PixelLanes key = {kMagenta, kMagenta, kMagenta, kMagenta};
+  const PixelLanes colourBits = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
+  // All ones in the lanes whose colour is the key: keep the target there.
+  const PixelLanes keep = reinterpret_cast<PixelLanes>(((src ^ key) & colourBits) == 0);
+  return (dst & keep) | (src & ~keep);
+}
+
+// Copies n pixels, four at a time; the last four may overlap pixels already
+// copied, which copies them again.
+inline void CopyRun(Pixel* out, const Pixel* in, std::size_t n) {
+  if (n < kLanes) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+    return;
+  }
+  PixelLanes lanes;
+  for (std::size_t i = 0; i + kLanes <= n; i += kLanes) {
+    std::memcpy(&lanes, in + i, sizeof lanes);
+    std::memcpy(out + i, &lanes, sizeof lanes);
+  }
+  if (n % kLanes != 0) {
+    std::memcpy(&lanes, in + n - kLanes, sizeof lanes);
+    std::memcpy(out + n - kLanes, &lanes, sizeof lanes);
+  }
+}
+
 // Copies the 32 x 32 block at the top left of the tile to (x, y), leaving out
 // magenta. This runs up to four times for each of 260 cells per paint, so the
-// common case, a whole tile inside the target, takes a row of 32 pixels as
-// eight vector selects without clipping; everything else goes through the
-// clipping copy.
+// common case, a whole tile inside the target, goes row by row over the
+// tile's spans (found when the tile set was loaded): a row without opaque
+// pixels is skipped, the opaque run of a solid row is copied whole, and only
+// the four-pixel groups of a row's span are tested pixel by pixel, as vector
+// selects. Everything else goes through the clipping copy.
 void DrawTile(Picture& target, int x, int y, const Picture& tile) {
   if (tile.width < kTile || tile.height < kTile || x < 0 || y < 0 || x > target.width - kTile ||
       y > target.height - kTile) {
     KeyedCopy(target, x, y, tile, 0, 0, kTile, kTile, kMagenta);
     return;
   }
-  const PixelLanes key = {kMagenta, kMagenta, kMagenta, kMagenta};
-  const PixelLanes colourBits = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
   const Pixel* in = tile.pixels.data();
   Pixel* out = target.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(x);
   const std::size_t inStride = static_cast<std::size_t>(tile.width);
   const std::size_t outStride = static_cast<std::size_t>(target.width);
+  const bool spans = tile.spans.found();
   for (int row = 0; row < kTile; ++row, in += inStride, out += outStride) {
-    for (int i = 0; i < kTile; i += kLanes) {
+    std::size_t first = 0, last = kTile;
+    if (spans) {
+      const RowSpan& span = tile.spans.row(row);
+      last = std::min<std::size_t>(span.last, kTile);
+      first = std::min<std::size_t>(span.first, last);
+      if (span.solid) {
+        if (last - first == kTile)
+          std::memcpy(out, in, kTile * sizeof(Pixel));  // a whole row, as most rows are
+        else
+          CopyRun(out + first, in + first, last - first);
+        continue;
+      }
+    }
+    // The groups of four that hold the span.
+    const std::size_t end = (last + kLanes - 1) / kLanes * kLanes;
+    for (std::size_t i = first / kLanes * kLanes; i < end; i += kLanes) {
       PixelLanes src, dst;
       std::memcpy(&src, in + i, sizeof src);
       std::memcpy(&dst, out + i, sizeof dst);
-      // All ones in the lanes whose colour is the key: keep the target there.
-      const PixelLanes keep = reinterpret_cast<PixelLanes>(((src ^ key) & colourBits) == 0);
-      const PixelLanes result = (dst & keep) | (src & ~keep);
+      const PixelLanes result = Keyed(src, dst);
       std::memcpy(out + i, &result, sizeof result);
     }
   }
@@ -74,17 +115,22 @@ bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, 
 bool DrawCell(const LevelDocument& map, const ImageTable& images, const ViewState& view, Picture& target, int x, int y,
               int cellIndex) {
   if (cellIndex < 0 || cellIndex >= kCellCount) return false;
-  if (map.cell(ObjectKind::Floors, cellIndex).picture == nullptr) {
+  const Picture* pictures[kKindCount];
+  bool drawn = false;
+  // A layer whose picture has no magenta in its tile hides the layers
+  // beneath it (and the empty floor's square): drawing starts there.
+  int lowest = 0;
+  for (int k = kKindCount - 1; k >= 0; --k) {
+    pictures[k] = map.cell(static_cast<ObjectKind>(k), cellIndex).picture;
+    drawn = drawn || pictures[k] != nullptr;
+    if (lowest == 0 && pictures[k] && pictures[k]->spans.Covers(kTile, kTile)) lowest = k;
+  }
+  if (lowest == 0 && pictures[0] == nullptr) {
     FillRect(target, x, y, kTile, kTile, kEmptyFloorColour);
     DottedOutline(target, x, y, kTile, kTile, kGridColour);
   }
-  bool drawn = false;
-  for (ObjectKind kind : kAllKinds) {
-    if (const Picture* picture = map.cell(kind, cellIndex).picture) {
-      DrawTile(target, x, y, *picture);
-      drawn = true;
-    }
-  }
+  for (int k = lowest; k < kKindCount; ++k)
+    if (pictures[k]) DrawTile(target, x, y, *pictures[k]);
   const CellObject& stone = map.cell(ObjectKind::Stones, cellIndex);
   if (stone.objectName == std::string_view("st-oxyd")) {
     // The stone's colour picks the overlay by its position in the overlay

@@ -69,6 +69,31 @@ void LayOutRow(FunctionEditorRow& row, const FunctionEditorSources& sources) {
   }
 }
 
+// What the letter after "set_" places.
+std::string_view PlacedKind(char letter) {
+  switch (letter) {
+    case 'f': return "floor";
+    case 'a': return "actor";
+    case 'i': return "item";
+    default: return "stone";
+  }
+}
+
+// How LayOutRow laid the row out for its command, in words.
+std::string LayoutNote(const FunctionEditorRow& row) {
+  const std::string& command = row.command;
+  if (command.empty()) return "No command in this slot";
+  if (command == kSendMessage)
+    return command + ": target is the named object; parameters are the message and its argument";
+  if (command == kKillStone) return command + ": target not used; parameters are X and Y";
+  for (const char letter : {'f', 'a', 'i', 's'}) {
+    const char prefix[] = {'s', 'e', 't', '_', letter};
+    if (StartsWith(command, std::string_view(prefix, sizeof prefix)))
+      return command + ": target is the " + std::string(PlacedKind(letter)) + " to place; parameters are X and Y";
+  }
+  return command + ": no command the editor knows; the row stays as it was";
+}
+
 // The record entry a row shows. The slot is kept in 0..7 by the slider; the
 // clamp only guards the record against a form set up by hand.
 std::size_t ShownEntry(const FunctionEditorRow& row, int set) {
@@ -131,12 +156,14 @@ void MoveSlider(FunctionEditorForm& form, int set, int position, const FunctionE
   row.slot = slot;
   row.slotText = std::to_string(slot);
   ShowFunction(form, sources);
+  form.status.clear();
 }
 
 void ApplyCommand(FunctionEditorForm& form, int set, const FunctionEditorSources& sources) {
   if (!IsSet(set)) return;
   SaveFunction(form);
   ShowFunction(form, sources);
+  form.status = LayoutNote(form.rows[static_cast<std::size_t>(set)]);
 }
 
 void FunctionEditorOk(FunctionEditorForm& form) { SaveFunction(form); }

@@ -28,7 +28,7 @@ struct FunctionEditorRow {
   std::string param1Label = "Param 1";
   std::string param2Label = "Param 2";
   int slot = 0;                // the slider's position and the shown action slot, 0..7
-  std::string slotText = "0";  // the slot field beside the slider
+  std::string slotText = "0";  // the slot field beside the slider: the slot it chose, or what was typed since
 };
 
 struct FunctionEditorForm {
@@ -38,7 +38,23 @@ struct FunctionEditorForm {
   std::array<FunctionEditorRow, kSetsPerFunction> rows;
   std::vector<std::string> commandItems;    // every command list's items, sorted
   std::vector<std::string> parameterItems;  // both parameter lists' items: the 8 action words
+  std::string status;  // the dialog's status line: how set FN laid the row out; empty after a slider moved
 };
+
+// The tooltips of each row's controls: what each does.
+inline constexpr std::string_view kCommandTip =
+    "The command this action slot runs. set_floor, set_stone, set_item and set_actor place the target at "
+    "(X, Y); kill_stone removes the stone at (X, Y); vexlor.SendMessage sends a message to a named object.";
+inline constexpr std::string_view kSetFnTip =
+    "Lays the row out for its command: what the target list offers and what the parameters mean.";
+inline constexpr std::string_view kTargetTip =
+    "The object the command places, or the named object vexlor.SendMessage sends to; kill_stone uses none.";
+inline constexpr std::string_view kParam1Tip =
+    "X of the cell for set_ and kill_stone; the message (open, close, on, off, ...) for vexlor.SendMessage.";
+inline constexpr std::string_view kParam2Tip =
+    "Y of the cell for set_ and kill_stone; the message's argument for vexlor.SendMessage.";
+inline constexpr std::string_view kSlotTip =
+    "Which of the set's 8 action slots the row shows. A hit runs the set's slots in order, from 0 to 7.";
 
 // What the rows are laid out from: the ReferrerList and the image table's names.
 struct FunctionEditorSources {
@@ -55,7 +71,8 @@ void ShowFunction(FunctionEditorForm& form, const FunctionEditorSources& sources
 void SaveFunction(FunctionEditorForm& form);
 // The slider of set k reported position: save at the old slot, show the new one.
 void MoveSlider(FunctionEditorForm& form, int set, int position, const FunctionEditorSources& sources);
-// A command chosen from set k's list, Return in it, or its "set FN": save, then show.
+// A command chosen from set k's list, Return in it, or its "set FN": save,
+// then show; the status tells how the row was laid out.
 void ApplyCommand(FunctionEditorForm& form, int set, const FunctionEditorSources& sources);
 // OK: save; the caller closes the editor and stores form.record.
 void FunctionEditorOk(FunctionEditorForm& form);

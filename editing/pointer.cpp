@@ -24,8 +24,8 @@ CursorShape ChooseCursor(const Settings& settings, const Modes& modes, bool ctrl
 
 void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   const auto cell = geometry.CellAt(x, y);
-  const auto grid = GridCellAt(editor.view, geometry, x, y);
-  editor.view.pointer.gridCell = grid ? *grid : -1;
+  editor.view.pointer.viewColumn = cell ? cell->column : -1;
+  editor.view.pointer.viewRow = cell ? cell->row : -1;
   if (!cell) {
     editor.view.pointer.column = "-";
     editor.view.pointer.row = "-";
@@ -47,6 +47,14 @@ void KeyDown(ViewState& view, const Settings& settings, Key key) {
 void KeyUp(ViewState& view, const Settings& settings, Key) {
   if (settings.cursorOption == 0) return;
   view.pointer.cursor = CursorShape::Paint;
+}
+
+int PointerGridCell(const ViewState& view) {
+  const PointerState& p = view.pointer;
+  if (p.viewColumn < 0 || p.viewRow < 0) return -1;
+  const int gx = view.x + p.viewColumn;
+  const int gy = view.y + p.viewRow;
+  return InGrid(gx, gy) ? CellIndex(gx, gy) : -1;
 }
 
 std::optional<int> GridCellAt(const ViewState& view, const ViewGeometry& geometry, int x, int y) {

@@ -29,9 +29,16 @@ struct PointerState {
   std::string column = "-";  // control 10037: the view column 0..19, or "-"
   std::string row = "-";     // control 10038: the view row 0..12, or "-"
   CursorShape cursor = CursorShape::Arrow;
-  int gridCell = -1;           // the grid cell under the pointer, -1 outside the view
+  // The view cell under the pointer, -1 outside the view. The grid cell
+  // follows from the view's offsets (PointerGridCell), so it stays right when
+  // the view moves under a pointer that does not.
+  int viewColumn = -1;
+  int viewRow = -1;
   friend bool operator==(const PointerState&, const PointerState&) = default;
 };
+
+// The grid cell under the pointer now, or -1 when it is off the view.
+int PointerGridCell(const ViewState& view);
 
 // A left-button stroke over the map: set by a press that painted or erased.
 struct Stroke {

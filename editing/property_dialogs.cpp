@@ -160,6 +160,16 @@ std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl) 
   return form;
 }
 
+std::optional<PropertyForm> OpenPropertiesOf(const Editor& editor, int cell, ObjectKind kind) {
+  if (cell < 0 || cell >= kCellCount) return std::nullopt;
+  const CellObject& object = editor.document.cell(kind, cell);
+  const std::string templateName =
+      object.empty() ? std::string(kDefaultPropertyTemplate) : PropertyTemplateFor(object.objectName.view(), editor.modes.expertMode);
+  const auto dialog = LoadDialogTemplate(templateName);
+  if (!dialog) return std::nullopt;
+  return FillPropertyForm(editor, *dialog, cell, kind);
+}
+
 void PropertiesOk(Editor& editor, const PropertyForm& form) {
   LevelDocument& level = editor.document;
   const LevelDocument::Step step(level, "Properties");

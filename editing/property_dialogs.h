@@ -96,6 +96,11 @@ struct PropertyForm {
 // form. The current kind is as it was afterwards. Nothing when the template
 // cannot be loaded.
 std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl);
+// The dialog of the cell's object in that layer (for a problem of the level
+// check, which is about one object): its template, or the default one when
+// the layer is empty there. Nothing outside the grid or when the template
+// cannot be loaded.
+std::optional<PropertyForm> OpenPropertiesOf(const Editor& editor, int cell, ObjectKind kind);
 // The form of the cell's object of that kind in the given template.
 PropertyForm FillPropertyForm(const Editor& editor, const DialogTemplate& dialog, int cell, ObjectKind kind);
 

@@ -84,6 +84,10 @@ int SelectedBand(const LevelDocument& level, const BandState& rubber) {
   return selected >= 0 && selected < level.bands().count() ? selected : -1;
 }
 
+int BandStartCell(const Editor& editor) {
+  return editor.modes.rubberBandMode && editor.modes.bandClickState == 1 ? editor.modes.rubber.firstCell : -1;
+}
+
 void SelectBand(Editor& editor, int band) {
   editor.modes.rubber.selected = band >= 0 && band < editor.document.bands().count() ? band : -1;
   if (editor.modes.rubber.selected >= 0) editor.modes.rubber.forceText = editor.document.bands().forces.at(editor.modes.rubber.selected);

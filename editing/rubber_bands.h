@@ -26,6 +26,10 @@ struct BandState {
 // and the band is made. Each click is part of one step "Band".
 void BandClick(Editor& editor, int cell);
 
+// The first end's cell while band mode is on and a band is started, which
+// the view frames until the second click; -1 otherwise.
+int BandStartCell(const Editor& editor);
+
 // The rubber-band window. Selecting a band (or none, -1) shows its force and
 // draws it highlighted; Set gives the selected band the Force field's text;
 // Remove single and Remove all take bands away. Each change is one step.

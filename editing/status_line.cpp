@@ -4,12 +4,13 @@
 #include "editing/level_files.h"
 #include "editing/view_state.h"
 #include "editing/history_commands.h"
+#include "editing/pointer.h"
 
 namespace quarrion {
 
 StatusTexts StatusOf(const LevelDocument& level, const ViewState& view, const LevelFiles& files) {
   StatusTexts status;
-  const int cell = view.pointer.gridCell;
+  const int cell = PointerGridCell(view);
   if (cell >= 0 && cell < kCellCount) {
     status.position = "x " + std::to_string(CellX(cell)) + ", y " + std::to_string(CellY(cell));
     for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {

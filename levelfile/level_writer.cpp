@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "tiles/object_names.h"
@@ -95,12 +97,23 @@ void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind,
   out += '}';
 }
 
-struct CellSummary {
-  int imageIndex;
-  std::uint32_t attributes;
+// The object lines of the four layers, in the file's layer order, each layer
+// formatted as its records lie in memory (row by row) and kept with where
+// each cell's line ends: the file takes them column by column from here, so
+// no pass over the records strides across the grid.
+struct ObjectLines {
+  int width = 0;
+  int height = 0;
+  std::string text;
+  std::vector<std::uint32_t> ends;  // by (layer * height + y) * width + x
+
+  std::string_view line(std::size_t at) const {
+    const std::uint32_t begin = at == 0 ? 0 : ends[at - 1];
+    return std::string_view(text).substr(begin, ends[at] - begin);
+  }
 };
 
-void AppendObjects(std::string& out, const LevelDocument& level, const ImageTable& images) {
+ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) {
   // The level name of every image as a Lua literal, made once instead of
   // once per cell. A name that differs from its image name is a mirror's,
   // already in Lua form (its "\\" is one backslash in the game); every other
@@ -112,41 +125,46 @@ void AppendObjects(std::string& out, const LevelDocument& level, const ImageTabl
     if (literal == images.imageNames().at(i)) literal = LuaString(literal);
     else literal = '"' + literal + '"';
   }
+  ObjectLines lines;
   // The size may hold any value a file gave it; only the grid is ever visited.
-  const int width = std::clamp(level.levelw(), 0, kGridSize);
-  const int height = std::clamp(level.levelh(), 0, kGridSize);
-  // The file goes column by column, the records lie row by row: one pass in
-  // the records' order notes what each holds, so the column order touches
-  // only the records that have something to write.
-  std::vector<CellSummary> summary(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  lines.width = std::clamp(level.levelw(), 0, kGridSize);
+  lines.height = std::clamp(level.levelh(), 0, kGridSize);
+  const auto cells = static_cast<std::size_t>(lines.width) * static_cast<std::size_t>(lines.height);
+  lines.ends.reserve(std::size(kLayerOrder) * cells);
+  lines.text.reserve(4 * 40 * cells);
+  std::string& out = lines.text;
   for (const LayerFormat& layer : kLayerOrder) {
-    const std::vector<CellObject>& cells = level.layer(layer.kind);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const CellObject& cell = cells[static_cast<std::size_t>(CellIndex(x, y))];
-        const bool shown = cell.imageIndex >= 0 && cell.imageIndex < images.count();
-        summary[static_cast<std::size_t>(x * height + y)] = {shown ? cell.imageIndex : -1,
-                                                               shown ? cell.attributeMask() : 0u};
-      }
-    }
-    for (int x = 0; x < width; ++x) {
-      for (int y = 0; y < height; ++y) {
-        const CellSummary& s = summary[static_cast<std::size_t>(x * height + y)];
-        if (s.imageIndex < 0) continue;
-        out += layer.call;
-        out += literals[static_cast<std::size_t>(s.imageIndex)];
-        out += ", ";
-        AppendTwoDigits(out, x);
-        if (layer.centred) out += ".5";
-        out += ", ";
-        AppendTwoDigits(out, y);
-        if (layer.centred) out += ".5";
-        AppendAttributes(out, cells[static_cast<std::size_t>(CellIndex(x, y))], layer.kind, s.attributes);
-        out += ')';
-        out += kEol;
+    const std::vector<CellObject>& records = level.layer(layer.kind);
+    for (int y = 0; y < lines.height; ++y) {
+      for (int x = 0; x < lines.width; ++x) {
+        const CellObject& cell = records[static_cast<std::size_t>(CellIndex(x, y))];
+        if (cell.imageIndex >= 0 && cell.imageIndex < images.count()) {
+          out += layer.call;
+          out += literals[static_cast<std::size_t>(cell.imageIndex)];
+          out += ", ";
+          AppendTwoDigits(out, x);
+          if (layer.centred) out += ".5";
+          out += ", ";
+          AppendTwoDigits(out, y);
+          if (layer.centred) out += ".5";
+          AppendAttributes(out, cell, layer.kind, cell.attributeMask());
+          out += ')';
+          out += kEol;
+        }
+        lines.ends.push_back(static_cast<std::uint32_t>(out.size()));
       }
     }
   }
+  return lines;
+}
+
+// Layer by layer, column by column.
+void AppendObjects(std::string& out, const ObjectLines& lines) {
+  const auto width = static_cast<std::size_t>(lines.width);
+  const auto height = static_cast<std::size_t>(lines.height);
+  for (std::size_t layer = 0; layer < std::size(kLayerOrder); ++layer)
+    for (std::size_t x = 0; x < width; ++x)
+      for (std::size_t y = 0; y < height; ++y) out += lines.line((layer * height + y) * width + x);
 }
 
 void AppendBands(std::string& out, const BandList& bands, std::vector<std::string>* notes) {
@@ -164,12 +182,16 @@ void AppendBands(std::string& out, const BandList& bands, std::vector<std::strin
 }  // namespace
 
 std::string FormatLevel(const LevelDocument& level, const ImageTable& images, std::vector<std::string>* notes) {
+  const ObjectLines objects = FormatObjects(level, images);
+  // The whole file in one piece of memory, taken once: the object lines are
+  // known by now, and the rest is the header, the bands and the functions.
+  std::size_t room = 1024 + objects.text.size();
+  for (int i = 0; i < level.bands().count(); ++i) room += level.bands().texts.at(i).size() + 8;
+  room += static_cast<std::size_t>(level.functions().count()) * 4096;
   std::string out;
-  const auto cells = static_cast<std::size_t>(std::clamp(level.levelw(), 0, kGridSize)) *
-                     static_cast<std::size_t>(std::clamp(level.levelh(), 0, kGridSize));
-  out.reserve(4096 + 4 * 48 * cells);
+  out.reserve(room);
   AppendHeader(out, level);
-  AppendObjects(out, level, images);
+  AppendObjects(out, objects);
   if (level.settings().shuffleOxyds) {
     out += "oxyd_shuffle()";
     out += kEol;

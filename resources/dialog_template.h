@@ -22,8 +22,8 @@
 // without one are named by their caption). "#" starts a comment line. Texts
 // are in double quotes with \" and \\ as the only escapes.
 //
-// Flags: hidden, centre, flat, pushlike, multiline (a push button whose text
-// wraps; an edit field of several lines), vscroll, extended (a list with
+// Flags: hidden, centre, flat, pushlike, multiline (a push button or a static
+// text whose text wraps; an edit field of several lines), vscroll, extended (a list with
 // extended selection), group=NAME (radio buttons that exclude each other),
 // editable (a combo whose text can be typed; without it only the chosen item
 // counts), default (the push button that Return presses; one per dialog),
@@ -77,7 +77,7 @@ struct ControlTemplate {
   bool centred = false;         // centred text
   bool flat = false;            // flat push button
   bool pushLike = false;        // check box or radio button drawn as a push button
-  bool multiline = false;       // push button text that wraps; edit field of several lines
+  bool multiline = false;       // push button or static text that wraps; edit field of several lines
   bool verticalScroll = false;  // list with its own scroll bar
   bool extendedSelection = false;
   bool editable = false;        // combo whose text can be typed

@@ -2,6 +2,7 @@
 // the grid, the preview and the scrolled view.
 
 #include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "editing/cell_rendering.h"
 #include "editing/current_item.h"
 #include "editing/view_geometry.h"
+#include "tiles/raster.h"
 
 namespace quarrion {
 namespace {
@@ -193,6 +195,77 @@ TEST(CellRendering, ViewShowsTheGridFromTheOffsets) {
   EXPECT_EQ(view.at(5, 5), kFloor);
   EXPECT_EQ(view.at(19 * 32 + 20, 12 * 32 + 5), kItem);
   EXPECT_EQ(view.at(52, 5), kFloor);  // view cell (1, 0) holds only the floor
+}
+
+// Tiles of every shape the drawing treats apart: opaque, empty, rows opaque in
+// a run of any length at any offset, holes anywhere, alpha-0 magenta, larger
+// and smaller than a cell. The table finds their spans as it takes them.
+std::vector<std::unique_ptr<Picture>> TilesOfEveryShape() {
+  std::mt19937 random(7);
+  auto colour = [&random] { return Rgb(static_cast<int>(random() % 250), static_cast<int>(random() % 250), 9); };
+  std::vector<std::unique_ptr<Picture>> tiles;
+  tiles.push_back(std::make_unique<Picture>(32, 32, colour()));
+  tiles.push_back(std::make_unique<Picture>(32, 32, kMagenta));
+  auto runs = std::make_unique<Picture>(32, 32, kMagenta);
+  for (int y = 0; y < 32; ++y)
+    for (int x = y % 7; x < y % 7 + y % 33 && x < 32; ++x) runs->at(x, y) = colour();
+  tiles.push_back(std::move(runs));
+  auto holes = std::make_unique<Picture>(32, 32, colour());
+  for (Pixel& p : holes->pixels)
+    if (random() % 3 == 0) p = random() % 2 ? kMagenta : 0x00FF00FFu;
+  tiles.push_back(std::move(holes));
+  auto large = std::make_unique<Picture>(40, 36, colour());
+  for (int y = 0; y < 36; y += 2) large->at(33, y) = kMagenta;  // outside the cell's block
+  for (int x = 0; x < 40; ++x) large->at(x, 31) = x % 2 ? kMagenta : colour();
+  tiles.push_back(std::move(large));
+  tiles.push_back(std::make_unique<Picture>(20, 24, colour()));
+  return tiles;
+}
+
+TEST(CellRendering, TilesDrawAsAPixelByPixelKeyedCopyWould) {
+  EditorFixture f(std::vector<std::string>{});
+  std::vector<Picture> plain;  // copies, which have no spans: drawn pixel by pixel
+  const char* prefixes[] = {"fl-", "st-", "it-", "ac-"};
+  std::vector<int> images[kKindCount];
+  for (int k = 0; k < kKindCount; ++k)
+    for (auto& tile : TilesOfEveryShape()) {
+      plain.push_back(*tile);
+      const std::string name = prefixes[k] + std::to_string(plain.size());
+      images[k].push_back(f.editor.images.AddImage(name, std::move(tile)));
+    }
+  ASSERT_TRUE(f.editor.images.pictureOfImage(0)->spans.found());
+  EXPECT_FALSE(plain[0].spans.found());
+  ResetMap(f.editor);
+  std::mt19937 random(11);
+  for (int round = 0; round < 200; ++round) {
+    const int cell = CellIndex(round % 10, round / 10);
+    const Picture* layers[kKindCount] = {};
+    const LevelDocument::Unrecorded building(f.editor.document);
+    for (int k = 0; k < kKindCount; ++k) {
+      f.editor.catalogue.current.kind = static_cast<ObjectKind>(k);
+      if (random() % 4 == 0) {
+        EraseObject(f.editor.document, f.editor.catalogue.current, cell);
+        continue;
+      }
+      const int image = images[k][random() % images[k].size()];
+      PlaceObject(f.editor, cell, image);
+      layers[k] = &plain[static_cast<std::size_t>(image)];
+    }
+    const Pixel paper = Rgb(1, 2, round);
+    // Wholly inside the target, and clipped by its edge.
+    for (const int at : {5, 20}) {
+      Picture drawn(50, 45, paper);
+      DrawCell(f.editor.document, f.editor.images, f.editor.view, drawn, at, at, cell);
+      Picture expected(50, 45, paper);
+      if (!layers[0]) {
+        FillRect(expected, at, at, 32, 32, kEmptyFloorColour);
+        DottedOutline(expected, at, at, 32, 32, kGridColour);
+      }
+      for (const Picture* layer : layers)
+        if (layer) KeyedCopy(expected, at, at, *layer, 0, 0, 32, 32, kMagenta);
+      ASSERT_EQ(drawn, expected) << "round " << round << ", at " << at;
+    }
+  }
 }
 
 TEST(CellRendering, PreviewShowsTheCurrentImageOrTheBackground) {

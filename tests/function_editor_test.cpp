@@ -194,6 +194,32 @@ TEST(FunctionEditor, SetFnLaysTheRowOutByItsCommand) {
   }
 }
 
+// What set FN did, in the words of the row's new layout.
+TEST(FunctionEditor, SetFnTellsHowItLaidTheRowOut) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"kill_stone", "kill_stone: target not used; parameters are X and Y"},
+      {"set_stone", "set_stone: target is the stone to place; parameters are X and Y"},
+      {"set_fog", "set_fog: target is the floor to place; parameters are X and Y"},
+      {"set_actor", "set_actor: target is the actor to place; parameters are X and Y"},
+      {"set_item", "set_item: target is the item to place; parameters are X and Y"},
+      {"vexlor.SendMessage",
+       "vexlor.SendMessage: target is the named object; parameters are the message and its argument"},
+      {"set_x", "set_x: no command the editor knows; the row stays as it was"},
+      {"", "No command in this slot"},
+  };
+  const EditorLists lists;
+  for (const auto& [command, note] : cases) {
+    FunctionEditorForm form = OpenFunctionEditor(NamedFunction("doors"), lists.sources());
+    EXPECT_EQ(form.status, "");
+    form.rows[2].command = command;
+    ApplyCommand(form, 2, lists.sources());
+    EXPECT_EQ(form.status, note) << command;
+    // Moving a slider shows another slot: the note was about the one before.
+    MoveSlider(form, 2, 1, lists.sources());
+    EXPECT_EQ(form.status, "") << command;
+  }
+}
+
 TEST(FunctionEditor, UnknownCommandKeepsTheLayoutItHad) {
   const EditorLists lists;
   FunctionEditorForm form = OpenFunctionEditor(NamedFunction("doors"), lists.sources());

@@ -425,6 +425,24 @@ TEST(LevelRoundTrip, WriterReaderWriterKeepsTheFile) {
   EXPECT_EQ(g.At(ObjectKind::Actors, 2, 3).bandTo, CellIndex(10, 10));
 }
 
+// A 58 x 37 level the editor wrote earlier, with every attribute, escapes,
+// UTF-8 texts, a mirror, empty floors, bands of both kinds and 18 functions,
+// beside what reading and writing it back gave then: it still gives exactly
+// those bytes (the empty floors come back as fl-normal, the bands reversed).
+TEST(LevelRoundTrip, ALevelWrittenEarlierReadsAndWritesBackAsBefore) {
+  const std::string earlier = testing::ReadFileText(testing::LevelFixture("written_before.lua"));
+  const std::string expected = testing::ReadFileText(testing::LevelFixture("written_before.read_and_written.lua"));
+  ASSERT_GT(earlier.size(), 100000u);
+  LevelFixtureEditor f;
+  ASSERT_EQ(ReadLevelText(f.editor, earlier), 1);
+  const std::string written = FormatLevel(f.editor);
+  const auto differ = std::mismatch(written.begin(), written.end(), expected.begin(), expected.end());
+  const std::size_t at = static_cast<std::size_t>(differ.first - written.begin());
+  EXPECT_EQ(written.size(), expected.size());
+  EXPECT_EQ(at, written.size()) << "first difference: \"" << written.substr(at > 40 ? at - 40 : 0, 80)
+                                << "\" where the file had \"" << expected.substr(at > 40 ? at - 40 : 0, 80) << "\"";
+}
+
 TEST(LevelRoundTrip, AFunctionWithoutSetsComesBackWithOne) {
   LevelFixtureEditor f;
   f.AddFunction("idle");

@@ -92,6 +92,28 @@ TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
   EXPECT_EQ(f.At(ObjectKind::Items, 4, 4), CellObject{});
 }
 
+// A problem of the level check opens the dialog of the object it is about,
+// whatever lies above it in the cell.
+TEST(PropertyChooser, OpensTheDialogOfOneLayersObject) {
+  PropertyFixture f;
+  f.Place("st-timer", 3, 3);
+  f.Place("it-key", 3, 3);
+  f.editor.catalogue.current.kind = ObjectKind::Actors;
+  const auto stone = OpenPropertiesOf(f.editor, f.Cell(3, 3), ObjectKind::Stones);
+  ASSERT_TRUE(stone);
+  EXPECT_EQ(stone->templateName, "IDD_ATT_ST_TIMER");
+  EXPECT_EQ(stone->caption, "Stones");
+  EXPECT_EQ(stone->kind, ObjectKind::Stones);
+  EXPECT_EQ(stone->text(kName), "st-timer");
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Actors);
+  // An empty layer has no properties, in expert mode too.
+  f.editor.modes.expertMode = true;
+  EXPECT_EQ(OpenPropertiesOf(f.editor, f.Cell(3, 3), ObjectKind::Stones)->templateName, "IDD_ATT_EXPERT");
+  EXPECT_EQ(OpenPropertiesOf(f.editor, f.Cell(3, 3), ObjectKind::Actors)->templateName, "IDD_ATT__DEFAULT");
+  EXPECT_FALSE(OpenPropertiesOf(f.editor, -1, ObjectKind::Stones));
+  EXPECT_FALSE(OpenPropertiesOf(f.editor, kCellCount, ObjectKind::Stones));
+}
+
 TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
   PropertyFixture f;
   f.Place("ac-blackball", 2, 2);

@@ -112,7 +112,7 @@ const char* const kRowTitles[] = {"1st Hit", "2nd Hit", "3rd Hit", "4th Hit"};
 
 Expected FunctionEditor() {
   Expected e{"IDD_ATT_4FUNCS",
-             {Field(10191, "Function Referrer"), {10103, K::Button, "OK", ""}},
+             {Field(10191, "Function Referrer"), {10192, K::Static, "", "Status"}, {10103, K::Button, "OK", ""}},
              {"Function Referrer", "This function is global. Refer to it with CALLBACK action.", "Connections",
               "Vexlor Function", "Action Slots",
               "A function consists of up to 4 sets, each set has up to 8 commands. For a 4-way switch the sets "

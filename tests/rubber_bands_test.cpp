@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/cell_rendering.h"
+#include "editing/commands.h"
 #include "editing/history_commands.h"
 #include "editing/level_reader.h"
 #include "editing/placement.h"
@@ -70,6 +71,25 @@ TEST(BandClicks, MakeBandsAsTheClickProtocolSays) {
   EXPECT_EQ(f.editor.modes.rubber.nameCounter, 3);
 }
 
+// The view frames the first end from the first click until the second, and
+// only while band mode is on; the end stays chosen while the mode is off.
+TEST(BandClicks, TheFirstEndIsMarkedUntilTheBandIsMade) {
+  BandFixture f;
+  f.Place("ac-blackball", 1, 1);
+  f.Place("ac-whiteball", 4, 2);
+  EXPECT_EQ(BandStartCell(f.editor), -1);
+  f.Click(1, 1);
+  EXPECT_EQ(BandStartCell(f.editor), CellIndex(1, 1));
+  f.Click(8, 8);  // nothing there: still started
+  EXPECT_EQ(BandStartCell(f.editor), CellIndex(1, 1));
+  DispatchCommand(f.editor, command::kRubberband);  // off
+  EXPECT_EQ(BandStartCell(f.editor), -1);
+  DispatchCommand(f.editor, command::kRubberband);  // on again
+  EXPECT_EQ(BandStartCell(f.editor), CellIndex(1, 1));
+  f.Click(4, 2);
+  EXPECT_EQ(BandStartCell(f.editor), -1);
+}
+
 TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
   BandFixture f;
   for (int x : {1, 3, 5, 7}) f.Place("ac-blackball", x, 1);
@@ -124,18 +144,18 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
 
 TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
   BandFixture f;
-  f.Place("ac-blackball", 1, 1);
-  f.Place("ac-whiteball", 4, 2);
-  f.Click(1, 1);
-  f.Click(4, 2);
+  auto tieTwoBalls = [&] {
+    f.Place("ac-blackball", 1, 1);
+    f.Place("ac-whiteball", 4, 2);
+    f.Click(1, 1);
+    f.Click(4, 2);
+  };
+  tieTwoBalls();
   SelectBand(f.editor, 0);
   ASSERT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), 0);
   ResetMap(f.editor);
   // Two new clicks make a band the user never chose: Set leaves it alone.
-  f.Place("ac-blackball", 1, 1);
-  f.Place("ac-whiteball", 4, 2);
-  f.Click(1, 1);
-  f.Click(4, 2);
+  tieTwoBalls();
   EXPECT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), -1);
   f.editor.modes.rubber.forceText = "99";
   SetBandForce(f.editor);

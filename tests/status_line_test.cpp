@@ -49,6 +49,27 @@ TEST(StatusLine, ThePointersCellItsObjectsTheSizeAndTheUndoStep) {
   EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).objects, "");
 }
 
+// The pointer stays where it is while the view moves under it: the status
+// tells of the cell it is over now.
+TEST(StatusLine, FollowsTheViewMovingUnderThePointer) {
+  EditorFixture f;
+  f.Place("st-oxyd", 4, 3);
+  MapSizeCommand(f.editor, 8);  // 58 x 37
+  PointerMoved(f.editor, ViewGeometry(), 32 * 3 + 5, 32 * 2 + 5, false, false);
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 3, y 2");
+  ScrollByKey(f.editor, ViewKey::Right);
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 4, y 2");
+  Wheel(f.editor, -120, false);
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 4, y 3");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).objects, "st-oxyd on fl-normal");
+  SetViewOffsets(f.editor, 38, 24);
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 41, y 26");
+  // Off the view it is over no cell, wherever the view is.
+  PointerMoved(f.editor, ViewGeometry(), -1, -1, false, false);
+  ScrollByKey(f.editor, ViewKey::Home);
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "");
+}
+
 TEST(StatusLine, SaysHowManyErrorsTheSavedLevelHas) {
   testing::EditorFixture f;
   const auto before = std::filesystem::current_path();

@@ -5,6 +5,7 @@
 
 #include "model/text_util.h"
 #include "tiles/bmp_reader.h"
+#include "tiles/raster.h"
 #include "tiles/whole_file.h"
 
 namespace quarrion {
@@ -67,7 +68,19 @@ const Picture* ImageTable::pictureOfVariant(int variantIndex) const {
   return variants_[static_cast<std::size_t>(variantIndex)].get();
 }
 
+namespace {
+
+// The table's pictures are drawn over and over and never change: their
+// spans are found once, here.
+std::unique_ptr<Picture> AsTile(std::unique_ptr<Picture> picture) {
+  if (picture) FindOpaqueSpans(*picture);
+  return picture;
+}
+
+}  // namespace
+
 int ImageTable::AddImage(std::string_view name, std::unique_ptr<Picture> picture) {
+  picture = AsTile(std::move(picture));
   ImageRecord r;
   r.objectName = name;
   r.imageIndex = count();
@@ -79,6 +92,7 @@ int ImageTable::AddImage(std::string_view name, std::unique_ptr<Picture> picture
 }
 
 int ImageTable::AddOverlay(std::string_view name, std::unique_ptr<Picture> picture) {
+  picture = AsTile(std::move(picture));
   overlayNames_.append(name);
   overlayIndex_.emplace(ToLowerAscii(overlayNames_.at(overlayNames_.count() - 1)), overlayNames_.count() - 1);
   if (static_cast<int>(overlays_.size()) < kMaxOverlays) overlays_.push_back(std::move(picture));
@@ -86,6 +100,7 @@ int ImageTable::AddOverlay(std::string_view name, std::unique_ptr<Picture> pictu
 }
 
 int ImageTable::AddVariant(std::string_view name, std::unique_ptr<Picture> picture) {
+  picture = AsTile(std::move(picture));
   variantNames_.append(name);
   if (static_cast<int>(variants_.size()) < kMaxVariants) variants_.push_back(std::move(picture));
   return variantNames_.count() - 1;

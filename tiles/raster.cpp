@@ -70,6 +70,23 @@ void KeyedCopy(Picture& dst, int dx, int dy, const Picture& src, int sx, int sy,
   }
 }
 
+void FindOpaqueSpans(Picture& picture, Pixel key) {
+  if (picture.width > 0xFFFF) return;  // a span's ends are 16 bits
+  std::vector<RowSpan> rows(static_cast<std::size_t>(picture.height));
+  const auto width = static_cast<std::size_t>(picture.width);
+  for (int y = 0; y < picture.height; ++y) {
+    const Pixel* row = &picture.pixels[picture.offset(0, y)];
+    std::size_t first = 0;
+    while (first < width && SameColour(row[first], key)) ++first;
+    std::size_t last = width;
+    while (last > first && SameColour(row[last - 1], key)) --last;
+    bool solid = true;
+    for (std::size_t x = first; x < last && solid; ++x) solid = !SameColour(row[x], key);
+    rows[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last), solid};
+  }
+  picture.spans.Set(std::move(rows));
+}
+
 void FillRect(Picture& dst, int x, int y, int w, int h, Pixel colour) {
   if (w <= 0 || h <= 0) return;
   const Span2 d = ClipTo(dst, x, y, w, h);

@@ -15,6 +15,11 @@ constexpr bool SameColour(Pixel a, Pixel b) { return ((a ^ b) & 0x00FFFFFFu) == 
 // the pixels whose colour is the key. The block is clipped to both pictures.
 void KeyedCopy(Picture& dst, int dx, int dy, const Picture& src, int sx, int sy, int w, int h, Pixel key = kMagenta);
 
+// Notes in the picture where each row has pixels other than the key, for a
+// picture that is drawn over and over and no longer changes (picture.spans);
+// a picture more than 65,535 pixels wide gets none.
+void FindOpaqueSpans(Picture& picture, Pixel key = kMagenta);
+
 // Fills the w x h rectangle whose top-left pixel is (x, y).
 void FillRect(Picture& dst, int x, int y, int w, int h, Pixel colour);
 

@@ -26,6 +26,7 @@ constexpr std::string_view kParam1List = "parameter 1";
 constexpr std::string_view kParam2List = "parameter 2";
 constexpr std::string_view kSlider = "action slot";
 constexpr std::string_view kSlotField = "slot number";
+constexpr std::string_view kStatusLine = "Status";
 constexpr std::string_view kHits[kSetsPerFunction] = {"1st", "2nd", "3rd", "4th"};
 // The labels before a set's target and parameters share their captions with
 // the other sets' ("Target", "Param 1"): they are found by number, the first
@@ -71,6 +72,11 @@ FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& 
     name->setMaxLength(kMaxText);
   }
   for (int set = 0; set < kSetsPerFunction; ++set) {
+    const std::pair<std::string_view, std::string_view> tips[] = {{kCommandList, kCommandTip}, {kSetButton, kSetFnTip},
+                                                                  {kTargetList, kTargetTip},   {kParam1List, kParam1Tip},
+                                                                  {kParam2List, kParam2Tip},   {kSlider, kSlotTip}};
+    for (const auto& [control, tip] : tips)
+      if (QWidget* widget = InSet<QWidget>(built_, set, control)) widget->setToolTip(Q(std::string(tip)));
     for (std::string_view list : {kCommandList, kTargetList, kParam1List, kParam2List}) {
       auto* box = InSet<QComboBox>(built_, set, list);
       if (!box) continue;
@@ -108,7 +114,6 @@ FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& 
         ApplyCommand(form_, set, Sources());
         Show();
       });
-    if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) slot->setReadOnly(true);
   }
   if (auto* ok = built_.Named<QPushButton>(kOkButton)) {
     ok->setDefault(true);
@@ -146,6 +151,7 @@ void FunctionEditorDialog::Show() {
     if (auto* slider = InSet<QSlider>(built_, set, kSlider)) slider->setValue(row.slot);
     if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) slot->setText(Q(row.slotText));
   }
+  if (auto* status = built_.Named<QLabel>(kStatusLine)) SetLabelText(status, Q(form_.status));
   showing_ = false;
 }
 
@@ -161,6 +167,9 @@ void FunctionEditorDialog::Collect() {
     row.target = text(kTargetList);
     row.param1 = text(kParam1List);
     row.param2 = text(kParam2List);
+    // A slot field shows what was typed into it until the slider moves; it
+    // chooses no slot and goes into no record.
+    if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) row.slotText = slot->text().toStdString();
   }
 }
 

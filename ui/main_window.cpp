@@ -31,6 +31,8 @@
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/help.h"
+#include "editing/level_check.h"
+#include "editing/property_dialogs.h"
 #include "ui/log_window.h"
 #include "ui/map_view.h"
 #include "ui/mini_map_window.h"
@@ -121,6 +123,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   // The tool windows are made now and shown by the start-up sequence.
   log_ = new LogWindow(editor_, this, changed);
   problems_ = new ProblemsWindow(editor_, this, mapView_, changed);
+  problems_->OnOpenProperties([this](int cell, ObjectKind kind) { OpenObjectProperties(cell, kind); });
   miniMap_ = new MiniMapWindow(editor_, this, changed);
   palette_ = new PaletteWindow(editor_, this, changed);
   // The rubber-band window lies over the hidden frame 10035, inside the window.
@@ -197,18 +200,43 @@ void MainWindow::ShowHelpDialog(QDialog* dialog) {
 
 void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
   if (properties_) return;
-  auto form = OpenProperties(editor_, cell, ctrl);
+  if (auto form = OpenProperties(editor_, cell, ctrl)) ShowPropertyDialog(std::move(*form), viewPoint);
+}
+
+void MainWindow::OpenObjectProperties(int cell, ObjectKind kind) {
+  if (properties_) return;
+  auto form = OpenPropertiesOf(editor_, cell, kind);
   if (!form) return;
-  auto* dialog = new PropertyDialog(editor_, std::move(*form), this, [this] { RefreshControls(); });
-  // The lower right corner beside the click, measured from the map area's
-  // corner by the click's place in the window, then wholly on the screen.
+  ScrollToCell(editor_, cell);
+  RefreshControls();
+  const QPoint inView((CellX(cell) - editor_.view.x) * kCellPixels + kCellPixels / 2,
+                      (CellY(cell) - editor_.view.y) * kCellPixels + kCellPixels / 2);
+  ShowPropertyDialog(std::move(*form), inView);
+}
+
+void MainWindow::ShowPropertyDialog(PropertyForm form, QPoint viewPoint) {
+  auto* dialog = new PropertyDialog(editor_, std::move(form), this, [this] { RefreshControls(); });
+  // The lower right corner of its frame beside the click, measured from the
+  // map area's corner by the click's place in the window, then wholly on the
+  // screen. The frame is the window system's: until the dialog is shown it
+  // is taken to be the main window's, and the dialog is placed again once
+  // its own is known.
   const QWidget* area = built_.Named(kMapArea);
   const QPoint inClient = mapView_->mapTo(built_.client, viewPoint);
   const QPoint corner = (area ? area->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0))) + inClient;
   dialog->adjustSize();
-  const auto [x, y] = PlacePropertyDialog(corner.x(), corner.y(), dialog->width(), dialog->height(), AvailableArea(this));
-  dialog->move(x, y);
+  const QSize mainFrame = frameGeometry().size() - size();
+  auto place = [this, dialog, corner, mainFrame] {
+    const QSize frame = dialog->frameGeometry().size() - dialog->size();
+    const QSize outer = dialog->size() + (frame.isEmpty() ? mainFrame : frame);
+    const auto [x, y] = PlacePropertyDialog(corner.x(), corner.y(), outer.width(), outer.height(), AvailableArea(this));
+    // move() places the frame's corner.
+    if (dialog->frameGeometry().topLeft() != QPoint(x, y)) dialog->move(x, y);
+  };
+  place();
   ShowAndWait(dialog, properties_);
+  place();
+  QTimer::singleShot(0, dialog, place);  // a window manager may frame it a little later
   RefreshControls();
 }
 
@@ -435,6 +463,7 @@ void MainWindow::RefreshControls() {
   // any command may have changed either.
   if (palette_) palette_->update();
   if (miniMap_) miniMap_->update();
+  mapView_->FollowMarks();
   SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.catalogue.current.text);
   SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_.modes, editor_.catalogue.current));
   RefreshPointer();

@@ -27,6 +27,8 @@ class QTimer;
 namespace quarrion {
 
 struct Editor;
+struct PropertyForm;
+enum class ObjectKind : int;
 class QtDesktop;
 class MapView;
 class PreviewView;
@@ -70,6 +72,9 @@ class MainWindow : public QMainWindow {
   void OpenWindow(ShellWindow window);
   // The property dialog of the right-clicked cell; one at a time.
   void OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl);
+  // The property dialog of the cell's object in one layer (a problem's
+  // object), beside the cell, which is brought into view first.
+  void OpenObjectProperties(int cell, ObjectKind kind);
   QDialog* propertyDialog() const { return properties_; }
   // Keeps the recent levels between runs in these settings (the program's
   // own store; tests give none, so nothing is kept).
@@ -89,6 +94,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void ShowHelpDialog(QDialog* dialog);
+  // The dialog of the form, its frame's corner beside the view's point.
+  void ShowPropertyDialog(PropertyForm form, QPoint viewPoint);
   void UseShortcuts(const std::map<std::string, std::string>& settings);
   // Shows a dialog the main window waits for, kept in open until it has gone:
   // the main window is disabled meanwhile and active again after.

@@ -1,5 +1,6 @@
 #include "ui/map_view.h"
 
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include "editing/deferred_picture.h"
 #include "editing/editor.h"
 #include "editing/pointer.h"
+#include "editing/rubber_bands.h"
 #include "ui/qt_images.h"
 #include "editing/viewport.h"
 
@@ -23,6 +25,21 @@ MapView::MapView(Editor& editor, QWidget* parent, std::function<void()> changed,
   setFocusPolicy(Qt::ClickFocus);
   // Every pixel is painted from the raster: nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // In the colour of the band lines, dashed as they are.
+  bandStart_ = new QFrame(this);
+  bandStart_->setObjectName(QStringLiteral("bandStart"));
+  bandStart_->setStyleSheet(QStringLiteral("QFrame { border: 2px dashed rgb(255, 64, 0); background: transparent; }"));
+  bandStart_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  bandStart_->hide();
+}
+
+void MapView::FollowMarks() {
+  const int cell = BandStartCell(editor_);
+  const int column = CellX(cell) - editor_.view.x;
+  const int row = CellY(cell) - editor_.view.y;
+  const bool inView = cell >= 0 && column >= 0 && column < kViewColumns && row >= 0 && row < kViewRows;
+  if (inView) bandStart_->setGeometry(column * kCellPixels, row * kCellPixels, kCellPixels, kCellPixels);
+  bandStart_->setVisible(inView);
 }
 
 void MapView::paintEvent(QPaintEvent* event) {

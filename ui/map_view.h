@@ -9,6 +9,8 @@
 #include "tiles/picture.h"
 #include "editing/view_geometry.h"
 
+class QFrame;
+
 namespace quarrion {
 
 struct Editor;
@@ -22,6 +24,10 @@ class MapView : public QWidget {
 
   // A right click over grid cell `cell` at the view's point, with or without Ctrl.
   void OnRightClick(std::function<void(int cell, QPoint at, bool ctrl)> handler) { rightClick_ = std::move(handler); }
+
+  // The marks over the cells follow the core: the first end of a band being
+  // made is framed until the second click.
+  void FollowMarks();
 
   // The raster of the last paint, for tests: exactly what is on screen.
   const Picture& raster() const { return raster_; }
@@ -41,6 +47,7 @@ class MapView : public QWidget {
   std::function<void()> changed_;
   std::function<void()> pointerMoved_;
   std::function<void(int, QPoint, bool)> rightClick_;
+  QFrame* bandStart_ = nullptr;
 };
 
 // The current item preview beside the view: 32 x 32 pixels at grid position (23, 0).

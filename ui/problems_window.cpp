@@ -1,6 +1,7 @@
 #include "ui/problems_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <algorithm>
 #include <QFrame>
 #include <QListWidget>
@@ -39,6 +40,9 @@ ProblemsWindow::ProblemsWindow(Editor& editor, QWidget* owner, QWidget* view, st
   list_->setMinimumSize(560, 220);
   layout->addWidget(list_);
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Activate(list_->row(item)); });
+  // A right click reaches the list's viewport, the Menu key the list itself.
+  list_->installEventFilter(this);
+  list_->viewport()->installEventFilter(this);
 
   // The frame lies over the map view without taking its clicks.
   frame_ = new QFrame(view_);
@@ -84,8 +88,10 @@ void ProblemsWindow::Check() {
                       return ProblemText(a) == ProblemText(b) && a.cells == b.cells;
                     });
   problems_ = std::move(found);
-  // An unchanged list keeps its selection and scroll position.
-  if (same && list_->count() == static_cast<int>(problems_.size())) return;
+  // An unchanged list keeps its selection and scroll position. Without
+  // problems it holds the one line that says so.
+  const int rows = problems_.empty() ? 1 : static_cast<int>(problems_.size());
+  if (same && list_->count() == rows) return;
   list_->clear();
   const QIcon error = style()->standardIcon(QStyle::SP_MessageBoxCritical);
   const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -108,13 +114,40 @@ void ProblemsWindow::Activate(int row) {
     changed_();
     return;
   }
-  const int position = problem.function;
+  EditFunction(problem.function);
+}
+
+void ProblemsWindow::OpenProperties(int row) {
+  if (row < 0 || row >= static_cast<int>(problems_.size())) return;
+  const LevelProblem problem = problems_[static_cast<std::size_t>(row)];
+  if (problem.cell() >= 0) {
+    if (openProperties_) openProperties_(problem.cell(), problem.kind);
+    return;
+  }
+  EditFunction(problem.function);
+}
+
+void ProblemsWindow::EditFunction(int position) {
   if (position < 0 || position >= editor_.document.functions().count()) return;
   FunctionEditorDialog dialog(editor_, editor_.document.functions().at(position), this);
   dialog.exec();
   StoreEditedFunction(editor_, position, dialog.record());
   changed_();
   Check();
+}
+
+bool ProblemsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu && (watched == list_ || watched == list_->viewport())) {
+    const auto* menu = static_cast<QContextMenuEvent*>(event);
+    // From the keyboard it is about the current problem, from the mouse about the one under the pointer.
+    int row = list_->currentRow();
+    if (menu->reason() != QContextMenuEvent::Keyboard)
+      row = watched == list_->viewport() ? list_->row(list_->itemAt(menu->pos())) : -1;
+    if (row >= 0) list_->setCurrentRow(row);
+    OpenProperties(row);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void ProblemsWindow::FrameCell(int cell) {

@@ -3,7 +3,9 @@
 // the icon of its kind. It checks the level again shortly after the level
 // changed, while it is shown; a double click shows the problem's cell in the
 // map view, framed for two seconds, or opens the function editor of the
-// problem's function.
+// problem's function. A right click or the Menu key on a problem opens what
+// a right click on its cell opens: the property dialog of the problem's
+// object (for a function, its function editor).
 
 #include <QWidget>
 #include <functional>
@@ -42,15 +44,22 @@ class ProblemsWindow : public QWidget {
   void Check();
   // The double click on a problem of the list.
   void Activate(int row);
+  // A right click or the Menu key on a problem of the list.
+  void OpenProperties(int row);
+  // Who opens the property dialog of a cell's object in one layer.
+  void OnOpenProperties(std::function<void(int cell, ObjectKind kind)> handler) { openProperties_ = std::move(handler); }
 
   static constexpr int kFrameMs = 2000;
 
  private:
   void FrameCell(int cell);
+  void EditFunction(int position);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   Editor& editor_;
   QWidget* view_;
   std::function<void()> changed_;
+  std::function<void(int, ObjectKind)> openProperties_;
   QListWidget* list_ = nullptr;
   QFrame* frame_ = nullptr;
   QTimer* recheck_ = nullptr;

@@ -103,6 +103,7 @@ QWidget* MakeControl(const ControlTemplate& c, const BuiltDialog& built, QWidget
     case ControlKind::Static: {
       auto* label = new QLabel(text, parent);
       label->setAlignment(c.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(c.multiline);
       return label;
     }
     case ControlKind::Edit: {

@@ -1,3 +1,4 @@
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,6 +69,33 @@ TEST_F(BandTest, TwoClicksMakeABandThatTheWindowListsAndSets) {
   Settle();
   EXPECT_FALSE(panel->isVisible());
   EXPECT_TRUE(window->paletteWindow()->isVisible());
+}
+
+// After the first click the first end's cell is framed, until the second
+// click or until band mode ends.
+TEST_F(BandTest, TheFirstEndIsFramedUntilTheSecondClick) {
+  Put("ac-blackball", 2, 2);
+  Put("ac-whiteball", 7, 4);
+  QTest::mouseClick(Control<QPushButton>(10012), Qt::LeftButton);
+  Settle();
+  auto framed = [this]() -> QWidget* {
+    for (auto* frame : window->mapView()->findChildren<QFrame*>(QStringLiteral("bandStart")))
+      if (frame->isVisible()) return frame;
+    return nullptr;
+  };
+  EXPECT_EQ(framed(), nullptr);
+  ClickView(CellPoint(2, 2));
+  ASSERT_NE(framed(), nullptr);
+  EXPECT_EQ(framed()->geometry(), QRect(2 * 32, 2 * 32, 32, 32));
+  ClickView(CellPoint(7, 4));
+  EXPECT_EQ(framed(), nullptr);
+
+  ClickView(CellPoint(7, 4));
+  ASSERT_NE(framed(), nullptr);
+  EXPECT_EQ(framed()->geometry(), QRect(7 * 32, 4 * 32, 32, 32));
+  QTest::mouseClick(Control<QPushButton>(10012), Qt::LeftButton);  // band mode off
+  Settle();
+  EXPECT_EQ(framed(), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "editing/commands.h"
 #include "ui/palette_window.h"
 #include "gui_support.h"
 #include "ui/map_view.h"
@@ -201,6 +202,17 @@ TEST_F(StatusBarTest, FollowsThePointer) {
   QApplication::sendEvent(window->mapView(), &leave);
   Settle();
   EXPECT_EQ(Field("Position"), "");
+}
+
+TEST_F(StatusBarTest, FollowsTheViewTheKeyboardMovesUnderThePointer) {
+  Trigger(command::kMapSize3x3);
+  MoveOver(window->mapView(), CellPoint(3, 2));
+  ASSERT_EQ(Field("Position"), "x 3, y 2");
+  window->mapView()->setFocus();
+  QTest::keyClick(window->mapView(), Qt::Key_Right);
+  Settle();
+  ASSERT_EQ(editor->view.x, 1);
+  EXPECT_EQ(Field("Position"), "x 4, y 2");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // into the view and frames it there for a while.
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QListWidget>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include "ui/function_editor_dialog.h"
 #include "ui/map_view.h"
 #include "ui/problems_window.h"
+#include "ui/property_dialog.h"
 
 namespace quarrion::testing {
 namespace {
@@ -27,6 +29,12 @@ class ProblemsTest : public GuiTest {
     Start();
   }
   ProblemsWindow* Problems() const { return window->problemsWindow(); }
+  // A right click on an item, through the window as the window system gives it.
+  void RightClick(QListWidget* list, int row) {
+    const QPoint at = list->viewport()->mapTo(Problems(), list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(Problems()->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    Settle();
+  }
   QStringList Shown() const {
     QStringList texts;
     for (int i = 0; i < Problems()->list()->count(); ++i) texts << Problems()->list()->item(i)->text();
@@ -137,6 +145,82 @@ TEST_F(ProblemsTest, DoubleClickOnAFunctionProblemOpensItsFunctionEditor) {
   EXPECT_EQ(opened, "lonely");
   // OK without a change adds no step.
   EXPECT_EQ(editor->document.history().count(), steps);
+}
+
+TEST_F(ProblemsTest, ALevelWithoutProblemsSaysSo) {
+  Put("ac-blackball", 1, 1);
+  window->RefreshControls();
+  Trigger(kCheckLevelCommand);
+  EXPECT_EQ(Shown(), QStringList{"No problems found."});
+}
+
+// A right click or the Menu key on a problem opens what a right click on its
+// cell would: the property dialog of the object it is about, by the cell,
+// which is brought into view; for a function, its function editor.
+TEST_F(ProblemsTest, RightClickOrMenuKeyOnAProblemOpensItsObjectsDialog) {
+  {
+    const LevelDocument::Unrecorded building(editor->document);
+    SetMapSize(*editor, 58, 37);
+  }
+  {
+    const LevelDocument::Step step(editor->document, "Setup");
+    Put("ac-blackball", 1, 1);
+    Put("st-brick", 45, 30);
+    Put("it-key", 45, 30);  // on top: the problem is the stone's
+    editor->document.SetAttribute(ObjectKind::Stones, CellIndex(45, 30), kAttrAction, "callback");
+  }
+  window->RefreshControls();
+  Trigger(kCheckLevelCommand);
+  QListWidget* list = Problems()->list();
+  ASSERT_EQ(list->count(), 1);
+
+  auto expectStoneDialog = [&](const char* how) {
+    SCOPED_TRACE(how);
+    auto* dialog = qobject_cast<PropertyDialog*>(window->propertyDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Stones");
+    EXPECT_EQ(dialog->form().cell, CellIndex(45, 30));
+    EXPECT_EQ(editor->view.x, 45 - 19);
+    EXPECT_EQ(editor->view.y, 30 - 12);
+    QTest::mouseClick(dialog->controls().control<QPushButton>(10103), Qt::LeftButton);  // OK
+    Settle();
+    EXPECT_EQ(window->propertyDialog(), nullptr);
+  };
+  RightClick(list, 0);
+  expectStoneDialog("right click");
+
+  // The Menu key: the window system asks the focus widget for its menu.
+  SetViewOffsets(*editor, 0, 0);
+  list->setCurrentRow(0);
+  list->setFocus();
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), list->mapToGlobal(QPoint(0, 0)));
+  QApplication::sendEvent(list, &key);
+  Settle();
+  expectStoneDialog("Menu key");
+}
+
+TEST_F(ProblemsTest, RightClickOnAFunctionProblemOpensItsFunctionEditor) {
+  {
+    const LevelDocument::Step step(editor->document, "Setup");
+    Put("ac-blackball", 1, 1);
+    const int position = editor->document.CreateFunction(editor->log);
+    LevelFunction record = editor->document.functions().at(position);
+    record.name = "lonely";
+    editor->document.SetFunction(position, record);
+  }
+  window->RefreshControls();
+  Trigger(kCheckLevelCommand);
+  QListWidget* list = Problems()->list();
+  ASSERT_EQ(list->count(), 1);
+  QString opened;
+  QTimer::singleShot(50, [&] {
+    auto* functions = qobject_cast<FunctionEditorDialog*>(QApplication::activeModalWidget());
+    if (!functions) return;
+    opened = functions->windowTitle();
+    QTest::mouseClick(functions->controls().control<QPushButton>(10103), Qt::LeftButton);  // OK
+  });
+  RightClick(list, 0);
+  EXPECT_EQ(opened, "lonely");
 }
 
 }  // namespace

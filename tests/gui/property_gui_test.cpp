@@ -62,6 +62,24 @@ TEST_F(PropertyTest, ARightClickOpensTheObjectsTemplateOnScreenWithTheMainWindow
   EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Properties");
 }
 
+// The dialog's outer corner, frame and all, lies 8 pixels left of and above
+// the click, counted from the map area's corner.
+TEST_F(PropertyTest, TheDialogsFrameEndsBesideTheClick) {
+  Put("st-brick", 12, 9);
+  const QPoint at = CellPoint(12, 9, 5, 7);
+  ClickView(at, Qt::NoModifier, Qt::RightButton);
+  ASSERT_NE(Dialog(), nullptr);
+  Settle();
+  const DialogTemplate& main = window->controls().dialog;
+  const QPoint area = window->client()->mapToGlobal(PixelRect(main, *main.control(10053)->place).topLeft());
+  const QPoint click = area + window->mapView()->mapTo(window->client(), at);
+  const QRect outer = Dialog()->frameGeometry();
+  ASSERT_GT(outer.width(), Dialog()->width());  // the window system frames it
+  EXPECT_EQ(outer.x() + outer.width(), click.x() - 8);
+  EXPECT_EQ(outer.y() + outer.height(), click.y() - 8);
+  QTest::mouseClick(DialogControl<QPushButton>(property::kOk), Qt::LeftButton);
+}
+
 TEST_F(PropertyTest, OwnerAndControlledByKeepWhatWasTyped) {
   Put("ac-blackball", 4, 4);
   ClickView(CellPoint(4, 4), Qt::NoModifier, Qt::RightButton);
