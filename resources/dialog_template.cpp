@@ -63,6 +63,9 @@ bool ApplyControlFlag(std::string_view flag, ControlTemplate& c) {
   else if (flag.starts_with("max=")) {
     const auto n = TemplateNumber(TemplateToken{std::string(flag.substr(4)), false});
     c.maxLength = InRange(n, 1, 255) ? *n : -1;  // -1: refused by the caller's check
+  } else if (flag.starts_with("for=")) {
+    const auto n = TemplateNumber(TemplateToken{std::string(flag.substr(4)), false});
+    c.labelFor = InRange(n, 1, 65535) ? *n : 0;  // 0: refused by the caller's check
   } else return false;
   return true;
 }
@@ -75,6 +78,8 @@ std::optional<std::string> MisplacedFlag(const ControlTemplate& c) {
   if (c.maxLength < 0) return "max= takes 1 to 255 characters";
   if (c.maxLength > 0 && c.kind != ControlKind::Edit && !(c.kind == ControlKind::ComboBox && c.editable))
     return "max= is only for an edit or an editable combo";
+  if (c.labelFor != -1 && c.kind != ControlKind::Static) return "for= is only for a static text";
+  if (c.labelFor == 0) return "for= takes the number of another control";
   return std::nullopt;
 }
 
@@ -149,6 +154,15 @@ class Parser {
       if (error) *error = {0, started_ ? "the template has no size" : "the text holds no template"};
       return std::nullopt;
     }
+    // A label may stand after its field as well as before it.
+    for (const auto& [line, at] : labels_) {
+      const ControlTemplate& label = result_.controls[at];
+      const ControlTemplate* field = result_.control(label.labelFor);
+      if (!field || field == &label) {
+        if (error) *error = {line, "for= names no control of the dialog"};
+        return std::nullopt;
+      }
+    }
     return std::move(result_);
   }
 
@@ -198,6 +212,7 @@ class Parser {
         return Fail("an up-down's text is the number of an edit field above it");
       c.boundField = *bound;
     }
+    if (c.labelFor > 0) labels_.emplace_back(line_, result_.controls.size());
     result_.controls.push_back(std::move(c));
     return true;
   }
@@ -213,6 +228,7 @@ class Parser {
   bool failed_ = false;
   bool hasDefault_ = false;
   int line_ = 0;
+  std::vector<std::pair<int, std::size_t>> labels_;  // line and place of each label with for=
   TemplateError error_;
 };
 

@@ -12,7 +12,7 @@
 //   font "MS Sans Serif" 8    the template's font, kept for the record
 //   style centred noclose     window styles: centred, noclose, notitle, ontop
 //   control 10087 list "" 0 0 221 88 vscroll
-//   control - static "Author" 455 83 75 8
+//   control - static "Referrer" 14 32 48 8 for=10178
 //   control 10178 edit "" 66 30 124 12 max=31 name "Referrer"
 //   control 10130 updown "10109" 191 62 10 12
 //
@@ -28,7 +28,9 @@
 // editable (a combo whose text can be typed; without it only the chosen item
 // counts), default (the push button that Return presses; one per dialog),
 // max=N (an edit or an editable combo that takes at most N characters, 1 to
-// 255; 255 without it).
+// 255; 255 without it), for=N (a static text that is the label of control N,
+// above or below it in the template: a screen reader announces that control
+// by this label).
 //
 // The text of an up-down is the number of the edit field it steps, which
 // comes before it in the template. Controls are made in template order, which
@@ -84,6 +86,7 @@ struct ControlTemplate {
   bool defaultButton = false;   // the push button that Return presses
   int maxLength = 0;            // characters an edit or a combo takes; 0: the usual 255
   int boundField = -1;          // up-down: the number of the edit field it steps
+  int labelFor = -1;            // static text: the number of the control it labels, -1 for none
   std::string accessibleName;   // empty: the toolkit's own (a button's caption)
 };
 

@@ -237,6 +237,7 @@ TEST(CellRendering, TilesDrawAsAPixelByPixelKeyedCopyWould) {
   EXPECT_FALSE(plain[0].spans.found());
   ResetMap(f.editor);
   std::mt19937 random(11);
+  const LevelDocument::Unrecorded building(f.editor.document);
   for (int round = 0; round < 200; ++round) {
     const int cell = CellIndex(round % 10, round / 10);
     const Picture* layers[kKindCount] = {};

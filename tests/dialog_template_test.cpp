@@ -228,6 +228,72 @@ TEST(DialogTemplate, ReadsCombosUpDownsNamesAndLimits) {
   EXPECT_EQ(plain->fontSize, 0);
 }
 
+// A label names the control it is the label of (its field, which a screen
+// reader announces by it), before or after it in the template.
+TEST(DialogTemplate, ReadsWhichControlALabelIsFor) {
+  const auto t = ParseDialogTemplate(
+      "dialog IDD_X\n"
+      "size 100 60\n"
+      "control - static \"Range\" 0 0 20 8 for=3\n"
+      "control 3 edit \"\" 22 0 40 12 name \"Range\"\n"
+      "control 4 static \"Target\" 0 14 20 8 for=5\n"
+      "control 5 combo \"\" 22 14 40 12\n"
+      "control - static \"Help\" 0 28 60 8\n"
+      "control 6 static \"\" 22 40 40 12 name \"Status\"\n"
+      "control - static \"Before\" 0 40 20 8 for=6\n");
+  ASSERT_TRUE(t);
+  const auto& c = t->controls;
+  EXPECT_EQ(c[0].labelFor, 3);
+  EXPECT_EQ(c[1].labelFor, -1);
+  EXPECT_EQ(c[2].labelFor, 5);
+  EXPECT_EQ(c[4].labelFor, -1);
+  EXPECT_EQ(c[6].labelFor, 6);
+
+  struct Case {
+    const char* controls;
+    int line;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"control 1 edit \"\" for=2\ncontrol 2 edit \"\"\n", 3, "for= is only for a static text"},
+      {"control - static \"a\" for=\n", 3, "for= takes the number of another control"},
+      {"control - static \"a\" for=x1\n", 3, "for= takes the number of another control"},
+      {"control - static \"a\" for=0\n", 3, "for= takes the number of another control"},
+      {"control 1 edit \"\"\ncontrol - static \"a\" for=2\n", 4, "for= names no control of the dialog"},
+      {"control 1 static \"a\" for=1\n", 3, "for= names no control of the dialog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controls);
+    TemplateError error;
+    EXPECT_FALSE(ParseDialogTemplate(std::string("dialog D\nsize 5 5\n") + c.controls, &error));
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.why, c.why);
+  }
+}
+
+// On Linux a screen reader finds a drop-down list's label only through the
+// label relation (the list's name is its current text), so every field, text
+// or list, of every template has a label that says it is for it.
+TEST(DialogTemplate, EveryFieldOfEveryTemplateHasItsLabel) {
+  int templates = 0;
+  for (std::string_view name : EmbeddedResourceNames()) {
+    if (!name.starts_with("IDD_")) continue;
+    ++templates;
+    const auto t = LoadDialogTemplate(name);
+    ASSERT_TRUE(t) << name;
+    std::set<int> labelled;
+    for (const ControlTemplate& c : t->controls)
+      if (c.labelFor > 0) labelled.insert(c.labelFor);
+    for (const ControlTemplate& c : t->controls) {
+      const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox;
+      if (field && c.place && !c.hidden) {
+        EXPECT_TRUE(labelled.count(c.number)) << name << " " << c.number;
+      }
+    }
+  }
+  EXPECT_GE(templates, 20);
+}
+
 TEST(DialogTemplate, RejectsBrokenTemplatesWithLineAndReason) {
   struct Case {
     const char* text;

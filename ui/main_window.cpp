@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 
 #include "ui/command_actions.h"
+#include "ui/focus_frame.h"
 #include "ui/palette_window.h"
 #include "ui/help_dialogs.h"
 #include "ui/problems_window.h"
@@ -100,13 +101,14 @@ void SetChecked(QAbstractButton* button, bool on) {
 
 MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), desktop_(desktop) {
   setWindowIcon(AppIcon());
-  auto* client = new QWidget(this);
+  auto* client = new FocusFrameClient(this);
   built_ = BuildDialog(RequireTemplate("IDD_MAIN"), client);
   setCentralWidget(client);
 
   auto changed = [this] { RefreshControls(); };
   mapView_ = new MapView(editor_, client, changed, [this] { RefreshPointer(); });
   mapView_->move(kViewOrigin, kViewOrigin);
+  client->Frame(mapView_);
   mapView_->OnRightClick([this](int cell, QPoint at, bool ctrl) { OpenPropertyDialog(cell, at, ctrl); });
   preview_ = new PreviewView(editor_, client);
   preview_->move(kPreviewLeft, kViewOrigin);
@@ -126,6 +128,19 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   problems_->OnOpenProperties([this](int cell, ObjectKind kind) { OpenObjectProperties(cell, kind); });
   miniMap_ = new MiniMapWindow(editor_, this, changed);
   palette_ = new PaletteWindow(editor_, this, changed);
+  // Tab goes from the map to the palette and on from there to what follows
+  // the map in the main window; Shift+Tab goes back to the map.
+  mapView_->OnTab([this](bool next) {
+    if (!next || !palette_->isVisible()) return false;
+    palette_->activateWindow();
+    palette_->setFocus(Qt::TabFocusReason);
+    return true;
+  });
+  palette_->OnTab([this](bool next) {
+    activateWindow();
+    mapView_->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (next) focusNextChild();
+  });
   // The rubber-band window lies over the hidden frame 10035, inside the window.
   rubber_ = new RubberBandPanel(editor_, client, changed);
   if (const QWidget* frame = built_.Named(kRubberBandFrame)) rubber_->setGeometry(frame->geometry());
@@ -602,6 +617,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     RunStartup(editor_);
     RefreshControls();
     log_->Sync();
+    // The keyboard starts in the map: the first arrow keys move the view.
+    mapView_->setFocus(Qt::OtherFocusReason);
     // With the tool windows' sizes known, the main window takes its place and
     // they theirs beside it. The window system may still frame or move the
     // main window once it is on the screen: then the tool windows follow,

@@ -21,8 +21,8 @@ MapView::MapView(Editor& editor, QWidget* parent, std::function<void()> changed,
   setFixedSize(kViewWidthPixels, kViewHeightPixels);
   setMouseTracking(true);
   setAccessibleName(QStringLiteral("Map"));
-  // A click gives the view the keyboard, so the arrow keys move it.
-  setFocusPolicy(Qt::ClickFocus);
+  // A click or Tab gives the view the keyboard, so the arrow keys move it.
+  setFocusPolicy(Qt::StrongFocus);
   // Every pixel is painted from the raster: nothing needs erasing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   // In the colour of the band lines, dashed as they are.
@@ -97,6 +97,11 @@ void MapView::leaveEvent(QEvent*) {
   // Off the view the pointer is over no cell.
   PointerMoved(editor_, geometryOfView(), -1, -1, false, false);
   pointerMoved_();
+}
+
+bool MapView::focusNextPrevChild(bool next) {
+  if (tab_ && tab_(next)) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 void MapView::wheelEvent(QWheelEvent* event) {

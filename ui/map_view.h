@@ -24,6 +24,9 @@ class MapView : public QWidget {
 
   // A right click over grid cell `cell` at the view's point, with or without Ctrl.
   void OnRightClick(std::function<void(int cell, QPoint at, bool ctrl)> handler) { rightClick_ = std::move(handler); }
+  // Tab or Shift+Tab with the keyboard in the view: the handler may take the
+  // focus elsewhere (the palette window) and says whether it did.
+  void OnTab(std::function<bool(bool next)> handler) { tab_ = std::move(handler); }
 
   // The marks over the cells follow the core: the first end of a band being
   // made is framed until the second click.
@@ -40,6 +43,7 @@ class MapView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   Editor& editor_;
@@ -47,6 +51,7 @@ class MapView : public QWidget {
   std::function<void()> changed_;
   std::function<void()> pointerMoved_;
   std::function<void(int, QPoint, bool)> rightClick_;
+  std::function<bool(bool)> tab_;
   QFrame* bandStart_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 
 #include "editing/palette_layout.h"
 #include "editing/editor.h"
+#include "ui/focus_frame.h"
 #include "ui/qt_dialog_builder.h"
 #include "ui/qt_images.h"
 #include "ui/qt_tool_window.h"
@@ -20,6 +21,7 @@ PaletteWindow::PaletteWindow(Editor& editor, QWidget* owner, std::function<void(
   setMouseTracking(true);
   setAccessibleName(QStringLiteral("Palette"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
   Invalidate();
 }
 
@@ -36,6 +38,24 @@ void PaletteWindow::paintEvent(QPaintEvent*) {
   PaintPalette(editor_.catalogue, editor_.images, raster_, ToPixel(palette().color(QPalette::Window)));
   QPainter painter(this);
   painter.drawImage(0, 0, OpaqueView(raster_));
+  if (hasFocus()) PaintFocusFrame(painter, rect(), palette());
+}
+
+void PaletteWindow::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void PaletteWindow::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+// The palette is a window of its own with nothing to Tab to inside it.
+bool PaletteWindow::focusNextPrevChild(bool next) {
+  if (!tab_) return QWidget::focusNextPrevChild(next);
+  tab_(next);
+  return true;
 }
 
 bool PaletteWindow::event(QEvent* event) {

@@ -15,6 +15,7 @@
 #include <QStylePainter>
 #include <QTextCursor>
 #include <QToolButton>
+#include <algorithm>
 #include <climits>
 
 #include "model/text_util.h"
@@ -176,8 +177,11 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
   client->setFont(DialogFont());
   client->setFixedSize(dialog.PixelsX(dialog.width), dialog.PixelsY(dialog.height));
   std::vector<QWidget*> boxes;
+  std::vector<std::pair<const ControlTemplate*, QLabel*>> labels;  // those that name their field
   for (const ControlTemplate& c : dialog.controls) {
     QWidget* widget = MakeControl(c, built, client);
+    if (c.labelFor > 0)
+      if (auto* label = qobject_cast<QLabel*>(widget)) labels.emplace_back(&c, label);
     if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
     if (c.place) widget->setGeometry(PixelRect(dialog, *c.place));
     widget->setVisible(!c.hidden && c.place.has_value());
@@ -197,6 +201,13 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
   }
   // A group box frames controls made after it; keep it beneath them.
   for (QWidget* box : boxes) box->lower();
+  // Each label's buddy is its field, so a screen reader announces the field by
+  // the label (on Linux the label relation is all it has for a drop-down list).
+  for (const ControlTemplate& c : dialog.controls) {
+    if (c.labelFor < 0) continue;
+    const auto label = std::find_if(labels.begin(), labels.end(), [&c](const auto& l) { return l.first == &c; });
+    if (label != labels.end()) label->second->setBuddy(built.widget(c.labelFor));
+  }
   return built;
 }
 

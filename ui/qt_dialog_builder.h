@@ -92,8 +92,9 @@ struct BuiltDialog {
 // follows the template's lines). Controls without a place are made hidden.
 // Numbered controls are named "c" + number for tests and style; a template's
 // `name` becomes the accessible name, and a named label's text its
-// description (see SetLabelText). The default button is marked default,
-// which Return presses when client is a QDialog or lies in one.
+// description (see SetLabelText); a label's buddy is the control it is for.
+// The default button is marked default, which Return presses when client is
+// a QDialog or lies in one.
 BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client);
 
 // A label's text; a screen reader reads a named label's name, not its text,

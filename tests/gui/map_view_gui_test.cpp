@@ -1,11 +1,13 @@
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include "editing/commands.h"
 #include "ui/palette_window.h"
 #include "gui_support.h"
+#include "ui/focus_frame.h"
 #include "ui/map_view.h"
 
 namespace quarrion::testing {
@@ -169,6 +171,50 @@ TEST_F(CursorOptionTest, CustomCursorsFollowTheKeys) {
   QTest::keyRelease(view, Qt::Key_Shift);
   Settle();
   EXPECT_EQ(editor->view.pointer.cursor, CursorShape::Paint);
+}
+
+// The map has the keyboard at start-up, so the first arrow keys move the view,
+// and again after a click; a frame shows it. Tab reaches the map and, from
+// it, the palette, and goes back into the main window from there.
+TEST_F(MapViewTest, TheMapHasTheKeyboardAtStartAndOnAClickAndTabReachesItAndThePalette) {
+  MapView* view = window->mapView();
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  // The frame stands around the view, which shows the core's raster unchanged.
+  auto frameColour = [&] {
+    const QPoint corner = view->geometry().topLeft() - QPoint(kFocusFrameOutset, kFocusFrameOutset);
+    return window->client()->grab().toImage().pixelColor(corner);
+  };
+  const QColor framed = frameColour();
+  EXPECT_EQ(framed, window->client()->palette().color(QPalette::Active, QPalette::Highlight));
+  auto* mapName = window->controls().control<QLineEdit>(10090);
+  mapName->setFocus();
+  Settle();
+  EXPECT_NE(frameColour(), framed);  // the frame goes with the focus
+  ClickView(CellPoint(5, 5));
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  EXPECT_EQ(frameColour(), framed);
+
+  QTest::keyClick(view, Qt::Key_Tab);
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), window->paletteWindow());
+  EXPECT_TRUE(window->paletteWindow()->isActiveWindow());
+  QTest::keyClick(window->paletteWindow(), Qt::Key_Backtab, Qt::ShiftModifier);
+  Settle();
+  EXPECT_EQ(QApplication::focusWidget(), view);
+  QTest::keyClick(view, Qt::Key_Tab);
+  QTest::keyClick(window->paletteWindow(), Qt::Key_Tab);
+  Settle();
+  // On into the main window: to what Tab takes after the map there.
+  EXPECT_TRUE(window->isActiveWindow());
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), view);
+  EXPECT_EQ(QApplication::focusWidget()->window(), window.get());
+  // And round through the window's controls to the map again.
+  for (int i = 0; i < 60 && QApplication::focusWidget() != view; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Settle();
+  }
+  EXPECT_EQ(QApplication::focusWidget(), view);
 }
 
 }  // namespace

@@ -52,5 +52,44 @@ TEST_F(TemplateWidgetsTest, EveryLabelShowsItsTextWhole) {
   }
 }
 
+// A screen reader announces a field by its label through the label relation
+// (labelled-by and label-for over AT-SPI): on Linux Qt names a drop-down list
+// by its current text, whatever its accessible name says.
+TEST_F(TemplateWidgetsTest, EveryFieldIsAnnouncedByItsLabel) {
+  for (const Built& b : BuildEveryTemplate()) {
+    for (const ControlTemplate& c : b.dialog.dialog.controls) {
+      if (c.labelFor < 0) continue;
+      SCOPED_TRACE(b.name + ": \"" + c.text + "\" for " + std::to_string(c.labelFor));
+      QWidget* field = b.dialog.widget(c.labelFor);
+      ASSERT_NE(field, nullptr);
+      // The field is what the label labels...
+      QLabel* label = nullptr;
+      for (QLabel* l : b.client->findChildren<QLabel*>())
+        if (l->buddy() == field && l->text() == QString::fromStdString(c.text)) label = l;
+      ASSERT_NE(label, nullptr);
+      QList<QObject*> labelled;
+      for (const auto& [face, relation] : QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled))
+        labelled << face->object();
+      EXPECT_EQ(labelled, QList<QObject*>{field});
+      // ... and a field of text or a drop-down list knows its label too (a list
+      // box tells only its name, which on Linux is its own).
+      if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QComboBox*>(field)) {
+        QList<QObject*> labels;
+        for (const auto& [face, relation] : QAccessible::queryAccessibleInterface(field)->relations(QAccessible::Label))
+          labels << face->object();
+        EXPECT_TRUE(labels.contains(label));
+      }
+    }
+    // And every field has a label at all.
+    for (const auto& [number, widget] : b.dialog.controls) {
+      const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+                         qobject_cast<QComboBox*>(widget);
+      if (!field || !widget->isVisible()) continue;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+      EXPECT_FALSE(face->relations(QAccessible::Label).isEmpty()) << b.name << " " << number;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarrion::testing
