@@ -31,7 +31,7 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 // The editor over the build's tile set, its main window shown, a switch at (3, 3).
 struct Scene {
   Scene() {
-    editor.gfxDirectory = QUARRION_BENCH_GFX;
+    editor.places.gfxDirectory = QUARRION_BENCH_GFX;
     window = std::make_unique<MainWindow>(editor, desktop);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());

@@ -97,7 +97,7 @@ void PaintWithQPainter(const Scene& scene, QImage& view) {
   QPainter painter(&view);
   for (int c = 0; c < kViewColumns; ++c)
     for (int r = 0; r < kViewRows; ++r) {
-      const int cell = CellIndex(scene.editor.viewX + c, scene.editor.viewY + r);
+      const int cell = CellIndex(scene.editor.view.x + c, scene.editor.view.y + r);
       for (ObjectKind kind : kAllKinds) {
         const CellObject& o = map.cell(kind, cell);
         if (!o.picture) continue;

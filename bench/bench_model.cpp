@@ -83,8 +83,8 @@ BENCHMARK(BM_CheckerWith)->Unit(benchmark::kMillisecond);
 void BM_FillFrom(benchmark::State& state) {
   int i = 0;
   TimeOperation(state, [&](Editor& e) {
-    e.current.text = ++i % 2 ? "fl-wood" : "fl-normal";
-    e.current.kind = ObjectKind::Floors;
+    e.catalogue.current.text = ++i % 2 ? "fl-wood" : "fl-normal";
+    e.catalogue.current.kind = ObjectKind::Floors;
     FillFrom(e, 0, 0);
   });
 }
@@ -97,19 +97,19 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // open, so nothing is recorded.
 void UnrecordedFill(Editor& e, int x0, int y0) {
   const LevelDocument::Unrecorded unrecorded(e.document);
-  e.fillSwitch = false;
-  const int target = e.document.cell(e.current.kind, CellIndex(x0, y0)).imageIndex;
+  e.modes.fillSwitch = false;
+  const int target = e.document.cell(e.catalogue.current.kind, CellIndex(x0, y0)).imageIndex;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (e.document.cell(e.current.kind, CellIndex(x, y)).imageIndex == target) {
-        std::string name = e.current.text;
+      if (e.document.cell(e.catalogue.current.kind, CellIndex(x, y)).imageIndex == target) {
+        std::string name = e.catalogue.current.text;
         PlaceObject(e, CellIndex(x, y), FindImage(e.images, name));
       }
 }
 
 void Alternate(Editor& e, int& i) {
-  e.current.text = ++i % 2 ? "fl-wood" : "fl-normal";
-  e.current.kind = ObjectKind::Floors;
+  e.catalogue.current.text = ++i % 2 ? "fl-wood" : "fl-normal";
+  e.catalogue.current.kind = ObjectKind::Floors;
 }
 
 // A full fill of the 100 x 100 floors with the history beside the same fill
@@ -199,7 +199,7 @@ void BM_PlaceObjectRecordedVsNot(benchmark::State& state) {
   Bench recorded;
   Bench unrecorded;
   const LevelDocument::Unrecorded noStep(unrecorded.editor.document);
-  recorded.editor.current.text = unrecorded.editor.current.text = "fl-rock";
+  recorded.editor.catalogue.current.text = unrecorded.editor.catalogue.current.text = "fl-rock";
   bench::Paired paired;
   int cell = 0;
   constexpr int kBatch = 1000;
@@ -213,7 +213,7 @@ void BM_PlaceObjectRecordedVsNot(benchmark::State& state) {
         [&] {
           for (int k = 0; k < kBatch; ++k, next()) {
             Editor& e = unrecorded.editor;
-            std::string name = e.current.text;
+            std::string name = e.catalogue.current.text;
             PlaceObject(e, CellIndex(cell % kViewColumns, cell / kViewColumns), FindImage(e.images, name));
             e.desktop.InvalidateCell(cell % kViewColumns, cell / kViewColumns);
           }

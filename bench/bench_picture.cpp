@@ -70,7 +70,7 @@ struct PictureScene {
           const auto& images = byKind[static_cast<int>(kind)];
           PlaceObject(editor, CellIndex(c, r), images[static_cast<std::size_t>(c * 7 + r * 3) % images.size()]);
         }
-    editor.gridShown = true;
+    editor.view.gridShown = true;
     directory = fs::temp_directory_path() / ("quarrion-bench-picture-" + std::to_string(::getpid()));
     fs::create_directories(directory);
     fs::current_path(directory);
@@ -83,7 +83,7 @@ struct PictureScene {
 
   // The reduced picture as a QImage, made once: what Qt is given to save.
   QImage Reduced() const {
-    const Picture picture = RenderMapPicture(editor);
+    const Picture picture = RenderMapPicture(editor.document, editor.images, editor.view);
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     for (int y = 0; y < picture.height; ++y)
       for (int x = 0; x < picture.width; ++x) image.setPixel(x, y, picture.at(x, y));
@@ -119,7 +119,7 @@ void BM_MapPicture_ToMemory(benchmark::State& state) {
   PictureScene& scene = TheScene();
   std::string png, error;
   for (auto _ : state) {
-    EncodePng(RenderMapPicture(scene.editor), png, error);
+    EncodePng(RenderMapPicture(scene.editor.document, scene.editor.images, scene.editor.view), png, error);
     benchmark::DoNotOptimize(png.data());
   }
 }
@@ -143,7 +143,8 @@ void BM_MapPicture_Reduce(benchmark::State& state) {
 BENCHMARK(BM_MapPicture_Reduce)->Unit(benchmark::kMicrosecond);
 
 void BM_MapPicture_EncodeToMemoryVsQImage(benchmark::State& state) {
-  const Picture picture = RenderMapPicture(TheScene().editor);
+  const Editor& editor = TheScene().editor;
+  const Picture picture = RenderMapPicture(editor.document, editor.images, editor.view);
   const QImage reduced = TheScene().Reduced();
   std::string png, error;
   QByteArray bytes;
@@ -167,7 +168,8 @@ BENCHMARK(BM_MapPicture_EncodeToMemoryVsQImage)->Unit(benchmark::kMicrosecond)->
 
 void BM_MapPicture_SafeWrite(benchmark::State& state) {
   std::string png, error;
-  EncodePng(RenderMapPicture(TheScene().editor), png, error);
+  const Editor& editor = TheScene().editor;
+  EncodePng(RenderMapPicture(editor.document, editor.images, editor.view), png, error);
   for (auto _ : state)
     if (!WriteFileSafely("safe.png", png, error)) state.SkipWithError("the picture was not written");
 }

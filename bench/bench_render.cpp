@@ -66,8 +66,8 @@ struct RenderScene {
   fs::path levelFile;
 
   RenderScene() {
-    editor.gfxDirectory = QUARRION_BENCH_GFX;
-    editor.images.Load(editor.gfxDirectory);
+    editor.places.gfxDirectory = QUARRION_BENCH_GFX;
+    editor.images.Load(editor.places.gfxDirectory);
     const std::string text = FullLevelText();
     ReadLevelText(editor, text);
     directory = fs::temp_directory_path() / ("quarrion-bench-render-" + std::to_string(::getpid()));

@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quarrion"));
   quarrion::QtDesktop desktop;
   quarrion::Editor editor(desktop);
-  editor.recoveryDirectory = quarrion::DefaultRecoveryDirectory();
-  editor.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
+  editor.recovery.directory = quarrion::DefaultRecoveryDirectory();
+  editor.places.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
   window.UseRecentStore(&recent);
@@ -66,6 +66,6 @@ int main(int argc, char** argv) {
   window.show();
   probe.StartCounting();
   const int status = QApplication::exec();
-  quarrion::RemoveRecoveryCopy(editor);
+  quarrion::RemoveRecoveryCopy(editor.recovery);
   return status;
 }

@@ -478,14 +478,14 @@ int PackAdd(const Options& o, std::ostream& out, std::ostream& err) {
   if (!ReadOneLevel(editor.document, editor.images, file, err, nullptr, &editor.random)) return 1;
   // The level's own file is the one read: adding it to the pack it lies in
   // replaces nothing else.
-  editor.levelFile = file;
+  editor.files.level = file;
   const bool saved =
       SaveIntoLevelPack(editor, o.files[2], o.replace ? OtherLevelFile::Replace : OtherLevelFile::Refuse);
   // The map picture beside the level file, as the editor's next paint writes
   // it; without it the pack is not whole, so its failure fails the command.
   bool pictured = false;
   if (saved) {
-    editor.deferredPicture = false;
+    editor.modes.deferredPicture = false;
     pictured = WriteMapPicture(editor);
   }
   const auto& lines = editor.log.lines().items();
@@ -509,7 +509,7 @@ int Render(const Options& o, std::ostream& err) {
   const std::string& file = o.files.front();
   bool passedOver = false;
   if (!ReadOneLevel(editor.document, editor.images, file, err, &passedOver, &editor.random)) return 1;
-  editor.gridShown = o.grid;
+  editor.view.gridShown = o.grid;
   Picture picture = RenderLevel(editor);
   if (o.scale > 1)
     picture = ReduceByAveraging(picture, std::max(1, picture.width / o.scale), std::max(1, picture.height / o.scale));

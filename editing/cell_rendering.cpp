@@ -112,9 +112,9 @@ bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, 
   return true;
 }
 
-bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex) {
+bool DrawCell(const LevelDocument& map, const ImageTable& images, const ViewState& view, Picture& target, int x, int y,
+              int cellIndex) {
   if (cellIndex < 0 || cellIndex >= kCellCount) return false;
-  const LevelDocument& map = editor.document;
   const Picture* pictures[kKindCount];
   bool drawn = false;
   // A layer whose picture has no magenta in its tile hides the layers
@@ -136,44 +136,44 @@ bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex
     // The stone's colour picks the overlay by its position in the overlay
     // list; a colour that names no entry (also a negative one) draws none.
     const int colour = ReadInteger(stone.attribute(kAttrColor).view());
-    const TextList& overlays = editor.images.overlayNames();
-    if (overlays.contains(colour)) DrawPictureByName(editor.images, target, x, y, overlays.at(colour));
+    const TextList& overlays = images.overlayNames();
+    if (overlays.contains(colour)) DrawPictureByName(images, target, x, y, overlays.at(colour));
   }
-  if (editor.gridShown) DottedOutline(target, x, y, kTile, kTile, kGridColour);
+  if (view.gridShown) DottedOutline(target, x, y, kTile, kTile, kGridColour);
   return drawn;
 }
 
 void PaintView(const Editor& editor, Picture& view) {
-  PaintViewCells(editor, view);
-  PaintBands(editor, view);
+  PaintViewCells(editor.document, editor.images, editor.view, view);
+  PaintBands(editor.document, editor.view, editor.modes.rubber, view);
 }
 
-void PaintViewCells(const Editor& editor, Picture& view) {
-  if (view.width != kViewColumns * kTile || view.height != kViewRows * kTile)
-    view = Picture(kViewColumns * kTile, kViewRows * kTile);
+void PaintViewCells(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& out) {
+  if (out.width != kViewColumns * kTile || out.height != kViewRows * kTile)
+    out = Picture(kViewColumns * kTile, kViewRows * kTile);
   for (int c = 0; c < kViewColumns; ++c) {
     for (int r = 0; r < kViewRows; ++r) {
-      const int gx = editor.viewX + c;
-      const int gy = editor.viewY + r;
+      const int gx = view.x + c;
+      const int gy = view.y + r;
       // The offsets are clamped into the level, so this holds; a cell
       // outside the grid is drawn as an empty floor rather than read.
       if (InGrid(gx, gy)) {
-        DrawCell(editor, view, c * kTile, r * kTile, CellIndex(gx, gy));
+        DrawCell(level, images, view, out, c * kTile, r * kTile, CellIndex(gx, gy));
       } else {
-        FillRect(view, c * kTile, r * kTile, kTile, kTile, kEmptyFloorColour);
-        DottedOutline(view, c * kTile, r * kTile, kTile, kTile, kGridColour);
+        FillRect(out, c * kTile, r * kTile, kTile, kTile, kEmptyFloorColour);
+        DottedOutline(out, c * kTile, r * kTile, kTile, kTile, kGridColour);
       }
     }
   }
 }
 
-void PaintBands(const Editor& editor, Picture& view) {
-  PaintBandsOver(editor, view, editor.viewX, editor.viewY, kViewColumns, kViewRows);
+void PaintBands(const LevelDocument& level, const ViewState& view, const BandState& rubber, Picture& out) {
+  PaintBandsOver(level, rubber, out, view.x, view.y, kViewColumns, kViewRows);
 }
 
-void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int firstY, int columns, int rows) {
-  const LevelDocument& level = editor.document;
-  const auto highlight = CellsOfBand(level, SelectedBand(editor));
+void PaintBandsOver(const LevelDocument& level, const BandState& rubber, Picture& target, int firstX, int firstY, int columns,
+                    int rows) {
+  const auto highlight = CellsOfBand(level, SelectedBand(level, rubber));
   // A cell's centre in the target's pixels; the cell may lie outside the block.
   auto centreOf = [&](int cell) {
     return std::pair{(CellX(cell) - firstX) * kTile + kTile / 2, (CellY(cell) - firstY) * kTile + kTile / 2};
@@ -200,15 +200,15 @@ void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int first
   }
 }
 
-void PaintPreview(const Editor& editor, Picture& preview, Pixel background) {
+void PaintPreview(const ImageTable& images, const CurrentItem& current, Picture& preview, Pixel background) {
   if (preview.width != kTile || preview.height != kTile)
     preview = Picture(kTile, kTile, background);
   else
     std::fill(preview.pixels.begin(), preview.pixels.end(), background);
   // Through the level name and back: the same picture, found as any name is.
   std::string levelName;
-  if (LevelNameOfImage(editor.images, editor.current.imageIndex, levelName))
-    DrawPictureByName(editor.images, preview, 0, 0, levelName);
+  if (LevelNameOfImage(images, current.imageIndex, levelName))
+    DrawPictureByName(images, preview, 0, 0, levelName);
 }
 
 }  // namespace quarrion

@@ -14,6 +14,10 @@ namespace quarrion {
 
 struct Editor;
 class ImageTable;
+class LevelDocument;
+struct BandState;
+struct ViewState;
+struct CurrentItem;
 
 constexpr Pixel kEmptyFloorColour = Rgb(64, 64, 64);  // a cell without a floor picture
 constexpr Pixel kGridColour = Rgb(0, 0, 0);           // dotted: empty-floor outline and grid lines
@@ -32,27 +36,29 @@ bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, 
 // an "st-oxyd" stone's color attribute, and the grid outline when the grid is
 // shown. Returns whether any layer had a picture. A cell index outside the
 // grid draws nothing and returns false.
-bool DrawCell(const Editor& editor, Picture& target, int x, int y, int cellIndex);
+bool DrawCell(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& target, int x, int y,
+              int cellIndex);
 
 // Paints the whole 20 x 13 view into view, which becomes 640 x 416: view cell
-// (c, r) shows grid cell (viewX + c, viewY + r) at pixel (32 c, 32 r). The
+// (c, r) shows grid cell (view.x + c, view.y + r) at pixel (32 c, 32 r). The
 // view always draws its full 20 x 13 cells, whatever the map size. The
 // rubber bands are drawn over the cells.
 void PaintView(const Editor& editor, Picture& view);
-// The same cells without the bands: what the map picture shows, taken as the
+// The same cells into out without the bands: what the map picture shows, taken as the
 // view is drawn before its bands.
-void PaintViewCells(const Editor& editor, Picture& view);
-// The rubber bands over the painted view: a line two pixels wide from cell
+void PaintViewCells(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& out);
+// The rubber bands over the painted view out: a line two pixels wide from cell
 // centre to cell centre for each link of a view cell, towards ends beyond the
 // view too, the selected band in the marked colour. PaintView ends with it.
-void PaintBands(const Editor& editor, Picture& view);
+void PaintBands(const LevelDocument& level, const ViewState& view, const BandState& rubber, Picture& out);
 // The same over any block of columns x rows grid cells whose top-left cell,
 // (firstX, firstY), lies at pixel (0, 0) of target: PaintBands is this over
 // the view's 20 x 13 cells from the view offsets.
-void PaintBandsOver(const Editor& editor, Picture& target, int firstX, int firstY, int columns, int rows);
+void PaintBandsOver(const LevelDocument& level, const BandState& rubber, Picture& target, int firstX, int firstY, int columns,
+                    int rows);
 
 // Paints the current item preview into preview, which becomes 32 x 32: the
 // background, then the current image when the current image index names one.
-void PaintPreview(const Editor& editor, Picture& preview, Pixel background);
+void PaintPreview(const ImageTable& images, const CurrentItem& current, Picture& preview, Pixel background);
 
 }  // namespace quarrion

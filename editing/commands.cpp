@@ -18,60 +18,60 @@ namespace {
 // A layer button or its menu item: the menu item alone is checked, the palette
 // lists that layer's images and the kind follows, whatever the first image is.
 void ShowLayer(Editor& editor, int menuItem, std::string_view prefix, ObjectKind kind) {
-  editor.checkedLayerMenu = menuItem;
+  editor.modes.checkedLayerMenu = menuItem;
   FilterPaletteByPrefix(editor, prefix);
-  editor.current.kind = kind;
+  editor.catalogue.current.kind = kind;
   editor.desktop.RefreshControls();
 }
 
 void ToggleRubberBandMode(Editor& editor) {
-  if (editor.rubberBandMode) {
+  if (editor.modes.rubberBandMode) {
     editor.desktop.ShowToolWindow(ToolWindow::RubberBand, false);
     editor.desktop.ShowToolWindow(ToolWindow::Palette, true);
-    editor.rubberBandMode = false;
+    editor.modes.rubberBandMode = false;
   } else {
     editor.desktop.ShowToolWindow(ToolWindow::Palette, false);
     editor.desktop.ShowToolWindow(ToolWindow::RubberBand, true);
-    editor.rubberBandMode = true;
+    editor.modes.rubberBandMode = true;
   }
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();  // the menu check and the mode display
 }
 
 void ToggleLogWindow(Editor& editor) {
-  editor.logShown = !editor.logShown;
-  editor.desktop.ShowToolWindow(ToolWindow::Log, editor.logShown);
+  editor.modes.logShown = !editor.modes.logShown;
+  editor.desktop.ShowToolWindow(ToolWindow::Log, editor.modes.logShown);
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();  // the menu check of "Log Window" is logShown
 }
 
 void ToggleGrid(Editor& editor) {
-  editor.gridShown = !editor.gridShown;
+  editor.view.gridShown = !editor.view.gridShown;
   editor.desktop.InvalidateMapView();
 }
 
 void ToggleExpertMode(Editor& editor) {
-  editor.expertMode = !editor.expertMode;
-  editor.caption = editor.expertMode ? kExpertCaption : kCaption;
+  editor.modes.expertMode = !editor.modes.expertMode;
+  editor.modes.caption = editor.modes.expertMode ? kExpertCaption : kCaption;
   editor.desktop.RefreshControls();
 }
 
 // The entry of the palette list that a notification of the list means: the
 // first selected one, else the first entry.
 int PaletteCurrentEntry(const Editor& editor) {
-  const auto selected = editor.palette.SelectedPositions(1);
+  const auto selected = editor.catalogue.palette.SelectedPositions(1);
   return selected.empty() ? 0 : selected.front();
 }
 
 void PaletteNotification(Editor& editor) {
-  const std::string text = editor.palette.entries.at(PaletteCurrentEntry(editor));
-  if (auto kind = KindFromPrefix(text)) editor.current.kind = *kind;
+  const std::string text = editor.catalogue.palette.entries.at(PaletteCurrentEntry(editor));
+  if (auto kind = KindFromPrefix(text)) editor.catalogue.current.kind = *kind;
   SetCurrentItem(editor, text);
 }
 
 void Exit(Editor& editor) {
   if (!ConfirmLosingWork(editor)) return;
-  editor.quitRequested = true;
+  editor.modes.quitRequested = true;
   editor.desktop.RefreshControls();
 }
 
@@ -82,8 +82,8 @@ void OpenLevel(Editor& editor) {
 void ResetLevel(Editor& editor) {
   if (!ConfirmLosingWork(editor)) return;
   ResetMap(editor);
-  editor.levelFile.clear();
-  editor.levelPack.clear();
+  editor.files.level.clear();
+  editor.files.pack.clear();
 }
 
 void NewFromTemplate(Editor& editor) {
@@ -97,7 +97,7 @@ void MapSize(Editor& editor) {
 
 template <int kLayerMenu>
 bool LayerChecked(const Editor& editor) {
-  return editor.checkedLayerMenu == kLayerMenu;
+  return editor.modes.checkedLayerMenu == kLayerMenu;
 }
 
 using namespace command;
@@ -122,10 +122,12 @@ constexpr Command kCommands[] = {
     // Redo keeps both of its keys on every platform: the platforms do not agree on one.
     {.name = "undo", .number = kUndo, .menu = "Edit", .label = "Undo", .help = "Undo the last step",
      .shortcut = {StandardKey::Undo, "Ctrl+Z"}, .run = [](Editor& e) { UndoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canUndo(); }, .text = UndoText},
+     .enabled = [](const Editor& e) { return e.document.history().canUndo(); },
+     .text = [](const Editor& e) { return UndoText(e.document); }},
     {.name = "redo", .number = kRedo, .menu = "Edit", .label = "Redo", .help = "Redo the step undone last",
      .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"}, .run = [](Editor& e) { RedoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canRedo(); }, .text = RedoText},
+     .enabled = [](const Editor& e) { return e.document.history().canRedo(); },
+     .text = [](const Editor& e) { return RedoText(e.document); }},
 
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode", .label = "All Floors",
      .tip = "Shows every floor in the palette.",
@@ -146,10 +148,10 @@ constexpr Command kCommands[] = {
     {.name = "rubber-band-mode", .number = kRubberband, .twin = kRubberbandButton, .menu = "Mode",
      .separatorBefore = true, .label = "Rubberband",
      .tip = "Ties actors together or to stones with two clicks on the map.", .run = ToggleRubberBandMode,
-     .checked = [](const Editor& e) { return e.rubberBandMode; }},
+     .checked = [](const Editor& e) { return e.modes.rubberBandMode; }},
 
     {.name = "log-window", .number = kLogWindow, .twin = kLogWindowTwin, .menu = "Window", .label = "Log Window",
-     .run = ToggleLogWindow, .checked = [](const Editor& e) { return e.logShown; }},
+     .run = ToggleLogWindow, .checked = [](const Editor& e) { return e.modes.logShown; }},
     // Its menu item carries no check mark.
     {.name = "show-grid", .number = kShowGrid, .menu = "Window", .label = "Show Grid", .run = ToggleGrid},
     {.name = "check-level", .number = kCheckLevel, .menu = "Window", .label = "Check Level",
@@ -188,9 +190,9 @@ constexpr Command kCommands[] = {
 
     {.name = "border", .number = kBorderButton, .label = "Border",
      .tip = "Draws the current item around the edge of the level.",
-     .run = [](Editor& e) { BorderWith(e, e.current.text); }},
+     .run = [](Editor& e) { BorderWith(e, e.catalogue.current.text); }},
     {.name = "floor", .number = kFloorButton, .label = "Floor", .tip = "Puts the current item on every cell of the grid.",
-     .run = [](Editor& e) { FloorWith(e, e.current.text); }},
+     .run = [](Editor& e) { FloorWith(e, e.catalogue.current.text); }},
     {.name = "checker", .number = kCheckerButton, .label = "Checker",
      .tip = "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns.",
      .run = CheckerFromPalette},
@@ -244,7 +246,7 @@ void ListDoubleClick(Editor& editor, int control) {
   if (control == command::kGroupList) ChooseGroup(editor);
 }
 
-void TypeIntoField(Editor& editor, SettingsField field, std::string_view text) {
+void TypeIntoField(LevelDocument& level, SettingsField field, std::string_view text) {
   struct Binding {
     std::string_view step;
     std::string_view mergeKey;
@@ -255,24 +257,24 @@ void TypeIntoField(Editor& editor, SettingsField field, std::string_view text) {
                                           {"Constant Force", "force x", &LevelSettings::forceX},
                                           {"Constant Force", "force y", &LevelSettings::forceY}};
   const Binding& binding = kBindings[static_cast<int>(field)];
-  if (editor.document.settings().*binding.member == text) return;
-  const LevelDocument::Step step(editor.document, binding.step, binding.mergeKey);
-  editor.document.ChangeSettings([&](LevelSettings& s) { s.*binding.member = text; });
+  if (level.settings().*binding.member == text) return;
+  const LevelDocument::Step step(level, binding.step, binding.mergeKey);
+  level.ChangeSettings([&](LevelSettings& s) { s.*binding.member = text; });
 }
 
-void FieldLeft(Editor& editor) { editor.document.CloseMerge(); }
+void FieldLeft(LevelDocument& level) { level.CloseMerge(); }
 
-void SetSettingsSwitch(Editor& editor, SettingsSwitch which, bool on) {
+void SetSettingsSwitch(LevelDocument& level, SettingsSwitch which, bool on) {
   const bool reset = which == SettingsSwitch::ResetAfterDeath;
-  const LevelDocument::Step step(editor.document, reset ? "Reset After Death" : "Shuffle Oxyds");
-  editor.document.ChangeSettings([&](LevelSettings& s) { (reset ? s.resetAfterDeath : s.shuffleOxyds) = on; });
+  const LevelDocument::Step step(level, reset ? "Reset After Death" : "Shuffle Oxyds");
+  level.ChangeSettings([&](LevelSettings& s) { (reset ? s.resetAfterDeath : s.shuffleOxyds) = on; });
 }
 
 bool LogWindowCommand(Editor& editor, int number) {
   switch (number) {
     case command::kLogClearButton: editor.log.Clear(); return true;
     case command::kLogHideButton:
-      editor.logShown = false;
+      editor.modes.logShown = false;
       editor.desktop.ShowToolWindow(ToolWindow::Log, false);
       editor.desktop.RefreshControls();
       return true;

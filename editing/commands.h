@@ -15,6 +15,7 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
 
 namespace command {
 
@@ -73,7 +74,7 @@ constexpr int kLogHideButton = 10061;
 
 }  // namespace command
 
-// Window captions; the current one is editor.caption. The build gives the
+// Window captions; the current one is editor.modes.caption. The build gives the
 // version (the project's version in CMake).
 constexpr const char* kCaption = "Quarrion " QUARRION_VERSION;
 constexpr const char* kExpertCaption = "Quarrion " QUARRION_VERSION " EXPERT";
@@ -126,7 +127,7 @@ void RunCommand(Editor& editor, const Command& command);
 // Runs the main window's command or button with this number, or a list
 // notification (the palette list 10123, the variant-name list 10108).
 // Returns false for a number that is neither (which is ignored). Exit only
-// sets editor.quitRequested: the shell closes its windows when it sees it.
+// sets editor.modes.quitRequested: the shell closes its windows when it sees it.
 bool DispatchCommand(Editor& editor, int number);
 
 // A double click in a list of the main window: only the group list 10019
@@ -143,8 +144,8 @@ bool LogWindowCommand(Editor& editor, int number);
 // typing in one field is one step until FieldLeft, when the field loses focus.
 enum class SettingsField { MapName, Author, ForceX, ForceY };
 enum class SettingsSwitch { ResetAfterDeath, ShuffleOxyds };
-void TypeIntoField(Editor& editor, SettingsField field, std::string_view text);
-void FieldLeft(Editor& editor);
-void SetSettingsSwitch(Editor& editor, SettingsSwitch which, bool on);
+void TypeIntoField(LevelDocument& level, SettingsField field, std::string_view text);
+void FieldLeft(LevelDocument& level);
+void SetSettingsSwitch(LevelDocument& level, SettingsSwitch which, bool on);
 
 }  // namespace quarrion

@@ -6,8 +6,8 @@
 namespace quarrion {
 
 bool ServeDeferredPicture(Editor& editor) {
-  if (!editor.deferredPicture) return false;
-  editor.deferredPicture = false;
+  if (!editor.modes.deferredPicture) return false;
+  editor.modes.deferredPicture = false;
   // The picture is drawn from the level, not taken from the screen, so the
   // windows need not be out of the way; a picture that fails has said so.
   WriteMapPicture(editor);
@@ -15,8 +15,8 @@ bool ServeDeferredPicture(Editor& editor) {
   // rubber-band mode.
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
   editor.desktop.ShowToolWindow(ToolWindow::Palette, true);
-  if (editor.rubberBandMode) editor.desktop.ShowToolWindow(ToolWindow::RubberBand, true);
-  if (editor.logShown) editor.desktop.ShowToolWindow(ToolWindow::Log, true);
+  if (editor.modes.rubberBandMode) editor.desktop.ShowToolWindow(ToolWindow::RubberBand, true);
+  if (editor.modes.logShown) editor.desktop.ShowToolWindow(ToolWindow::Log, true);
   editor.desktop.RefreshControls();  // the check of "Log Window"
   return true;
 }

@@ -2,7 +2,8 @@
 
 #include <system_error>
 
-#include "editing/editor.h"
+#include "model/log.h"
+#include "editing/settings.h"
 
 namespace quarrion {
 
@@ -13,30 +14,30 @@ fs::path InDirectory(const fs::path& directory, const fs::path& path) {
   return directory / path;
 }
 
-fs::path LevelDialogStart(Editor& editor) {
-  const std::string& levels = editor.settings.levelsDirectory;
-  if (levels.empty()) return editor.directories.chosen;
+fs::path LevelDialogStart(const Settings& settings, const Directories& directories, Log& log) {
+  const std::string& levels = settings.levelsDirectory;
+  if (levels.empty()) return directories.chosen;
   std::error_code ec;
-  const fs::path directory = InDirectory(editor.directories.start, levels);
+  const fs::path directory = InDirectory(directories.start, levels);
   if (fs::is_directory(directory, ec)) return directory;
   if (!ec) ec = std::make_error_code(fs::exists(directory) ? std::errc::not_a_directory : std::errc::no_such_file_or_directory);
-  editor.log.Append("could not change to " + levels + ": " + ec.message());
-  return editor.directories.chosen;
+  log.Append("could not change to " + levels + ": " + ec.message());
+  return directories.chosen;
 }
 
-fs::path TakeChosenFile(Editor& editor, const fs::path& dialogStart, const fs::path& chosen) {
+fs::path TakeChosenFile(Directories& directories, const fs::path& dialogStart, const fs::path& chosen) {
   const fs::path file = InDirectory(dialogStart, chosen).lexically_normal();
-  if (file.has_parent_path()) editor.directories.chosen = file.parent_path();
+  if (file.has_parent_path()) directories.chosen = file.parent_path();
   return file;
 }
 
-fs::path EnterTemplatesDirectory(Editor& editor) {
-  const std::string& templates = editor.settings.templatesDirectory;
-  if (templates.empty()) return editor.directories.chosen;
-  const fs::path directory = InDirectory(editor.directories.start, templates);
+fs::path EnterTemplatesDirectory(const Settings& settings, Directories& directories) {
+  const std::string& templates = settings.templatesDirectory;
+  if (templates.empty()) return directories.chosen;
+  const fs::path directory = InDirectory(directories.start, templates);
   // A missing templates directory leaves the directory chosen last as it is.
   std::error_code ec;
-  if (fs::is_directory(directory, ec)) editor.directories.chosen = directory;
+  if (fs::is_directory(directory, ec)) directories.chosen = directory;
   return directory;
 }
 

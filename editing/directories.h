@@ -9,7 +9,8 @@
 
 namespace quarrion {
 
-struct Editor;
+class Log;
+struct Settings;
 
 struct Directories {
   // Where the program started: "gfx", "vexloredit.ini" and the relative
@@ -33,15 +34,15 @@ std::filesystem::path InDirectory(const std::filesystem::path& directory, const 
 // directory chosen last. A levels directory that is not there is logged
 // ("could not change to <dir>: <reason>") and the dialog starts in the one
 // chosen last.
-std::filesystem::path LevelDialogStart(Editor& editor);
+std::filesystem::path LevelDialogStart(const Settings& settings, const Directories& directories, Log& log);
 
 // A file the user chose in a dialog: absolute, and its directory becomes the
 // one chosen last.
-std::filesystem::path TakeChosenFile(Editor& editor, const std::filesystem::path& dialogStart,
+std::filesystem::path TakeChosenFile(Directories& directories, const std::filesystem::path& dialogStart,
                                      const std::filesystem::path& chosen);
 
 // The templates directory of the settings, else the directory chosen last;
 // the template operations make it the one chosen last.
-std::filesystem::path EnterTemplatesDirectory(Editor& editor);
+std::filesystem::path EnterTemplatesDirectory(const Settings& settings, Directories& directories);
 
 }  // namespace quarrion

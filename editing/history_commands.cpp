@@ -15,8 +15,8 @@ void ShowApplied(Editor& editor, const AppliedStep& applied) {
   if (applied.size) {
     // The map-size button follows the size, as it does when a level is read.
     const int sizeIndex = MapSizeIndex(editor.document.levelw(), editor.document.levelh());
-    editor.mapSizeButton = sizeIndex < 0 ? 0 : kFirstMapSizeButton + sizeIndex;
-    SetViewOffsets(editor, editor.viewX, editor.viewY);
+    editor.view.mapSizeButton = sizeIndex < 0 ? 0 : kFirstMapSizeButton + sizeIndex;
+    SetViewOffsets(editor, editor.view.x, editor.view.y);
     desktop.InvalidateMiniMap();
     desktop.InvalidateMapView();
   } else if (applied.bands || (!applied.cells.empty() && editor.document.bands().count() > 0)) {
@@ -25,8 +25,8 @@ void ShowApplied(Editor& editor, const AppliedStep& applied) {
     desktop.InvalidateMiniMap();
   } else {
     for (const int cell : applied.cells) {
-      const int column = CellX(cell) - editor.viewX;
-      const int row = CellY(cell) - editor.viewY;
+      const int column = CellX(cell) - editor.view.x;
+      const int row = CellY(cell) - editor.view.y;
       if (column >= 0 && row >= 0 && column < kViewColumns && row < kViewRows) desktop.InvalidateCell(column, row);
     }
     if (!applied.cells.empty()) desktop.InvalidateMiniMap();
@@ -56,7 +56,7 @@ bool RedoStep(Editor& editor) {
   return applied.has_value();
 }
 
-std::string UndoText(const Editor& editor) { return WithName("Undo", editor.document.history().undoName()); }
-std::string RedoText(const Editor& editor) { return WithName("Redo", editor.document.history().redoName()); }
+std::string UndoText(const LevelDocument& level) { return WithName("Undo", level.history().undoName()); }
+std::string RedoText(const LevelDocument& level) { return WithName("Redo", level.history().redoName()); }
 
 }  // namespace quarrion

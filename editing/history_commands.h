@@ -7,6 +7,7 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
 
 // False when there was nothing to undo or redo.
 bool UndoStep(Editor& editor);
@@ -14,7 +15,7 @@ bool RedoStep(Editor& editor);
 
 // The Edit menu's texts: "Undo Paint", "Redo Fill"; "Undo" and "Redo" alone
 // when there is nothing to undo or redo.
-std::string UndoText(const Editor& editor);
-std::string RedoText(const Editor& editor);
+std::string UndoText(const LevelDocument& level);
+std::string RedoText(const LevelDocument& level);
 
 }  // namespace quarrion

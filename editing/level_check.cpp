@@ -386,13 +386,13 @@ void ScrollToCell(Editor& editor, int cell) {
     if (at >= offset + page) return at - page + 1;
     return offset;
   };
-  SetViewOffsets(editor, follow(editor.viewX, CellX(cell), kViewColumns), follow(editor.viewY, CellY(cell), kViewRows));
+  SetViewOffsets(editor, follow(editor.view.x, CellX(cell), kViewColumns), follow(editor.view.y, CellY(cell), kViewRows));
 }
 
 int LogLevelErrors(Editor& editor) {
   const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images);
   const int errors = ErrorCount(problems);
-  editor.saveCheckNote = errors == 0 ? std::string()
+  editor.files.saveCheckNote = errors == 0 ? std::string()
                                       : std::to_string(errors) + (errors == 1 ? " error" : " errors") + " in the saved level";
   if (errors == 0) return 0;
   editor.log.Append("level check: " + std::to_string(errors) + (errors == 1 ? " error" : " errors") +

@@ -14,8 +14,8 @@ namespace {
 
 // What the map-size command did to the windows, for all the size lines of a file.
 void ShowMapSizeCommand(Editor& editor) {
-  editor.viewX = 0;
-  editor.viewY = 0;
+  editor.view.x = 0;
+  editor.view.y = 0;
   editor.desktop.InvalidateMiniMap();
   editor.desktop.InvalidateMapView();
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
@@ -27,17 +27,17 @@ void ShowMapSizeCommand(Editor& editor) {
 // reading's lines go to the log.
 void ReadIntoEditor(Editor& editor, std::string_view text, ReaderNotes* notes, SourceLines* where) {
   LevelReadOptions options;
-  options.kind = editor.current.kind;
+  options.kind = editor.catalogue.current.kind;
   options.random = &editor.random;
   options.notes = notes;
   options.where = where;
   const LevelReadReport report = ReadLevel(editor.document, editor.images, text, options);
   // The file's bands are new: none of them is selected for Set to change.
-  editor.rubber.selected = -1;
-  editor.current.kind = report.kind;
+  editor.modes.rubber.selected = -1;
+  editor.catalogue.current.kind = report.kind;
   if (report.sizeLineRead) {
     const int index = MapSizeIndex(editor.document.levelw(), editor.document.levelh());
-    editor.mapSizeButton = index >= 0 ? kFirstMapSizeButton + index : 0;
+    editor.view.mapSizeButton = index >= 0 ? kFirstMapSizeButton + index : 0;
   }
   if (report.mapSizeRead) ShowMapSizeCommand(editor);
   for (const std::string& line : report.log.lines().items()) editor.log.Append(line);
@@ -69,9 +69,9 @@ int ReadFileText(Editor& editor, const std::filesystem::path& path, std::string_
   const LevelDocument::Step step(editor.document, "Open Level");
   ReadIntoEditor(editor, contents, notes, nullptr);
   editor.document.MarkClean();
-  editor.levelFile = InDirectory(editor.directories.chosen, path);
-  LearnLevelPack(editor, editor.levelFile);
-  editor.recent.Add(editor.levelFile);
+  editor.files.level = InDirectory(editor.files.directories.chosen, path);
+  LearnLevelPack(editor.files, editor.files.level);
+  editor.files.recent.Add(editor.files.level);
   return FinishReading(editor);
 }
 
@@ -93,10 +93,10 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, ReaderNotes
 }
 
 void OpenLevelCommand(Editor& editor) {
-  const std::filesystem::path start = LevelDialogStart(editor);
+  const std::filesystem::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
   const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
   if (!chosen) return;
-  const std::filesystem::path file = TakeChosenFile(editor, start, *chosen);
+  const std::filesystem::path file = TakeChosenFile(editor.files.directories, start, *chosen);
   const std::string name = file.filename().string();
   // The file is read once; one with nothing a level has is refused before
   // the level is touched.

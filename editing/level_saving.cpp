@@ -41,7 +41,7 @@ std::optional<std::string> MissingDirectory(const fs::path& directory) {
 // The pack save and the level writer speak of files the same way.
 std::string ShownName(const Editor& editor, const fs::path& file) {
   const std::string& levels = editor.settings.levelsDirectory;
-  const fs::path base = levels.empty() ? editor.directories.chosen : InDirectory(editor.directories.start, levels);
+  const fs::path base = levels.empty() ? editor.files.directories.chosen : InDirectory(editor.files.directories.start, levels);
   const fs::path relative = file.lexically_normal().lexically_relative(base.lexically_normal());
   if (relative.empty() || *relative.begin() == "..") return file.string();
   return relative.string();
@@ -51,12 +51,12 @@ std::string ShownName(const Editor& editor, const fs::path& file) {
 // and unmodified, so no recovery copy is needed any more.
 void LevelWritten(Editor& editor, const fs::path& file) {
   editor.document.MarkClean();
-  editor.levelFile = file;
-  editor.recent.Add(editor.levelFile);
-  editor.directories.picture = file.parent_path();
-  RemoveRecoveryCopy(editor);
+  editor.files.level = file;
+  editor.files.recent.Add(editor.files.level);
+  editor.files.directories.picture = file.parent_path();
+  RemoveRecoveryCopy(editor.recovery);
   // The map picture is drawn from the level at the next paint: no window needs hiding for it.
-  editor.deferredPicture = true;
+  editor.modes.deferredPicture = true;
   editor.desktop.InvalidateMapView();
 }
 
@@ -97,11 +97,11 @@ bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& index
 
 }  // namespace
 
-std::optional<std::string> OtherLevelQuestion(const Editor& editor, const fs::path& levelPath, const fs::path& indexPath) {
+std::optional<std::string> OtherLevelQuestion(const LevelFiles& files, const fs::path& levelPath, const fs::path& indexPath) {
   std::error_code ec;
   // Only a file can hold a level; anything else in its place the write refuses.
   if (!fs::is_regular_file(levelPath, ec)) return std::nullopt;
-  if (!editor.levelFile.empty() && fs::equivalent(levelPath, editor.levelFile, ec)) return std::nullopt;
+  if (!files.level.empty() && fs::equivalent(levelPath, files.level, ec)) return std::nullopt;
   const auto [name, author] = LevelInFile(levelPath, indexPath);
   // The names come from a file: they are shown as the pack index holds them,
   // without a control character that could bend the message.
@@ -113,7 +113,7 @@ namespace {
 
 bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& indexPath, OtherLevelFile otherLevel) {
   if (otherLevel == OtherLevelFile::Replace) return true;
-  const auto question = OtherLevelQuestion(editor, levelPath, indexPath);
+  const auto question = OtherLevelQuestion(editor.files, levelPath, indexPath);
   if (!question) return true;
   if (otherLevel == OtherLevelFile::Refuse) {
     editor.log.Append(*question);
@@ -138,12 +138,12 @@ bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
 bool SaveToLevelPack(Editor& editor) {
   std::error_code made;
   if (editor.settings.madeOnFirstSave)
-    fs::create_directories(InDirectory(editor.directories.start, editor.settings.levelsDirectory), made);
+    fs::create_directories(InDirectory(editor.files.directories.start, editor.settings.levelsDirectory), made);
   // A levels directory that is gone only costs the dialog its starting place.
-  const fs::path start = LevelDialogStart(editor);
+  const fs::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
   const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt", start);
   if (!chosen) return false;
-  return SaveIntoLevelPack(editor, TakeChosenFile(editor, start, *chosen));
+  return SaveIntoLevelPack(editor, TakeChosenFile(editor.files.directories, start, *chosen));
 }
 
 bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile otherLevel) {
@@ -159,7 +159,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   }
   // The pack's directory is the one chosen last from now on, as when it was
   // chosen in the dialog.
-  editor.directories.chosen = directory;
+  editor.files.directories.chosen = directory;
   auto shown = [&](const fs::path& file) { return ShownName(editor, directory / file); };
   std::error_code ec;
 
@@ -228,7 +228,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   editor.log.Append("<" + indexName + "> updated.");
   LevelWritten(editor, levelPath);
   // The next "Save" goes into this pack without asking.
-  editor.levelPack = indexPath;
+  editor.files.pack = indexPath;
   return true;
 }
 

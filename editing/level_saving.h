@@ -10,6 +10,7 @@
 namespace quarrion {
 
 struct Editor;
+struct LevelFiles;
 
 // Writes the file through a temporary file in the same directory, so a failed
 // save leaves the old file as it was. On success the map picture is requested
@@ -43,7 +44,7 @@ bool SaveIntoLevelPack(Editor& editor, const std::filesystem::path& chosen,
 // The question asked before a pack save replaces another level's file:
 // "The pack already holds a level in <file> (map "<name>" by <author>).
 // Replace it?", or nothing when the file is missing or the level's own.
-std::optional<std::string> OtherLevelQuestion(const Editor& editor, const std::filesystem::path& levelPath,
+std::optional<std::string> OtherLevelQuestion(const LevelFiles& files, const std::filesystem::path& levelPath,
                                               const std::filesystem::path& indexPath);
 
 }  // namespace quarrion

@@ -15,8 +15,8 @@ namespace quarrion {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ListTemplates(Editor& editor) {
-  const fs::path directory = EnterTemplatesDirectory(editor);
+std::vector<std::string> ListTemplates(const Settings& settings, Directories& directories) {
+  const fs::path directory = EnterTemplatesDirectory(settings, directories);
   std::vector<std::string> names;
   std::error_code error;
   for (fs::directory_iterator it(directory.empty() ? fs::path(".") : directory, error), end; !error && it != end;
@@ -77,7 +77,7 @@ void Refuse(Editor& editor, const std::string& message) {
 }  // namespace
 
 bool LoadTemplate(Editor& editor, std::string_view name) {
-  const fs::path directory = EnterTemplatesDirectory(editor);
+  const fs::path directory = EnterTemplatesDirectory(editor.settings, editor.files.directories);
   const LevelDocument::Step step(editor.document, "New from Template");
   return ReadLevelFile(editor, InDirectory(directory, std::string(name))) == 1;
 }
@@ -91,8 +91,8 @@ bool SaveTemplate(Editor& editor, std::string_view name) {
   }
   std::error_code made;
   if (editor.settings.madeOnFirstSave)
-    fs::create_directories(InDirectory(editor.directories.start, editor.settings.templatesDirectory), made);
-  const fs::path directory = EnterTemplatesDirectory(editor);
+    fs::create_directories(InDirectory(editor.files.directories.start, editor.settings.templatesDirectory), made);
+  const fs::path directory = EnterTemplatesDirectory(editor.settings, editor.files.directories);
   return WriteLevelFile(editor, InDirectory(directory, TemplateFile(directory, name)));
 }
 
@@ -101,7 +101,7 @@ bool DeleteTemplate(Editor& editor, std::string_view name, std::string* deleted)
     Refuse(editor, std::string(kControlCharacterRefusal));
     return false;
   }
-  const fs::path directory = EnterTemplatesDirectory(editor);
+  const fs::path directory = EnterTemplatesDirectory(editor.settings, editor.files.directories);
   const std::string file = TemplateFile(directory, name);
   const fs::path path = InDirectory(directory, file);
   std::error_code error;

@@ -9,13 +9,15 @@
 
 namespace quarrion {
 
+struct Directories;
 struct Editor;
+struct Settings;
 
 // Lists the ".lua" files of the templates directory (the directory chosen
 // last when the settings name none) with their extension, sorted by name
 // ignoring letter case. Like every template operation it makes the templates
 // directory the one chosen last (a missing one leaves that as it is).
-std::vector<std::string> ListTemplates(Editor& editor);
+std::vector<std::string> ListTemplates(const Settings& settings, Directories& directories);
 
 // A typed template name as a file name in the templates directory: "/" and
 // "\" become "_", a name that would start with "." gets a leading "_", and

@@ -17,9 +17,9 @@ std::string MapPictureFileName(std::string_view author, std::string_view mapName
   return name + ".png";
 }
 
-Picture RenderMapPicture(const Editor& editor) {
+Picture RenderMapPicture(const LevelDocument& level, const ImageTable& images, const ViewState& shown) {
   Picture view;
-  PaintViewCells(editor, view);
+  PaintViewCells(level, images, shown, view);
   return ReduceByAveraging(view, kMapPictureWidth, kMapPictureHeight);
 }
 
@@ -27,8 +27,8 @@ bool WriteMapPicture(Editor& editor) {
   const LevelSettings& settings = editor.document.settings();
   const std::string name = MapPictureFileName(settings.author, settings.mapName);
   std::string png, error;
-  const std::filesystem::path file = InDirectory(editor.directories.picture, name);
-  if (!EncodePng(RenderMapPicture(editor), png, error) || !WriteFileSafely(file, png, error)) {
+  const std::filesystem::path file = InDirectory(editor.files.directories.picture, name);
+  if (!EncodePng(RenderMapPicture(editor.document, editor.images, editor.view), png, error) || !WriteFileSafely(file, png, error)) {
     const std::string line = "could not write " + name + ": " + error;
     editor.log.Append(line);
     editor.desktop.ShowMessage(line);

@@ -15,6 +15,9 @@
 namespace quarrion {
 
 struct Editor;
+class ImageTable;
+class LevelDocument;
+struct ViewState;
 
 constexpr int kMapPictureWidth = 120;
 constexpr int kMapPictureHeight = 78;
@@ -28,10 +31,10 @@ constexpr int kMapPictureHeight = 78;
 std::string MapPictureFileName(std::string_view author, std::string_view mapName);
 
 // The 120 x 78 picture of the view as it is now.
-Picture RenderMapPicture(const Editor& editor);
+Picture RenderMapPicture(const LevelDocument& level, const ImageTable& images, const ViewState& shown);
 
 // Writes the picture beside the level file written last (into
-// editor.directories.picture) through the safe write, then logs "screenshot saved as <name>.",
+// editor.files.directories.picture) through the safe write, then logs "screenshot saved as <name>.",
 // "all done." and an empty line. A picture that cannot be written is reported
 // as "could not write <name>: <reason>" in the log and a message box. Returns
 // whether it was written.

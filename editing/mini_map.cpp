@@ -14,8 +14,8 @@ namespace quarrion {
 // picture is only ever made from a checked size.
 static int ClampedLevelSide(int side) { return std::clamp(side, 1, kGridSize); }
 
-int MiniMapWidth(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.document.levelw()); }
-int MiniMapHeight(const Editor& editor) { return kMiniMapCellPixels * ClampedLevelSide(editor.document.levelh()); }
+int MiniMapWidth(const LevelDocument& level) { return kMiniMapCellPixels * ClampedLevelSide(level.levelw()); }
+int MiniMapHeight(const LevelDocument& level) { return kMiniMapCellPixels * ClampedLevelSide(level.levelh()); }
 
 Pixel MeanColour(const Picture& picture) {
   std::uint64_t r = 0, g = 0, b = 0, n = 0;
@@ -30,9 +30,9 @@ Pixel MeanColour(const Picture& picture) {
   return Rgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n), static_cast<int>((b + n / 2) / n));
 }
 
-void PaintMiniMap(const Editor& editor, Picture& out, Pixel background) {
-  const int width = MiniMapWidth(editor);
-  const int height = MiniMapHeight(editor);
+void PaintMiniMap(const LevelDocument& level, const ViewState& view, Picture& out, Pixel background) {
+  const int width = MiniMapWidth(level);
+  const int height = MiniMapHeight(level);
   if (out.width != width || out.height != height)
     out = Picture(width, height, background);
   else
@@ -49,16 +49,16 @@ void PaintMiniMap(const Editor& editor, Picture& out, Pixel background) {
     for (int x = 0; x < width / kMiniMapCellPixels; ++x) {
       const int cell = CellIndex(x, y);
       Pixel colour = kMagenta;
-      if (const Picture* stone = editor.document.cell(ObjectKind::Stones, cell).picture) colour = colourOf(stone);
+      if (const Picture* stone = level.cell(ObjectKind::Stones, cell).picture) colour = colourOf(stone);
       if (colour == kMagenta)
-        if (const Picture* floor = editor.document.cell(ObjectKind::Floors, cell).picture) colour = colourOf(floor);
+        if (const Picture* floor = level.cell(ObjectKind::Floors, cell).picture) colour = colourOf(floor);
       if (colour != kMagenta)
         FillRect(out, x * kMiniMapCellPixels, y * kMiniMapCellPixels, kMiniMapCellPixels, kMiniMapCellPixels, colour);
     }
   }
   // The outline of the 20 x 13 view, 80 x 52 pixels. On a level smaller than
   // the view its far edges fall outside the picture and are clipped.
-  SolidOutline(out, kMiniMapCellPixels * editor.viewX, kMiniMapCellPixels * editor.viewY,
+  SolidOutline(out, kMiniMapCellPixels * view.x, kMiniMapCellPixels * view.y,
                kMiniMapCellPixels * kViewColumns, kMiniMapCellPixels * kViewRows, Rgb(0, 0, 0));
 }
 
@@ -71,8 +71,8 @@ void MiniMapPointer(Editor& editor, int x, int y) {
   if (b < 0) b = 0;
   const long column = a / kMiniMapCellPixels;
   const long row = b / kMiniMapCellPixels;
-  editor.viewX = static_cast<int>(std::clamp(column, 0L, static_cast<long>(HorizontalLimit(editor))));
-  editor.viewY = static_cast<int>(std::clamp(row, 0L, static_cast<long>(VerticalLimit(editor))));
+  editor.view.x = static_cast<int>(std::clamp(column, 0L, static_cast<long>(HorizontalLimit(editor.document))));
+  editor.view.y = static_cast<int>(std::clamp(row, 0L, static_cast<long>(VerticalLimit(editor.document))));
   editor.desktop.InvalidateMiniMap();
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();

@@ -8,12 +8,14 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
+struct ViewState;
 
 constexpr int kMiniMapCellPixels = 4;
 
 // The mini map's client size: 4 * levelw x 4 * levelh pixels.
-int MiniMapWidth(const Editor& editor);
-int MiniMapHeight(const Editor& editor);
+int MiniMapWidth(const LevelDocument& level);
+int MiniMapHeight(const LevelDocument& level);
 
 // The mean colour of a picture's pixels, its see-through magenta left out
 // (magenta itself when nothing else is left).
@@ -22,7 +24,7 @@ Pixel MeanColour(const Picture& picture);
 // each cell 4 x 4 pixels in its stone's mean colour, else its floor's (the
 // window background where there is neither), and in black the 80 x 52
 // outline of the view at (4 * horizontal offset, 4 * vertical offset).
-void PaintMiniMap(const Editor& editor, Picture& out, Pixel background);
+void PaintMiniMap(const LevelDocument& level, const ViewState& view, Picture& out, Pixel background);
 
 // A left button press on the mini map, or a move while the left button is held
 // (the shell calls nothing for other moves), at client pixel (x, y). The

@@ -45,11 +45,11 @@ int PaletteWindowHeight(const PaletteGrid& grid) {
   return PaletteClientHeight(grid) + kPaletteCaptionHeight + 2 * kPaletteBorder;
 }
 
-PaletteGrid CurrentPaletteGrid(const Editor& editor) { return PaletteGridShape(editor.palette.entries.count()); }
+PaletteGrid CurrentPaletteGrid(const CatalogueState& catalogue) { return PaletteGridShape(catalogue.palette.entries.count()); }
 
-void PaintPalette(Editor& editor, Picture& out, Pixel background) {
-  const PaletteGrid grid = CurrentPaletteGrid(editor);
-  editor.paletteGrid = grid;
+void PaintPalette(CatalogueState& catalogue, const ImageTable& images, Picture& out, Pixel background) {
+  const PaletteGrid grid = CurrentPaletteGrid(catalogue);
+  catalogue.paletteGrid = grid;
   const int width = PaletteClientWidth(grid);
   const int height = PaletteClientHeight(grid);
   if (out.width != width || out.height != height)
@@ -62,8 +62,8 @@ void PaintPalette(Editor& editor, Picture& out, Pixel background) {
     const int frameX = column * kTile + kPaletteMargin;
     const int frameY = row * kTile + kPaletteMargin;
     // The picture sits one border width right of and below its frame.
-    DrawPictureByName(editor.images, out, frameX + kPaletteBorder, frameY + kPaletteBorder,
-                      editor.palette.entries.at(k));
+    DrawPictureByName(images, out, frameX + kPaletteBorder, frameY + kPaletteBorder,
+                      catalogue.palette.entries.at(k));
     SolidOutline(out, frameX, frameY, kTile, kTile, kPaletteFrameColour);
   }
   // What the palette has chosen shows on it: the tiles picked for Checker
@@ -76,16 +76,16 @@ void PaintPalette(Editor& editor, Picture& out, Pixel background) {
     SolidOutline(out, frameX + 1, frameY + 1, kTile - 2, kTile - 2, colour);
   };
   for (int k = 0; k < grid.entries; ++k)
-    if (editor.palette.selected[static_cast<std::size_t>(k)]) mark(k, kPalettePickedColour);
+    if (catalogue.palette.selected[static_cast<std::size_t>(k)]) mark(k, kPalettePickedColour);
   for (int k = 0; k < grid.entries; ++k)
-    if (EqualsIgnoringCase(editor.palette.entries.at(k), editor.current.text)) {
+    if (EqualsIgnoringCase(catalogue.palette.entries.at(k), catalogue.current.text)) {
       mark(k, kPaletteCurrentColour);
       break;
     }
 }
 
-int PaletteEntryAt(const Editor& editor, int x, int y) {
-  const PaletteGrid& grid = editor.paletteGrid;
+int PaletteEntryAt(const CatalogueState& catalogue, int x, int y) {
+  const PaletteGrid& grid = catalogue.paletteGrid;
   // A release outside the window still reaches it while the button is held;
   // left of or above it is over no entry, however near.
   if (x < 0 || y < 0) return -1;
@@ -100,15 +100,15 @@ int PaletteEntryAt(const Editor& editor, int x, int y) {
   return k < grid.entries ? static_cast<int>(k) : -1;
 }
 
-std::optional<std::string> PaletteHoverTitle(const Editor& editor, int x, int y) {
-  const int k = PaletteEntryAt(editor, x, y);
-  if (!editor.palette.entries.contains(k)) return std::nullopt;
-  return editor.palette.entries.at(k);
+std::optional<std::string> PaletteHoverTitle(const CatalogueState& catalogue, int x, int y) {
+  const int k = PaletteEntryAt(catalogue, x, y);
+  if (!catalogue.palette.entries.contains(k)) return std::nullopt;
+  return catalogue.palette.entries.at(k);
 }
 
 void PaletteClick(Editor& editor, int x, int y, bool controlOnly) {
-  const int k = PaletteEntryAt(editor, x, y);
-  if (!editor.palette.entries.contains(k)) return;
+  const int k = PaletteEntryAt(editor.catalogue, x, y);
+  if (!editor.catalogue.palette.entries.contains(k)) return;
   ClickPaletteEntry(editor, k, controlOnly);
 }
 

@@ -13,6 +13,8 @@
 namespace quarrion {
 
 struct Editor;
+struct CatalogueState;
+class ImageTable;
 
 // Fixed window metrics (our own, the same on every machine): a one-pixel
 // border, and the caption height the outer window size is stated with.
@@ -44,23 +46,23 @@ int PaletteWindowWidth(const PaletteGrid& grid);
 int PaletteWindowHeight(const PaletteGrid& grid);
 
 // The grid for the palette list as it is now.
-PaletteGrid CurrentPaletteGrid(const Editor& editor);
+PaletteGrid CurrentPaletteGrid(const CatalogueState& catalogue);
 
-// Lays the palette out anew (kept in editor.paletteGrid for the mouse) and
+// Lays the palette out anew (kept in editor.catalogue.paletteGrid for the mouse) and
 // paints it into out, which becomes the client size: background, then for
 // each entry its picture with its top-left pixel at (32 c + 9, 32 r + 9) and a
 // one-pixel black frame from (32 c + 8, 32 r + 8), 32 x 32. The frame is drawn
 // also where no picture is found, so "no item" shows as an empty frame.
-void PaintPalette(Editor& editor, Picture& out, Pixel background);
+void PaintPalette(CatalogueState& catalogue, const ImageTable& images, Picture& out, Pixel background);
 
 // The entry under client pixel (x, y) with the layout of the last paint, or
 // -1. The left and top margins belong to the first column and row; the right
 // margin, positions past the last entry and positions outside the window are
 // over no entry.
-int PaletteEntryAt(const Editor& editor, int x, int y);
+int PaletteEntryAt(const CatalogueState& catalogue, int x, int y);
 
 // The mouse moved: the title the window is to show, or nothing to keep its title.
-std::optional<std::string> PaletteHoverTitle(const Editor& editor, int x, int y);
+std::optional<std::string> PaletteHoverTitle(const CatalogueState& catalogue, int x, int y);
 
 // The left button was released at (x, y). controlOnly: Ctrl was the only key
 // or button held, which adds the entry to the selection; anything else

@@ -12,15 +12,15 @@ namespace {
 
 // Paints the cell as a plain click does: the current item text through Find image.
 void PaintCurrentItem(Editor& editor, int cell) {
-  std::string name = editor.current.text;
+  std::string name = editor.catalogue.current.text;
   PlaceObject(editor, cell, FindImage(editor.images, name));
 }
 
 int ImageOfName(Editor& editor, std::string& name) { return FindImage(editor.images, name); }
 
 bool InView(const Editor& editor, int x, int y) {
-  return InGrid(x, y) && x >= editor.viewX && y >= editor.viewY && x < editor.viewX + kViewColumns &&
-         y < editor.viewY + kViewRows;
+  return InGrid(x, y) && x >= editor.view.x && y >= editor.view.y && x < editor.view.x + kViewColumns &&
+         y < editor.view.y + kViewRows;
 }
 
 constexpr std::string_view kPaintStep = "Paint";
@@ -31,29 +31,29 @@ constexpr std::string_view kEraseStroke = "erase stroke";
 }  // namespace
 
 int PlaceObject(Editor& editor, int cell, int imageIndex) {
-  editor.current.kind =
-      PlaceImage(editor.document, editor.images, editor.random, editor.current.kind, cell, imageIndex);
+  editor.catalogue.current.kind =
+      PlaceImage(editor.document, editor.images, editor.random, editor.catalogue.current.kind, cell, imageIndex);
   return editor.images.record(imageIndex) ? 1 : 0;
 }
 
-int EraseObject(Editor& editor, int cell) {
-  EraseCell(editor.document, editor.current.kind, cell);
+int EraseObject(LevelDocument& level, const CurrentItem& current, int cell) {
+  EraseCell(level, current.kind, cell);
   return 0;
 }
 
-void FindTopmostObject(Editor& editor, int cell) {
+void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cell) {
   for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
-    if (!editor.document.cell(kind, cell).empty()) {
-      editor.current.kind = kind;
+    if (!level.cell(kind, cell).empty()) {
+      current.kind = kind;
       return;
     }
   }
 }
 
 void PickObject(Editor& editor, int cell) {
-  FindTopmostObject(editor, cell);
+  FindTopmostObject(editor.document, editor.catalogue.current, cell);
   std::string name;
-  if (!LevelNameOfImage(editor.images, editor.document.cell(editor.current.kind, cell).imageIndex, name)) name = "no item";
+  if (!LevelNameOfImage(editor.images, editor.document.cell(editor.catalogue.current.kind, cell).imageIndex, name)) name = "no item";
   NormaliseToImageName(name);
   if (editor.images.imageNames().find(name) < 0) editor.desktop.ShowMessage(name);
   SetCurrentItem(editor, name);
@@ -61,7 +61,7 @@ void PickObject(Editor& editor, int cell) {
 
 void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift) {
   if (!InView(editor, x, y)) return;
-  if (editor.fillSwitch) {
+  if (editor.modes.fillSwitch) {
     FillFrom(editor, x, y);
     return;
   }
@@ -70,15 +70,15 @@ void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift) {
   editor.document.CloseMerge();
   if (ctrl) {
     const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
-    FindTopmostObject(editor, cell);
-    EraseObject(editor, cell);
+    FindTopmostObject(editor.document, editor.catalogue.current, cell);
+    EraseObject(editor.document, editor.catalogue.current, cell);
   } else if (shift) {
     PickObject(editor, cell);
   } else {
     const LevelDocument::Step step(editor.document, kPaintStep, kPaintStroke);
     PaintCurrentItem(editor, cell);
   }
-  editor.desktop.InvalidateCell(x - editor.viewX, y - editor.viewY);
+  editor.desktop.InvalidateCell(x - editor.view.x, y - editor.view.y);
 }
 
 void DragOverCell(Editor& editor, int x, int y, bool ctrl) {
@@ -86,25 +86,25 @@ void DragOverCell(Editor& editor, int x, int y, bool ctrl) {
   const int cell = CellIndex(x, y);
   if (ctrl) {
     const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
-    FindTopmostObject(editor, cell);
-    EraseObject(editor, cell);
+    FindTopmostObject(editor.document, editor.catalogue.current, cell);
+    EraseObject(editor.document, editor.catalogue.current, cell);
   } else {
     const LevelDocument::Step step(editor.document, kPaintStep, kPaintStroke);
     PaintCurrentItem(editor, cell);
   }
-  editor.desktop.InvalidateCell(x - editor.viewX, y - editor.viewY);
+  editor.desktop.InvalidateCell(x - editor.view.x, y - editor.view.y);
 }
 
-void EndStroke(Editor& editor) { editor.document.CloseMerge(); }
+void EndStroke(LevelDocument& level) { level.CloseMerge(); }
 
 void FillFrom(Editor& editor, int x0, int y0) {
-  editor.fillSwitch = false;
+  editor.modes.fillSwitch = false;
   editor.desktop.RefreshControls();
   const LevelDocument::Step step(editor.document, "Fill");
-  const int target = editor.document.cell(editor.current.kind, CellIndex(x0, y0)).imageIndex;
+  const int target = editor.document.cell(editor.catalogue.current.kind, CellIndex(x0, y0)).imageIndex;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (editor.document.cell(editor.current.kind, CellIndex(x, y)).imageIndex == target)
+      if (editor.document.cell(editor.catalogue.current.kind, CellIndex(x, y)).imageIndex == target)
         PaintCurrentItem(editor, CellIndex(x, y));
   editor.desktop.InvalidateMapView();
 }
@@ -153,16 +153,16 @@ void CheckerWith(Editor& editor, std::string nameA, std::string nameB) {
 }
 
 void CheckerFromPalette(Editor& editor) {
-  const auto selected = editor.palette.SelectedPositions(2);
+  const auto selected = editor.catalogue.palette.SelectedPositions(2);
   if (selected.size() != 2) return;
-  CheckerWith(editor, editor.palette.entries.at(selected[0]), editor.palette.entries.at(selected[1]));
+  CheckerWith(editor, editor.catalogue.palette.entries.at(selected[0]), editor.catalogue.palette.entries.at(selected[1]));
 }
 
 void ResetMap(Editor& editor) {
   const LevelDocument::Step step(editor.document, "Reset Map");
   ResetLevel(editor.document, editor.images);
   // The band list is empty now: no band stays selected for Set to change.
-  editor.rubber.selected = -1;
+  editor.modes.rubber.selected = -1;
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
 }

@@ -9,13 +9,15 @@
 namespace quarrion {
 
 struct Editor;
+struct CurrentItem;
+class LevelDocument;
 
 // Places the image into its own layer at the cell and returns 1; an image index
 // of -1 erases the cell in the current kind's layer and returns 0.
 int PlaceObject(Editor& editor, int cell, int imageIndex);
-int EraseObject(Editor& editor, int cell);
+int EraseObject(LevelDocument& level, const CurrentItem& current, int cell);
 // Makes the topmost occupied layer at the cell (actors, items, stones, floors) the current kind.
-void FindTopmostObject(Editor& editor, int cell);
+void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cell);
 // Makes the topmost object at the cell the current item; tells the user when it names no image.
 void PickObject(Editor& editor, int cell);
 
@@ -25,7 +27,7 @@ void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift);
 // stroke paints it, a stroke begun with Ctrl erases it. A press, its drag and
 // its release are one step; EndStroke comes with the release.
 void DragOverCell(Editor& editor, int x, int y, bool ctrl);
-void EndStroke(Editor& editor);
+void EndStroke(LevelDocument& level);
 
 // Replaces every cell of the current kind's layer that holds the clicked cell's image.
 void FillFrom(Editor& editor, int x, int y);

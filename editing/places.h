@@ -30,6 +30,17 @@ struct FallbackPlaces {
   std::filesystem::path dataDirectory;  // holds levels/ and templates/ when no settings file names them
 };
 
+// Where the editor reads its tiles from and what start-up falls back on.
+struct TilePlaces {
+  // Where the tiles are read from at start-up (a relative path from the
+  // start directory); start-up leaves the directory it read.
+  std::filesystem::path gfxDirectory = "gfx";
+  // Where start-up looks when the working directory has no tile directory or
+  // settings file; the program sets them, an editor without them reads only
+  // the working directory.
+  FallbackPlaces fallbacks;
+};
+
 // The directory of the running program (from /proc/self/exe); empty when it
 // cannot be found.
 std::filesystem::path ProgramDirectory();

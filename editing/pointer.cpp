@@ -9,14 +9,14 @@
 
 namespace quarrion {
 
-std::string ModeDisplay(const Editor& editor) {
-  if (editor.rubberBandMode) return "Rubberband";
-  return std::string(DisplayName(editor.current.kind));
+std::string ModeDisplay(const Modes& modes, const CurrentItem& current) {
+  if (modes.rubberBandMode) return "Rubberband";
+  return std::string(DisplayName(current.kind));
 }
 
-CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
-  if (editor.settings.cursorOption == 0) return CursorShape::Arrow;
-  if (editor.rubberBandMode) return editor.bandClickState == 0 ? CursorShape::BandStart : CursorShape::BandEnd;
+CursorShape ChooseCursor(const Settings& settings, const Modes& modes, bool ctrl, bool shift) {
+  if (settings.cursorOption == 0) return CursorShape::Arrow;
+  if (modes.rubberBandMode) return modes.bandClickState == 0 ? CursorShape::BandStart : CursorShape::BandEnd;
   if (ctrl) return CursorShape::Erase;
   if (shift) return CursorShape::Pick;
   return CursorShape::Paint;
@@ -24,67 +24,67 @@ CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift) {
 
 void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   const auto cell = geometry.CellAt(x, y);
-  editor.pointer.viewColumn = cell ? cell->column : -1;
-  editor.pointer.viewRow = cell ? cell->row : -1;
+  editor.view.pointer.viewColumn = cell ? cell->column : -1;
+  editor.view.pointer.viewRow = cell ? cell->row : -1;
   if (!cell) {
-    editor.pointer.column = "-";
-    editor.pointer.row = "-";
+    editor.view.pointer.column = "-";
+    editor.view.pointer.row = "-";
     return;
   }
-  editor.pointer.column = std::to_string(cell->column);
-  editor.pointer.row = std::to_string(cell->row);
-  editor.pointer.cursor = ChooseCursor(editor, ctrl, shift);
+  editor.view.pointer.column = std::to_string(cell->column);
+  editor.view.pointer.row = std::to_string(cell->row);
+  editor.view.pointer.cursor = ChooseCursor(editor.settings, editor.modes, ctrl, shift);
 }
 
-void KeyDown(Editor& editor, Key key) {
-  if (editor.settings.cursorOption == 0) return;
+void KeyDown(ViewState& view, const Settings& settings, Key key) {
+  if (settings.cursorOption == 0) return;
   if (key == Key::Control)
-    editor.pointer.cursor = CursorShape::Erase;
+    view.pointer.cursor = CursorShape::Erase;
   else if (key == Key::Shift)
-    editor.pointer.cursor = CursorShape::Pick;
+    view.pointer.cursor = CursorShape::Pick;
 }
 
-void KeyUp(Editor& editor, Key) {
-  if (editor.settings.cursorOption == 0) return;
-  editor.pointer.cursor = CursorShape::Paint;
+void KeyUp(ViewState& view, const Settings& settings, Key) {
+  if (settings.cursorOption == 0) return;
+  view.pointer.cursor = CursorShape::Paint;
 }
 
-int PointerGridCell(const Editor& editor) {
-  const PointerState& p = editor.pointer;
+int PointerGridCell(const ViewState& view) {
+  const PointerState& p = view.pointer;
   if (p.viewColumn < 0 || p.viewRow < 0) return -1;
-  const int gx = editor.viewX + p.viewColumn;
-  const int gy = editor.viewY + p.viewRow;
+  const int gx = view.x + p.viewColumn;
+  const int gy = view.y + p.viewRow;
   return InGrid(gx, gy) ? CellIndex(gx, gy) : -1;
 }
 
-std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry, int x, int y) {
+std::optional<int> GridCellAt(const ViewState& view, const ViewGeometry& geometry, int x, int y) {
   const auto cell = geometry.CellAt(x, y);
   if (!cell) return std::nullopt;
-  const int gx = editor.viewX + cell->column;
-  const int gy = editor.viewY + cell->row;
+  const int gx = view.x + cell->column;
+  const int gy = view.y + cell->row;
   if (!InGrid(gx, gy)) return std::nullopt;
   return CellIndex(gx, gy);
 }
 
 void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
-  editor.stroke = Stroke{};
-  const auto cell = GridCellAt(editor, geometry, x, y);
+  editor.view.stroke = Stroke{};
+  const auto cell = GridCellAt(editor.view, geometry, x, y);
   if (!cell) return;
-  if (editor.rubberBandMode) {
+  if (editor.modes.rubberBandMode) {
     BandClick(editor, *cell);
     // The cursor tells at once whether the next click starts or ends a band.
-    editor.pointer.cursor = ChooseCursor(editor, ctrl, shift);
+    editor.view.pointer.cursor = ChooseCursor(editor.settings, editor.modes, ctrl, shift);
     return;
   }
   // Only a plain paint or a Ctrl erase goes on as a stroke; a Fill or a pick does not.
-  if (!editor.fillSwitch && !shift) editor.stroke = Stroke{true, ctrl, *cell};
+  if (!editor.modes.fillSwitch && !shift) editor.view.stroke = Stroke{true, ctrl, *cell};
   ClickCell(editor, CellX(*cell), CellY(*cell), ctrl, shift);
 }
 
 void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
-  Stroke& stroke = editor.stroke;
-  if (!stroke.active || editor.rubberBandMode) return;
-  const auto cell = GridCellAt(editor, geometry, x, y);
+  Stroke& stroke = editor.view.stroke;
+  if (!stroke.active || editor.modes.rubberBandMode) return;
+  const auto cell = GridCellAt(editor.view, geometry, x, y);
   if (!cell || *cell == stroke.lastCell) return;
   // The cells on the line from the last one, so a quick drag leaves no gaps.
   int cx = CellX(stroke.lastCell);
@@ -112,13 +112,13 @@ void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
 }
 
 void LeftRelease(Editor& editor) {
-  if (editor.stroke.active) EndStroke(editor);
-  editor.stroke = Stroke{};
+  if (editor.view.stroke.active) EndStroke(editor.document);
+  editor.view.stroke = Stroke{};
 }
 
-std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl) {
+std::optional<int> RightClick(const ViewState& view, const ViewGeometry& geometry, int x, int y, bool ctrl) {
   (void)ctrl;  // Ctrl chooses the current kind's object; the chooser reads it
-  return GridCellAt(editor, geometry, x, y);
+  return GridCellAt(view, geometry, x, y);
 }
 
 }  // namespace quarrion

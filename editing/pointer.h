@@ -12,13 +12,17 @@
 namespace quarrion {
 
 struct Editor;
+struct Modes;
+struct Settings;
+struct ViewState;
+struct CurrentItem;
 
 // Which cursor the map view shows. Arrow is the standard arrow; the others
 // are the editor's own (paint 505, erase 504, pick 503, band start 10116,
 // band end 10117).
 enum class CursorShape { Arrow, Paint, Erase, Pick, BandStart, BandEnd };
 
-// What the pointer display and the cursor show; kept in editor.pointer. The
+// What the pointer display and the cursor show; kept in editor.view.pointer. The
 // shell reads it after each call below (they do not call RefreshControls, as
 // they run for every mouse move).
 struct PointerState {
@@ -34,7 +38,7 @@ struct PointerState {
 };
 
 // The grid cell under the pointer now, or -1 when it is off the view.
-int PointerGridCell(const Editor& editor);
+int PointerGridCell(const ViewState& view);
 
 // A left-button stroke over the map: set by a press that painted or erased.
 struct Stroke {
@@ -45,13 +49,13 @@ struct Stroke {
 
 // "Rubberband" in rubber-band mode, else the current kind's display name
 // ("Floors", "Stones", "Items", "Actors"): the mode display 10094.
-std::string ModeDisplay(const Editor& editor);
+std::string ModeDisplay(const Modes& modes, const CurrentItem& current);
 
 // The cursor for the map view with these keys held. With the cursor option
 // 0 (EE_Cursor=0) always the arrow; otherwise in rubber-band mode band start
 // or band end by the band click state, else erase with Ctrl, pick with Shift,
 // paint with neither.
-CursorShape ChooseCursor(const Editor& editor, bool ctrl, bool shift);
+CursorShape ChooseCursor(const Settings& settings, const Modes& modes, bool ctrl, bool shift);
 
 // The pointer moved to (x, y) of the geometry's coordinates. Over the view:
 // column and row numbers (view positions, not grid cells) and the cursor.
@@ -62,12 +66,12 @@ void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bo
 // Ctrl down shows the erase cursor, Shift down the pick cursor, any key up
 // the paint cursor. Other keys down change nothing.
 enum class Key { Control, Shift, Other };
-void KeyDown(Editor& editor, Key key);
-void KeyUp(Editor& editor, Key key);
+void KeyDown(ViewState& view, const Settings& settings, Key key);
+void KeyUp(ViewState& view, const Settings& settings, Key key);
 
 // The grid cell index under (x, y): the view position plus the view offsets,
 // or nothing outside the view.
-std::optional<int> GridCellAt(const Editor& editor, const ViewGeometry& geometry, int x, int y);
+std::optional<int> GridCellAt(const ViewState& view, const ViewGeometry& geometry, int x, int y);
 
 // A left button press on the map view: in rubber-band mode the band click,
 // else the click on the cell (paint, Ctrl erase, Shift pick, Fill). Outside
@@ -83,6 +87,6 @@ void LeftRelease(Editor& editor);
 
 // A right button press on the map view: the cell whose property dialog opens,
 // or nothing outside the view.
-std::optional<int> RightClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl);
+std::optional<int> RightClick(const ViewState& view, const ViewGeometry& geometry, int x, int y, bool ctrl);
 
 }  // namespace quarrion

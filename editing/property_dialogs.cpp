@@ -135,8 +135,8 @@ PropertyForm FillPropertyForm(const Editor& editor, const DialogTemplate& dialog
 
 std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl) {
   if (cell < 0 || cell >= kCellCount) return std::nullopt;
-  const ObjectKind remembered = editor.current.kind;
-  ObjectKind kind = editor.current.kind;
+  const ObjectKind remembered = editor.catalogue.current.kind;
+  ObjectKind kind = editor.catalogue.current.kind;
   bool found = false;
   if (!ctrl) {
     for (ObjectKind k : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
@@ -152,11 +152,11 @@ std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl) 
   // A cell with nothing in any layer has no properties, in expert mode too;
   // only Ctrl opens the current kind's empty place.
   const std::string templateName =
-      ctrl || found ? PropertyTemplateFor(name, editor.expertMode) : std::string(kDefaultPropertyTemplate);
+      ctrl || found ? PropertyTemplateFor(name, editor.modes.expertMode) : std::string(kDefaultPropertyTemplate);
   const auto dialog = LoadDialogTemplate(templateName);
   if (!dialog) return std::nullopt;
   PropertyForm form = FillPropertyForm(editor, *dialog, cell, kind);
-  editor.current.kind = remembered;
+  editor.catalogue.current.kind = remembered;
   return form;
 }
 
@@ -164,7 +164,7 @@ std::optional<PropertyForm> OpenPropertiesOf(const Editor& editor, int cell, Obj
   if (cell < 0 || cell >= kCellCount) return std::nullopt;
   const CellObject& object = editor.document.cell(kind, cell);
   const std::string templateName =
-      object.empty() ? std::string(kDefaultPropertyTemplate) : PropertyTemplateFor(object.objectName.view(), editor.expertMode);
+      object.empty() ? std::string(kDefaultPropertyTemplate) : PropertyTemplateFor(object.objectName.view(), editor.modes.expertMode);
   const auto dialog = LoadDialogTemplate(templateName);
   if (!dialog) return std::nullopt;
   return FillPropertyForm(editor, *dialog, cell, kind);
@@ -231,8 +231,8 @@ void PropertiesOk(Editor& editor, const PropertyForm& form) {
 void PropertiesRemove(Editor& editor, const PropertyForm& form) {
   const LevelDocument::Step step(editor.document, "Remove");
   const std::string_view name = editor.document.cell(form.kind, form.cell).objectName.view();
-  if (const auto kind = KindFromPrefix(name)) editor.current.kind = *kind;
-  EraseObject(editor, form.cell);
+  if (const auto kind = KindFromPrefix(name)) editor.catalogue.current.kind = *kind;
+  EraseObject(editor.document, editor.catalogue.current, form.cell);
   editor.desktop.InvalidateMapView();
 }
 

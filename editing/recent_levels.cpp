@@ -27,14 +27,14 @@ void RecentLevels::Set(std::vector<std::filesystem::path> files) {
 void OpenRecentLevel(Editor& editor, const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
-    editor.recent.Remove(file);
+    editor.files.recent.Remove(file);
     editor.desktop.ShowMessage(file.string() + " is gone; it was taken off the recent levels.");
     editor.desktop.RefreshControls();
     return;
   }
   if (!ConfirmLosingWork(editor)) return;
   // As a file chosen in the Open dialog, its directory is the one chosen last.
-  if (file.has_parent_path()) editor.directories.chosen = file.parent_path();
+  if (file.has_parent_path()) editor.files.directories.chosen = file.parent_path();
   ReadLevelFile(editor, file);
 }
 

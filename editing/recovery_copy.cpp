@@ -50,10 +50,10 @@ bool Running(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno
 std::string CopyText(const Editor& editor) {
   std::string text;
   text += kFileLine;
-  AppendLuaString(text, editor.levelFile.string());
+  AppendLuaString(text, editor.files.level.string());
   text += kEol;
   text += kPackLine;
-  AppendLuaString(text, editor.levelPack.string());
+  AppendLuaString(text, editor.files.pack.string());
   text += kEol;
   text += FormatLevel(editor.document, editor.images);
   return text;
@@ -134,9 +134,9 @@ std::string Question(const CopyContents& contents, const fs::path& copy) {
 // Writes the copy of the level as it is now; a failure is logged once.
 bool WriteRecoveryCopy(Editor& editor) {
   RecoveryState& state = editor.recovery;
-  const fs::path copy = RecoveryCopyPath(editor);
+  const fs::path copy = RecoveryCopyPath(editor.recovery);
   std::string error;
-  if (!MakePrivateDirectory(editor.recoveryDirectory, error) || !WritePrivateFile(copy, CopyText(editor), error)) {
+  if (!MakePrivateDirectory(editor.recovery.directory, error) || !WritePrivateFile(copy, CopyText(editor), error)) {
     if (!state.failureLogged) editor.log.Append("could not write the recovery copy " + copy.string() + ": " + error);
     state.failureLogged = true;
     return false;
@@ -175,13 +175,13 @@ void RemoveUnfinishedCopies(const fs::path& directory) {
 
 }  // namespace
 
-fs::path RecoveryCopyPath(const Editor& editor) {
-  if (editor.recoveryDirectory.empty()) return {};
-  return editor.recoveryDirectory / (std::string(kCopyPrefix) + std::to_string(::getpid()) + ".lua");
+fs::path RecoveryCopyPath(const RecoveryState& recovery) {
+  if (recovery.directory.empty()) return {};
+  return recovery.directory / (std::string(kCopyPrefix) + std::to_string(::getpid()) + ".lua");
 }
 
 std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady_clock::time_point now) {
-  if (editor.recoveryDirectory.empty()) return std::nullopt;
+  if (editor.recovery.directory.empty()) return std::nullopt;
   RecoveryState& state = editor.recovery;
   const std::uint64_t revision = editor.document.revision();
   if (revision != state.seen) {
@@ -190,7 +190,7 @@ std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady
   }
   if (!editor.document.modified()) {
     // Back to what its file holds (undone, or saved): nothing to recover.
-    if (state.copied) RemoveRecoveryCopy(editor);
+    if (state.copied) RemoveRecoveryCopy(editor.recovery);
     state.lackingSince.reset();
     return std::nullopt;
   }
@@ -206,19 +206,19 @@ std::optional<milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady
   return milliseconds(kRecoveryRetry);
 }
 
-void RemoveRecoveryCopy(Editor& editor) {
-  const fs::path copy = RecoveryCopyPath(editor);
+void RemoveRecoveryCopy(RecoveryState& recovery) {
+  const fs::path copy = RecoveryCopyPath(recovery);
   if (copy.empty()) return;
   // Only a file goes: a directory found at the copy's name is not this editor's.
   ::unlink(copy.c_str());
-  editor.recovery.copied.reset();
-  editor.recovery.lackingSince.reset();
+  recovery.copied.reset();
+  recovery.lackingSince.reset();
 }
 
-std::optional<fs::path> OrphanedRecoveryCopy(const Editor& editor) {
-  if (editor.recoveryDirectory.empty()) return std::nullopt;
+std::optional<fs::path> OrphanedRecoveryCopy(const RecoveryState& recovery) {
+  if (recovery.directory.empty()) return std::nullopt;
   std::error_code ec;
-  for (fs::directory_iterator it(editor.recoveryDirectory, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(recovery.directory, ec), end; !ec && it != end; it.increment(ec)) {
     const auto owner = CopyOwner(it->path());
     if (!owner || *owner == ::getpid() || Running(*owner)) continue;
     std::error_code statusError;
@@ -228,9 +228,9 @@ std::optional<fs::path> OrphanedRecoveryCopy(const Editor& editor) {
 }
 
 void OfferRecovery(Editor& editor) {
-  if (editor.recoveryDirectory.empty()) return;
-  RemoveUnfinishedCopies(editor.recoveryDirectory);
-  const auto copy = OrphanedRecoveryCopy(editor);
+  if (editor.recovery.directory.empty()) return;
+  RemoveUnfinishedCopies(editor.recovery.directory);
+  const auto copy = OrphanedRecoveryCopy(editor.recovery);
   if (!copy) return;
   std::string text, error;
   if (!ReadWholeFile(*copy, text, error)) {
@@ -245,8 +245,8 @@ void OfferRecovery(Editor& editor) {
     ReadLevelText(editor, contents.level);
     // The restored level has the file and pack it had, so Save goes where it
     // would have gone; it was never saved, so it counts as modified.
-    editor.levelFile = contents.levelFile;
-    editor.levelPack = contents.levelPack;
+    editor.files.level = contents.levelFile;
+    editor.files.pack = contents.levelPack;
     editor.document.ForgetHistory();
     // Its own copy at once, before the one it came from goes.
     keepItsLevel = !WriteRecoveryCopy(editor);

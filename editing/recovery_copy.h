@@ -15,6 +15,7 @@
 namespace quarrion {
 
 struct Editor;
+struct RecoveryState;
 
 // When a change reaches the copy: once the level has been left alone for
 // kRecoverySettle, and at the latest kRecoveryLatest after the first change
@@ -25,8 +26,8 @@ inline constexpr std::chrono::seconds kRecoverySettle{1};
 inline constexpr std::chrono::seconds kRecoveryLatest{5};
 inline constexpr std::chrono::seconds kRecoveryRetry{30};
 
-// The copy in editor.recoveryDirectory ("" keeps none).
-std::filesystem::path RecoveryCopyPath(const Editor& editor);
+// The copy in editor.recovery.directory ("" keeps none).
+std::filesystem::path RecoveryCopyPath(const RecoveryState& recovery);
 // Looks at the level at the given time: notes a change since the last look,
 // writes the copy when it is due, and removes it once the level is no longer
 // modified. Call it after every operation and again after the time it gives
@@ -35,11 +36,11 @@ std::filesystem::path RecoveryCopyPath(const Editor& editor);
 // not a regular file in its place is refused, and a failure is logged once.
 std::optional<std::chrono::milliseconds> KeepRecoveryCopy(Editor& editor, std::chrono::steady_clock::time_point now);
 // The level was saved or discarded, or the program ends normally.
-void RemoveRecoveryCopy(Editor& editor);
+void RemoveRecoveryCopy(RecoveryState& recovery);
 
 // A copy left by an editor that is no longer running, if any: a regular
 // file (a link is not followed) named as copies are.
-std::optional<std::filesystem::path> OrphanedRecoveryCopy(const Editor& editor);
+std::optional<std::filesystem::path> OrphanedRecoveryCopy(const RecoveryState& recovery);
 // At start-up: offers an orphaned copy ("Quarrion did not end normally while
 // editing "<map name>" (<file name>, changed <time>). Restore it?", Restore,
 // Discard). Restore reads it as a modified level with the file and pack it

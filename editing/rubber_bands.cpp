@@ -24,7 +24,7 @@ std::string Numbered(const char* format, int value) {
 std::string NameOf(Editor& editor, ObjectKind kind, int cell, const char* automatic) {
   std::string name(editor.document.cell(kind, cell).attribute(kAttrName).view());
   if (name.empty()) {
-    name = Numbered(automatic, editor.rubber.nameCounter++);
+    name = Numbered(automatic, editor.modes.rubber.nameCounter++);
     editor.document.SetAttribute(kind, cell, kAttrName, name);
   }
   return name;
@@ -45,16 +45,16 @@ std::string Label(int number) { return "Rubber " + TwoDigits(number); }
 void BandClick(Editor& editor, int cell) {
   if (cell < 0 || cell >= kCellCount) return;
   LevelDocument& level = editor.document;
-  BandState& band = editor.rubber;
+  BandState& band = editor.modes.rubber;
   // The two clicks of one band are one step, unless something came between them.
   const LevelDocument::Step step(level, kStep, "band");
-  if (editor.bandClickState == 0) {
+  if (editor.modes.bandClickState == 0) {
     if (level.cell(ObjectKind::Actors, cell).empty()) return;
     band.text = std::string(kBandPrefix);
     band.text += NameOf(editor, ObjectKind::Actors, cell, "Rub%04d");
     band.text += "\"), ";
     band.firstCell = cell;
-    editor.bandClickState = 1;
+    editor.modes.bandClickState = 1;
     return;
   }
   if (!level.cell(ObjectKind::Actors, cell).empty()) {
@@ -73,24 +73,24 @@ void BandClick(Editor& editor, int cell) {
   } else {
     return;  // the first end stays chosen
   }
-  editor.bandClickState = 0;
+  editor.modes.bandClickState = 0;
   level.AppendBand(band.text, Label(level.bands().count() + 1), "10");
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
 }
 
-int SelectedBand(const Editor& editor) {
-  const int selected = editor.rubber.selected;
-  return selected >= 0 && selected < editor.document.bands().count() ? selected : -1;
+int SelectedBand(const LevelDocument& level, const BandState& rubber) {
+  const int selected = rubber.selected;
+  return selected >= 0 && selected < level.bands().count() ? selected : -1;
 }
 
 int BandStartCell(const Editor& editor) {
-  return editor.rubberBandMode && editor.bandClickState == 1 ? editor.rubber.firstCell : -1;
+  return editor.modes.rubberBandMode && editor.modes.bandClickState == 1 ? editor.modes.rubber.firstCell : -1;
 }
 
 void SelectBand(Editor& editor, int band) {
-  editor.rubber.selected = band >= 0 && band < editor.document.bands().count() ? band : -1;
-  if (editor.rubber.selected >= 0) editor.rubber.forceText = editor.document.bands().forces.at(editor.rubber.selected);
+  editor.modes.rubber.selected = band >= 0 && band < editor.document.bands().count() ? band : -1;
+  if (editor.modes.rubber.selected >= 0) editor.modes.rubber.forceText = editor.document.bands().forces.at(editor.modes.rubber.selected);
   // Links made stale by a renamed end are mended here, as a step of their own.
   const LevelDocument::Step step(editor.document, "Band Links");
   RebuildBandLinks(editor);
@@ -98,11 +98,11 @@ void SelectBand(Editor& editor, int band) {
 }
 
 void SetBandForce(Editor& editor) {
-  const int selected = SelectedBand(editor);
+  const int selected = SelectedBand(editor.document, editor.modes.rubber);
   if (selected < 0) return;
   BandList bands = editor.document.bands();
   TextList forces;
-  for (int i = 0; i < bands.count(); ++i) forces.append(i == selected ? editor.rubber.forceText : bands.forces.at(i));
+  for (int i = 0; i < bands.count(); ++i) forces.append(i == selected ? editor.modes.rubber.forceText : bands.forces.at(i));
   bands.forces = forces;
   const LevelDocument::Step step(editor.document, "Band Force");
   editor.document.SetBands(bands);
@@ -110,7 +110,7 @@ void SetBandForce(Editor& editor) {
 }
 
 void RemoveSelectedBand(Editor& editor) {
-  const int selected = SelectedBand(editor);
+  const int selected = SelectedBand(editor.document, editor.modes.rubber);
   if (selected < 0) return;
   const BandList& old = editor.document.bands();
   BandList bands;
@@ -122,7 +122,7 @@ void RemoveSelectedBand(Editor& editor) {
   }
   const LevelDocument::Step step(editor.document, "Remove Band");
   editor.document.SetBands(bands);
-  editor.rubber.selected = -1;
+  editor.modes.rubber.selected = -1;
   RebuildBandLinks(editor);
   editor.desktop.RefreshControls();
 }
@@ -130,7 +130,7 @@ void RemoveSelectedBand(Editor& editor) {
 void RemoveAllBands(Editor& editor) {
   const LevelDocument::Step step(editor.document, "Remove All Bands");
   editor.document.SetBands(BandList{});
-  editor.rubber.selected = -1;
+  editor.modes.rubber.selected = -1;
   RebuildBandLinks(editor);
   editor.desktop.RefreshControls();
 }

@@ -10,10 +10,11 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
 
 // The band being made and the rubber-band window's state, in the session.
 struct BandState {
-  int firstCell = -1;     // the first end, while editor.bandClickState is 1
+  int firstCell = -1;     // the first end, while editor.modes.bandClickState is 1
   std::string text;       // the band text made so far
   int nameCounter = 0;    // automatic names "Rub%04d" / "Rub%02d", for the whole run
   int selected = -1;      // the band selected in the list, -1 for none; drawn highlighted
@@ -37,7 +38,7 @@ void SetBandForce(Editor& editor);
 void RemoveSelectedBand(Editor& editor);
 void RemoveAllBands(Editor& editor);
 // The selected band, or -1 when none is or the selection no longer names a band.
-int SelectedBand(const Editor& editor);
+int SelectedBand(const LevelDocument& level, const BandState& rubber);
 
 // The band links derived again from the band texts (levelfile/band_links.h),
 // and the map view drawn again.

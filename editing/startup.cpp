@@ -22,20 +22,20 @@ namespace fs = std::filesystem;
 // "gfx" in the working directory an installed editor reads the tile set
 // installed with it; with no tiles anywhere it says where it looked.
 void LoadTiles(Editor& editor) {
-  const fs::path given = editor.gfxDirectory;
-  const fs::path here = InDirectory(editor.directories.start, given);
-  const fs::path fallback = editor.fallbacks.tileDirectory;
-  editor.gfxDirectory = ChooseTileDirectory(here, fallback);
-  if (editor.gfxDirectory != here)
+  const fs::path given = editor.places.gfxDirectory;
+  const fs::path here = InDirectory(editor.files.directories.start, given);
+  const fs::path fallback = editor.places.fallbacks.tileDirectory;
+  editor.places.gfxDirectory = ChooseTileDirectory(here, fallback);
+  if (editor.places.gfxDirectory != here)
     editor.log.Append("no \"" + given.string() + "\" in the working directory: using the installed tile set in \"" +
-                      editor.gfxDirectory.string() + "\"");
+                      editor.places.gfxDirectory.string() + "\"");
   editor.desktop.ShowWaitWindow(true);
-  const auto entries = editor.images.Load(editor.gfxDirectory);
+  const auto entries = editor.images.Load(editor.places.gfxDirectory);
   editor.desktop.ShowWaitWindow(false);
   for (const TileLoadEntry& entry : entries)
     if (!entry.why.empty()) editor.log.Append("skipped tile " + entry.fileName + ": " + entry.why);
   if (editor.images.count() == 0) {
-    editor.log.Append("no tile pictures in \"" + editor.gfxDirectory.string() + "\"");
+    editor.log.Append("no tile pictures in \"" + editor.places.gfxDirectory.string() + "\"");
     if (!fallback.empty()) {
       editor.desktop.ShowMessage("No tile pictures were found, so the palette is empty. Quarrion looked in:\n" +
                                  here.lexically_normal().string() + "\n" + fallback.string());
@@ -52,16 +52,16 @@ bool Exists(const fs::path& path) {
 // levels and templates go into the user's data directory instead of the
 // working directory.
 void ReadStartupSettings(Editor& editor, const fs::path& settingsFile) {
-  const fs::path& user = editor.fallbacks.settingsFile;
+  const fs::path& user = editor.places.fallbacks.settingsFile;
   if (Exists(settingsFile) || !Exists(user)) {
     editor.settings = ReadSettings(settingsFile);
   } else {
     editor.settings = ReadSettings(user);
     editor.log.Append("settings read from \"" + user.string() + "\"");
   }
-  if (!Exists(settingsFile) && !Exists(user) && !editor.fallbacks.dataDirectory.empty()) {
-    editor.settings.levelsDirectory = (editor.fallbacks.dataDirectory / "levels").string();
-    editor.settings.templatesDirectory = (editor.fallbacks.dataDirectory / "templates").string();
+  if (!Exists(settingsFile) && !Exists(user) && !editor.places.fallbacks.dataDirectory.empty()) {
+    editor.settings.levelsDirectory = (editor.places.fallbacks.dataDirectory / "levels").string();
+    editor.settings.templatesDirectory = (editor.places.fallbacks.dataDirectory / "templates").string();
     editor.settings.madeOnFirstSave = true;
   }
 }
@@ -69,24 +69,24 @@ void ReadStartupSettings(Editor& editor, const fs::path& settingsFile) {
 }  // namespace
 
 void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
-  if (!editor.startupPending) return;
+  if (!editor.modes.startupPending) return;
   // Start-up builds the level a designer begins from: nothing of it is a step.
   const LevelDocument::Unrecorded building(editor.document);
   FillGroupList(editor);
-  editor.startupPending = false;
-  if (editor.directories.chosen.empty()) editor.directories.chosen = editor.directories.start;
+  editor.modes.startupPending = false;
+  if (editor.files.directories.chosen.empty()) editor.files.directories.chosen = editor.files.directories.start;
   LoadTiles(editor);
-  ReadStartupSettings(editor, InDirectory(editor.directories.start, settingsFile));
+  ReadStartupSettings(editor, InDirectory(editor.files.directories.start, settingsFile));
   // Relative directories of the settings are taken from the start directory.
   for (std::string* directory : {&editor.settings.levelsDirectory, &editor.settings.templatesDirectory})
-    if (!directory->empty()) *directory = InDirectory(editor.directories.start, *directory).lexically_normal().string();
+    if (!directory->empty()) *directory = InDirectory(editor.files.directories.start, *directory).lexically_normal().string();
   // The rubber-band window is made hidden here once the rubber bands exist.
   ResetMap(editor);
-  editor.mapSizeButton = kFirstMapSizeButton;
+  editor.view.mapSizeButton = kFirstMapSizeButton;
   editor.document.SetSize(20, 13);
   FilterPaletteByPrefix(editor, "ac");
-  editor.current.kind = ObjectKind::Actors;
-  SetCurrentItem(editor, editor.palette.entries.at(0));
+  editor.catalogue.current.kind = ObjectKind::Actors;
+  SetCurrentItem(editor, editor.catalogue.palette.entries.at(0));
   editor.document.ChangeSettings([](LevelSettings& s) {
     s.mapName = kDefaultMapName;
     s.author = kDefaultAuthor;

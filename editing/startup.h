@@ -16,7 +16,7 @@ constexpr std::string_view kDefaultAuthor = "_VYK";
 
 // In this order: the group titles into the group list; start-up no longer
 // pending; the wait window shown around loading the tiles from
-// editor.gfxDirectory; the settings file read (a missing file gives the
+// editor.places.gfxDirectory; the settings file read (a missing file gives the
 // defaults); reset map; radio button 10001 checked; level 20 x 13; the palette
 // filtered by "ac" with the kind Actors and its first entry the current item;
 // map name "Map 001" and author "_VYK"; palette window and mini map shown;

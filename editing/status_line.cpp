@@ -1,26 +1,28 @@
 #include "editing/status_line.h"
 
-#include "editing/editor.h"
+#include "model/level_document.h"
+#include "editing/level_files.h"
+#include "editing/view_state.h"
 #include "editing/history_commands.h"
 #include "editing/pointer.h"
 
 namespace quarrion {
 
-StatusTexts StatusOf(const Editor& editor) {
+StatusTexts StatusOf(const LevelDocument& level, const ViewState& view, const LevelFiles& files) {
   StatusTexts status;
-  const int cell = PointerGridCell(editor);
+  const int cell = PointerGridCell(view);
   if (cell >= 0 && cell < kCellCount) {
     status.position = "x " + std::to_string(CellX(cell)) + ", y " + std::to_string(CellY(cell));
     for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
-      const CellObject& object = editor.document.cell(kind, cell);
+      const CellObject& object = level.cell(kind, cell);
       if (object.empty()) continue;
       if (!status.objects.empty()) status.objects += " on ";
       status.objects += object.objectName.view();
     }
   }
-  status.size = std::to_string(editor.document.levelw()) + " x " + std::to_string(editor.document.levelh());
-  if (editor.document.history().canUndo()) status.undo = UndoText(editor);
-  status.check = editor.saveCheckNote;
+  status.size = std::to_string(level.levelw()) + " x " + std::to_string(level.levelh());
+  if (level.history().canUndo()) status.undo = UndoText(level);
+  status.check = files.saveCheckNote;
   return status;
 }
 

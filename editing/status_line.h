@@ -7,7 +7,9 @@
 
 namespace quarrion {
 
-struct Editor;
+class LevelDocument;
+struct LevelFiles;
+struct ViewState;
 
 struct StatusTexts {
   std::string position;  // "x 25, y 4" in level cells, empty outside the view
@@ -17,6 +19,6 @@ struct StatusTexts {
   std::string check;     // "2 errors in the saved level", or empty
 };
 
-StatusTexts StatusOf(const Editor& editor);
+StatusTexts StatusOf(const LevelDocument& level, const ViewState& view, const LevelFiles& files);
 
 }  // namespace quarrion

@@ -10,10 +10,10 @@ namespace quarrion {
 
 namespace fs = std::filesystem;
 
-std::string WindowCaption(const Editor& editor) {
-  std::string caption = editor.caption;
-  if (!editor.levelFile.empty()) caption += " - " + editor.levelFile.filename().string();
-  if (editor.document.modified()) caption += " *";
+std::string WindowCaption(const Modes& modes, const LevelFiles& files, const LevelDocument& level) {
+  std::string caption = modes.caption;
+  if (!files.level.empty()) caption += " - " + files.level.filename().string();
+  if (level.modified()) caption += " *";
   return caption;
 }
 
@@ -23,7 +23,7 @@ bool ConfirmLosingWork(Editor& editor) {
       editor.desktop.Ask("The level has changes that are not saved. Save them?", {"Save", "Discard", "Cancel"});
   if (answer == 0) return SaveLevel(editor);
   if (answer == 1) {
-    RemoveRecoveryCopy(editor);
+    RemoveRecoveryCopy(editor.recovery);
     return true;
   }
   return false;
@@ -31,11 +31,11 @@ bool ConfirmLosingWork(Editor& editor) {
 
 bool SaveLevel(Editor& editor) {
   std::error_code ec;
-  if (!editor.levelPack.empty() && fs::is_directory(editor.levelPack.parent_path(), ec))
-    return SaveIntoLevelPack(editor, editor.levelPack);
+  if (!editor.files.pack.empty() && fs::is_directory(editor.files.pack.parent_path(), ec))
+    return SaveIntoLevelPack(editor, editor.files.pack);
   return SaveToLevelPack(editor);
 }
 
-void LearnLevelPack(Editor& editor, const fs::path& levelFile) { editor.levelPack = FindPackListing(levelFile); }
+void LearnLevelPack(LevelFiles& files, const fs::path& levelFile) { files.pack = FindPackListing(levelFile); }
 
 }  // namespace quarrion

@@ -11,10 +11,13 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
+struct LevelFiles;
+struct Modes;
 
 // The window's caption ("Quarrion 1.0", or its expert form), then " - " and the
 // level file's name when there is one, then " *" while the level is modified.
-std::string WindowCaption(const Editor& editor);
+std::string WindowCaption(const Modes& modes, const LevelFiles& files, const LevelDocument& level);
 
 // Before Exit, closing the window, Reset Map, Open LUA file and New from
 // Template: with changes not saved, asks "The level has changes that are not
@@ -29,6 +32,6 @@ bool ConfirmLosingWork(Editor& editor);
 bool SaveLevel(Editor& editor);
 // After a level file was read: the pack it belongs to, when exactly one pack
 // index in its directory lists it (FindPackListing, levelfile/level_pack.h).
-void LearnLevelPack(Editor& editor, const std::filesystem::path& levelFile);
+void LearnLevelPack(LevelFiles& files, const std::filesystem::path& levelFile);
 
 }  // namespace quarrion

@@ -8,8 +8,8 @@ namespace quarrion {
 
 void SetMapSize(Editor& editor, int width, int height) {
   editor.document.SetSize(width, height);
-  editor.viewX = 0;
-  editor.viewY = 0;
+  editor.view.x = 0;
+  editor.view.y = 0;
   editor.desktop.InvalidateMiniMap();
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
@@ -17,29 +17,29 @@ void SetMapSize(Editor& editor, int width, int height) {
 
 void MapSizeCommand(Editor& editor, int sizeIndex) {
   if (sizeIndex < 0 || sizeIndex > 8) return;
-  editor.mapSizeButton = kFirstMapSizeButton + sizeIndex;
+  editor.view.mapSizeButton = kFirstMapSizeButton + sizeIndex;
   const LevelDocument::Step step(editor.document, "Map Size");
   SetMapSize(editor, MapSizeWidth(sizeIndex), MapSizeHeight(sizeIndex));
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
 }
 
-int HorizontalLimit(const Editor& editor) { return std::max(0, editor.document.levelw() - kViewColumns); }
-int VerticalLimit(const Editor& editor) { return std::max(0, editor.document.levelh() - kViewRows); }
+int HorizontalLimit(const LevelDocument& level) { return std::max(0, level.levelw() - kViewColumns); }
+int VerticalLimit(const LevelDocument& level) { return std::max(0, level.levelh() - kViewRows); }
 
 void SetViewOffsets(Editor& editor, int x, int y) {
-  x = std::clamp(x, 0, HorizontalLimit(editor));
-  y = std::clamp(y, 0, VerticalLimit(editor));
-  if (x == editor.viewX && y == editor.viewY) return;
-  editor.viewX = x;
-  editor.viewY = y;
+  x = std::clamp(x, 0, HorizontalLimit(editor.document));
+  y = std::clamp(y, 0, VerticalLimit(editor.document));
+  if (x == editor.view.x && y == editor.view.y) return;
+  editor.view.x = x;
+  editor.view.y = y;
   editor.desktop.InvalidateMapView();
   editor.desktop.InvalidateMiniMap();
   editor.desktop.RefreshControls();
 }
 
 void ScrollByKey(Editor& editor, ViewKey key) {
-  int x = editor.viewX;
-  int y = editor.viewY;
+  int x = editor.view.x;
+  int y = editor.view.y;
   switch (key) {
     case ViewKey::Left: --x; break;
     case ViewKey::Right: ++x; break;
@@ -48,7 +48,7 @@ void ScrollByKey(Editor& editor, ViewKey key) {
     case ViewKey::PageUp: y -= kViewRows; break;
     case ViewKey::PageDown: y += kViewRows; break;
     case ViewKey::Home: y = 0; break;
-    case ViewKey::End: y = VerticalLimit(editor); break;
+    case ViewKey::End: y = VerticalLimit(editor.document); break;
   }
   SetViewOffsets(editor, x, y);
 }
@@ -69,9 +69,9 @@ long Step(int p, long step) { return static_cast<long>(p) + step; }
 void Scroll(Editor& editor, int scrollBar, ScrollRequest request, int thumbPosition) {
   const bool horizontal = scrollBar == kHorizontalScrollBar;
   if (!horizontal && scrollBar != kVerticalScrollBar) return;
-  int& offset = horizontal ? editor.viewX : editor.viewY;
+  int& offset = horizontal ? editor.view.x : editor.view.y;
   const int page = horizontal ? kViewColumns : kViewRows;
-  const int limit = horizontal ? HorizontalLimit(editor) : VerticalLimit(editor);
+  const int limit = horizontal ? HorizontalLimit(editor.document) : VerticalLimit(editor.document);
 
   long next = offset;
   switch (request) {
@@ -92,8 +92,8 @@ void Scroll(Editor& editor, int scrollBar, ScrollRequest request, int thumbPosit
 void Wheel(Editor& editor, int delta, bool ctrl) {
   if (delta == 0) return;
   const int step = delta > 0 ? -1 : 1;
-  int x = editor.viewX;
-  int y = editor.viewY;
+  int x = editor.view.x;
+  int y = editor.view.y;
   if (ctrl)
     x += step;
   else
@@ -101,12 +101,12 @@ void Wheel(Editor& editor, int delta, bool ctrl) {
   SetViewOffsets(editor, x, y);
 }
 
-ScrollBarState HorizontalScrollBarState(const Editor& editor) {
-  return {0, std::max(0, editor.document.levelw() - 1), kViewColumns, editor.viewX};
+ScrollBarState HorizontalScrollBarState(const LevelDocument& level, const ViewState& view) {
+  return {0, std::max(0, level.levelw() - 1), kViewColumns, view.x};
 }
 
-ScrollBarState VerticalScrollBarState(const Editor& editor) {
-  return {0, std::max(0, editor.document.levelh() - 1), kViewRows, editor.viewY};
+ScrollBarState VerticalScrollBarState(const LevelDocument& level, const ViewState& view) {
+  return {0, std::max(0, level.levelh() - 1), kViewRows, view.y};
 }
 
 }  // namespace quarrion

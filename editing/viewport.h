@@ -12,6 +12,8 @@
 namespace quarrion {
 
 struct Editor;
+class LevelDocument;
+struct ViewState;
 
 constexpr int kViewColumns = 20;
 constexpr int kViewRows = 13;
@@ -36,8 +38,8 @@ enum class ViewKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 void ScrollByKey(Editor& editor, ViewKey key);
 
 // The largest offsets that keep the view inside the level (never below 0).
-int HorizontalLimit(const Editor& editor);
-int VerticalLimit(const Editor& editor);
+int HorizontalLimit(const LevelDocument& level);
+int VerticalLimit(const LevelDocument& level);
 // Moves the view, clamped into the level.
 void SetViewOffsets(Editor& editor, int x, int y);
 
@@ -78,7 +80,7 @@ struct ScrollBarState {
   int page = 0;
   int position = 0;
 };
-ScrollBarState HorizontalScrollBarState(const Editor& editor);
-ScrollBarState VerticalScrollBarState(const Editor& editor);
+ScrollBarState HorizontalScrollBarState(const LevelDocument& level, const ViewState& view);
+ScrollBarState VerticalScrollBarState(const LevelDocument& level, const ViewState& view);
 
 }  // namespace quarrion

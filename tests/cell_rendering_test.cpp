@@ -51,7 +51,7 @@ struct RenderFixture : EditorFixture {
   }
   Picture Draw(int x, int y) {
     Picture target(64, 64, Rgb(7, 7, 7));
-    DrawCell(editor, target, 16, 16, CellIndex(x, y));
+    DrawCell(editor.document, editor.images, editor.view, target, 16, 16, CellIndex(x, y));
     return target;
   }
 };
@@ -70,10 +70,10 @@ TEST(CellRendering, ActorOnFloorShowsTheFloorThroughMagenta) {
 
 TEST(CellRendering, EmptyFloorIsADarkSquareWithADottedOutline) {
   RenderFixture f;
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, CellIndex(2, 2));
+    EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(2, 2));
   }
   f.Place("it-key", 2, 2);
   const Picture p = f.Draw(2, 2);
@@ -120,7 +120,7 @@ TEST(CellRendering, NoOverlaysLoadedDrawsThePlainStone) {
   EditorFixture f({"fl-normal", "st-oxyd"});
   f.Place("st-oxyd", 1, 1);
   Picture target(32, 32);
-  EXPECT_TRUE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 1)));
+  EXPECT_TRUE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 1)));
   EXPECT_EQ(target.at(16, 16), f.editor.images.pictureOfImage(f.Image("st-oxyd"))->at(16, 16));
 }
 
@@ -129,7 +129,7 @@ TEST(CellRendering, GridOnlyWhenSwitchedOn) {
   Picture p = f.Draw(0, 0);
   EXPECT_EQ(p.at(16, 16), kFloor);
   EXPECT_EQ(p.at(47, 47), kFloor);
-  f.editor.gridShown = true;
+  f.editor.view.gridShown = true;
   f.Place("st-oxyd", 0, 0);
   p = f.Draw(0, 0);
   EXPECT_EQ(p.at(16, 16), kBlack);  // over everything
@@ -142,17 +142,17 @@ TEST(CellRendering, GridOnlyWhenSwitchedOn) {
 TEST(CellRendering, ReturnsWhetherALayerWasDrawn) {
   RenderFixture f;
   Picture target(32, 32);
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, CellIndex(1, 1));
+    EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(1, 1));
   }
-  EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 1)));
-  EXPECT_TRUE(DrawCell(f.editor, target, 0, 0, CellIndex(1, 2)));
-  EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, -1));
-  EXPECT_FALSE(DrawCell(f.editor, target, 0, 0, kCellCount));
+  EXPECT_FALSE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 1)));
+  EXPECT_TRUE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, CellIndex(1, 2)));
+  EXPECT_FALSE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, -1));
+  EXPECT_FALSE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, 0, 0, kCellCount));
   // Far outside the target: clipped, not written.
-  EXPECT_TRUE(DrawCell(f.editor, target, -1000000, 1 << 30, CellIndex(1, 2)));
+  EXPECT_TRUE(DrawCell(f.editor.document, f.editor.images, f.editor.view, target, -1000000, 1 << 30, CellIndex(1, 2)));
 }
 
 TEST(CellRendering, PictureByNameNormalisesAndClips) {
@@ -183,8 +183,8 @@ TEST(CellRendering, PictureByNameNormalisesAndClips) {
 TEST(CellRendering, ViewShowsTheGridFromTheOffsets) {
   RenderFixture f;
   f.SetSize(58, 37);
-  f.editor.viewX = 38;
-  f.editor.viewY = 24;
+  f.editor.view.x = 38;
+  f.editor.view.y = 24;
   f.Place("ac-blackball", 38, 24);  // view cell (0, 0)
   f.Place("it-key", 57, 36);        // view cell (19, 12)
   Picture view;
@@ -241,10 +241,11 @@ TEST(CellRendering, TilesDrawAsAPixelByPixelKeyedCopyWould) {
   for (int round = 0; round < 200; ++round) {
     const int cell = CellIndex(round % 10, round / 10);
     const Picture* layers[kKindCount] = {};
+    const LevelDocument::Unrecorded building(f.editor.document);
     for (int k = 0; k < kKindCount; ++k) {
-      f.editor.current.kind = static_cast<ObjectKind>(k);
+      f.editor.catalogue.current.kind = static_cast<ObjectKind>(k);
       if (random() % 4 == 0) {
-        EraseObject(f.editor, cell);
+        EraseObject(f.editor.document, f.editor.catalogue.current, cell);
         continue;
       }
       const int image = images[k][random() % images[k].size()];
@@ -255,7 +256,7 @@ TEST(CellRendering, TilesDrawAsAPixelByPixelKeyedCopyWould) {
     // Wholly inside the target, and clipped by its edge.
     for (const int at : {5, 20}) {
       Picture drawn(50, 45, paper);
-      DrawCell(f.editor, drawn, at, at, cell);
+      DrawCell(f.editor.document, f.editor.images, f.editor.view, drawn, at, at, cell);
       Picture expected(50, 45, paper);
       if (!layers[0]) {
         FillRect(expected, at, at, 32, 32, kEmptyFloorColour);
@@ -273,15 +274,15 @@ TEST(CellRendering, PreviewShowsTheCurrentImageOrTheBackground) {
   const Pixel background = Rgb(240, 240, 240);
   Picture preview;
   SetCurrentItem(f.editor, "st-mirror-p_04");
-  PaintPreview(f.editor, preview, background);
+  PaintPreview(f.editor.images, f.editor.catalogue.current, preview, background);
   ASSERT_EQ(preview.width, 32);
   EXPECT_EQ(preview.at(0, 0), Rgb(1, 2, 3));
   SetCurrentItem(f.editor, "ac-blackball");
-  PaintPreview(f.editor, preview, background);
+  PaintPreview(f.editor.images, f.editor.catalogue.current, preview, background);
   EXPECT_EQ(preview.at(0, 0), background);  // magenta shows the window behind
   EXPECT_EQ(preview.at(31, 0), kActor);
   SetCurrentItem(f.editor, "no item");
-  PaintPreview(f.editor, preview, background);
+  PaintPreview(f.editor.images, f.editor.catalogue.current, preview, background);
   EXPECT_EQ(preview, Picture(32, 32, background));
 }
 

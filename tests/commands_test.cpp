@@ -38,67 +38,67 @@ TEST(Commands, LayerFiltersLeaveExactlyOneMenuItemChecked) {
   EditorFixture f;
   for (const Case& c : cases) {
     EXPECT_TRUE(DispatchCommand(f.editor, c.number));
-    EXPECT_EQ(f.editor.checkedLayerMenu, c.checked) << c.number;
-    EXPECT_EQ(f.editor.current.kind, c.kind) << c.number;
-    EXPECT_EQ(f.editor.current.text, c.first) << c.number;
-    EXPECT_EQ(f.editor.palette.entries.count(), c.count) << c.number;
+    EXPECT_EQ(f.editor.modes.checkedLayerMenu, c.checked) << c.number;
+    EXPECT_EQ(f.editor.catalogue.current.kind, c.kind) << c.number;
+    EXPECT_EQ(f.editor.catalogue.current.text, c.first) << c.number;
+    EXPECT_EQ(f.editor.catalogue.palette.entries.count(), c.count) << c.number;
   }
 }
 
 TEST(Commands, LayerWithoutImagesStillSetsTheKind) {
   EditorFixture f({"fl-normal"});
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   DispatchCommand(f.editor, command::kItemsButton);
-  EXPECT_EQ(f.editor.palette.entries.count(), 0);
-  EXPECT_EQ(f.editor.current.text, "");
-  EXPECT_EQ(f.editor.current.imageIndex, -1);
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Items);
+  EXPECT_EQ(f.editor.catalogue.palette.entries.count(), 0);
+  EXPECT_EQ(f.editor.catalogue.current.text, "");
+  EXPECT_EQ(f.editor.catalogue.current.imageIndex, -1);
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Items);
 }
 
 TEST(Commands, GridAndExpertToggleBackAndForth) {
   EditorFixture f;
   DispatchCommand(f.editor, command::kShowGrid);
-  EXPECT_TRUE(f.editor.gridShown);
+  EXPECT_TRUE(f.editor.view.gridShown);
   EXPECT_TRUE(f.desktop.Called("view"));
   DispatchCommand(f.editor, command::kShowGrid);
-  EXPECT_FALSE(f.editor.gridShown);
+  EXPECT_FALSE(f.editor.view.gridShown);
 
-  EXPECT_EQ(f.editor.caption, "Quarrion 1.0");
+  EXPECT_EQ(f.editor.modes.caption, "Quarrion 1.0");
   DispatchCommand(f.editor, command::kExpertButton);
-  EXPECT_TRUE(f.editor.expertMode);
-  EXPECT_EQ(f.editor.caption, "Quarrion 1.0 EXPERT");
+  EXPECT_TRUE(f.editor.modes.expertMode);
+  EXPECT_EQ(f.editor.modes.caption, "Quarrion 1.0 EXPERT");
   DispatchCommand(f.editor, command::kExpertButton);
-  EXPECT_FALSE(f.editor.expertMode);
-  EXPECT_EQ(f.editor.caption, "Quarrion 1.0");
+  EXPECT_FALSE(f.editor.modes.expertMode);
+  EXPECT_EQ(f.editor.modes.caption, "Quarrion 1.0");
 }
 
 TEST(Commands, RubberBandModeSwapsPaletteAndBandWindow) {
   for (int number : {command::kRubberband, command::kRubberbandButton}) {
     EditorFixture f;
-    f.editor.bandClickState = 1;
+    f.editor.modes.bandClickState = 1;
     DispatchCommand(f.editor, number);
-    EXPECT_TRUE(f.editor.rubberBandMode);
+    EXPECT_TRUE(f.editor.modes.rubberBandMode);
     EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"hide palette", "show rubberband", "view"}));
     f.desktop.ClearCalls();
     DispatchCommand(f.editor, number);
-    EXPECT_FALSE(f.editor.rubberBandMode);
+    EXPECT_FALSE(f.editor.modes.rubberBandMode);
     EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"hide rubberband", "show palette", "view"}));
-    EXPECT_EQ(f.editor.bandClickState, 1);  // the band click state is not touched
+    EXPECT_EQ(f.editor.modes.bandClickState, 1);  // the band click state is not touched
   }
 }
 
 TEST(Commands, LogMenuAndHideButtonAgree) {
   EditorFixture f;
   DispatchCommand(f.editor, command::kLogWindow);
-  EXPECT_TRUE(f.editor.logShown);
+  EXPECT_TRUE(f.editor.modes.logShown);
   EXPECT_TRUE(f.desktop.Called("show log"));
   f.desktop.ClearCalls();
   EXPECT_TRUE(LogWindowCommand(f.editor, command::kLogHideButton));
-  EXPECT_FALSE(f.editor.logShown);  // the menu check follows the flag
+  EXPECT_FALSE(f.editor.modes.logShown);  // the menu check follows the flag
   EXPECT_TRUE(f.desktop.Called("hide log"));
   f.desktop.ClearCalls();
   DispatchCommand(f.editor, command::kLogWindowTwin);  // the next "Log Window" shows it again
-  EXPECT_TRUE(f.editor.logShown);
+  EXPECT_TRUE(f.editor.modes.logShown);
   EXPECT_TRUE(f.desktop.Called("show log"));
 }
 
@@ -116,9 +116,9 @@ TEST(Commands, LogClearStartsTheListAgain) {
 TEST(Commands, ExitOnlyAsksTheShellToClose) {
   for (int number : {command::kExit, command::kExitButton}) {
     EditorFixture f;
-    EXPECT_FALSE(f.editor.quitRequested);
+    EXPECT_FALSE(f.editor.modes.quitRequested);
     DispatchCommand(f.editor, number);
-    EXPECT_TRUE(f.editor.quitRequested);
+    EXPECT_TRUE(f.editor.modes.quitRequested);
   }
 }
 
@@ -156,29 +156,29 @@ TEST(Commands, AreaToolsUseTheCurrentItemAndThePaletteSelection) {
 TEST(Commands, ListNotifications) {
   EditorFixture f;
   DispatchCommand(f.editor, command::kAllStones);
-  f.editor.palette.Select(2, true);  // st-door-h
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.palette.Select(2, true);  // st-door-h
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   DispatchCommand(f.editor, command::kPaletteList);
-  EXPECT_EQ(f.editor.current.text, "st-door-h");
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
+  EXPECT_EQ(f.editor.catalogue.current.text, "st-door-h");
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Stones);
 
   // The variant-name list is hidden and so never has a selection: its
   // notification is accepted and changes nothing.
   f.editor.images.AddVariant("it-key#2", testing::SolidPicture(Rgb(1, 1, 1)));
   EXPECT_TRUE(DispatchCommand(f.editor, command::kVariantList));
-  EXPECT_EQ(f.editor.current.text, "st-door-h");
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
+  EXPECT_EQ(f.editor.catalogue.current.text, "st-door-h");
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Stones);
 }
 
 TEST(Commands, DoubleClickOnlyInTheGroupList) {
   EditorFixture f;
   FillGroupList(f.editor);
-  f.editor.groupSelection = 0;  // "Players"
+  f.editor.catalogue.groupSelection = 0;  // "Players"
   ListDoubleClick(f.editor, command::kPaletteList);
-  EXPECT_EQ(f.editor.palette.entries.count(), 0);
+  EXPECT_EQ(f.editor.catalogue.palette.entries.count(), 0);
   ListDoubleClick(f.editor, command::kGroupList);
-  EXPECT_EQ(f.editor.palette.entries.count(), 5);
-  EXPECT_EQ(f.editor.current.text, "ac-blackball");
+  EXPECT_EQ(f.editor.catalogue.palette.entries.count(), 5);
+  EXPECT_EQ(f.editor.catalogue.current.text, "ac-blackball");
 }
 
 TEST(Commands, OpenAndSaveAskForTheirFiles) {
@@ -328,7 +328,7 @@ TEST(CommandTable, ChecksFollowTheState) {
   EXPECT_TRUE(IsChecked(floors, f.editor));
   EXPECT_FALSE(IsChecked(*FindCommand("all-actors"), f.editor));
   RunCommand(f.editor, grid);
-  EXPECT_TRUE(f.editor.gridShown);
+  EXPECT_TRUE(f.editor.view.gridShown);
   EXPECT_FALSE(IsChecked(grid, f.editor));  // "Show Grid" never carries a check mark
   EXPECT_FALSE(IsChecked(*FindCommand("rubber-band-mode"), f.editor));
   RunCommand(f.editor, *FindCommand("rubber-band-mode"));

@@ -31,13 +31,13 @@ TEST(DeferredPicture, BringsBackTheToolWindowsOnce) {
   for (const auto& c : cases) {
     testing::RecordingDesktop desktop;
     Editor editor(desktop);
-    editor.rubberBandMode = c.rubberBandMode;
-    editor.logShown = c.logShown;
+    editor.modes.rubberBandMode = c.rubberBandMode;
+    editor.modes.logShown = c.logShown;
     EXPECT_FALSE(ServeDeferredPicture(editor));
     EXPECT_TRUE(desktop.calls.empty());
-    editor.deferredPicture = true;
+    editor.modes.deferredPicture = true;
     EXPECT_TRUE(ServeDeferredPicture(editor));
-    EXPECT_FALSE(editor.deferredPicture);
+    EXPECT_FALSE(editor.modes.deferredPicture);
     EXPECT_EQ(desktop.calls, c.calls);
     const auto& settings = editor.document.settings();
     EXPECT_TRUE(std::filesystem::exists(dir / MapPictureFileName(settings.author, settings.mapName)));

@@ -51,8 +51,8 @@ struct LevelFixtureEditor : EditorFixture {
   }
   void EraseFloors() {
     const LevelDocument::Unrecorded building(editor.document);
-    editor.current.kind = ObjectKind::Floors;
-    for (int i = 0; i < kCellCount; ++i) EraseObject(editor, i);
+    editor.catalogue.current.kind = ObjectKind::Floors;
+    for (int i = 0; i < kCellCount; ++i) EraseObject(editor.document, editor.catalogue.current, i);
   }
   // A new function; its position in the list.
   int AddFunction(std::string_view name) {
@@ -120,7 +120,7 @@ inline std::string DumpLevel(const Editor& e) {
   std::ostringstream out;
   const LevelDocument& m = e.document;
   const LevelSettings& s = m.settings();
-  out << "size " << m.levelw() << " " << m.levelh() << " button " << e.mapSizeButton << "\n";
+  out << "size " << m.levelw() << " " << m.levelh() << " button " << e.view.mapSizeButton << "\n";
   out << "name " << LuaString(s.mapName) << " author " << LuaString(s.author) << "\n";
   out << "reset-after-death " << s.resetAfterDeath << " shuffle " << s.shuffleOxyds << " force "
       << LuaString(s.forceX) << " " << LuaString(s.forceY) << "\n";

@@ -220,9 +220,9 @@ TEST_F(PackSave, NewPackIsCreatedRegisteredAndGetsTheLevel) {
             "\r\nvexlor.AddLevelPack( \"levels/index_mypack.txt\", \"mypack\")\r\n");
   EXPECT_TRUE(fs::exists(dir / "Ann_Demo.lua"));
   // The pack's directory is the one chosen last; the process's working directory stays.
-  EXPECT_EQ(f.editor.directories.chosen, dir.path());
+  EXPECT_EQ(f.editor.files.directories.chosen, dir.path());
   EXPECT_EQ(fs::current_path(), saved);
-  EXPECT_TRUE(f.editor.deferredPicture);
+  EXPECT_TRUE(f.editor.modes.deferredPicture);
   EXPECT_TRUE(f.desktop.messages.empty());
   // Nothing but what the game reads, the map picture once it is drawn: no
   // lock file or scratch file is left behind.
@@ -246,7 +246,7 @@ TEST_F(PackSave, APipeOrALinkToOneInTheLevelsOrThePicturesPlaceIsNotReplaced) {
     EXPECT_EQ(Log().back(), "could not write Ann_Demo.lua: not a regular file") << how;
     EXPECT_FALSE(fs::exists(dir / "index_cave.txt")) << how;
     EXPECT_FALSE(fs::exists(dir / "index.lua")) << how;
-    EXPECT_FALSE(f.editor.deferredPicture) << how;
+    EXPECT_FALSE(f.editor.modes.deferredPicture) << how;
     EXPECT_EQ(fs::symlink_status(dir / "Ann_Demo.lua").type(),
               std::string(how) == "pipe" ? fs::file_type::fifo : fs::file_type::symlink);
     fs::remove(dir / "Ann_Demo.lua");
@@ -294,8 +294,8 @@ TEST_F(PackSave, AnotherLevelsFileIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_TRUE(f.desktop.questions.empty());
 
   // Reset Map keeps the map name and author, so a new level would take the file.
-  f.editor.levelFile.clear();
-  f.editor.levelPack.clear();
+  f.editor.files.level.clear();
+  f.editor.files.pack.clear();
   const std::string question =
       "The pack already holds a level in Tester_Door Duel.lua (map \"Door Duel\" by Tester). Replace it?";
   for (int answer : {1, -1}) {  // Cancel, and the box escaped
@@ -305,19 +305,19 @@ TEST_F(PackSave, AnotherLevelsFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(f.desktop.questions.back(), question);
     EXPECT_EQ(TempDir::Read(dir / "Tester_Door Duel.lua"), duel);
     EXPECT_EQ(TempDir::Read(dir / "index_duel.txt"), index);
-    EXPECT_TRUE(f.editor.levelFile.empty());
+    EXPECT_TRUE(f.editor.files.level.empty());
   }
   f.ChangeSettings([&](LevelSettings& s) { s.forceX = ""; });
   f.desktop.answers.push_back(0);  // Replace
   Save(dir / "Duel");
   EXPECT_NE(TempDir::Read(dir / "Tester_Door Duel.lua"), duel);
-  EXPECT_FALSE(f.editor.levelFile.empty());
+  EXPECT_FALSE(f.editor.files.level.empty());
 
   // Without an entry, the names come from the level file itself.
   dir.Write("index_duel.txt", "");
-  f.editor.levelFile.clear();
-  EXPECT_EQ(OtherLevelQuestion(f.editor, dir / "Tester_Door Duel.lua", dir / "index_duel.txt"), question);
-  EXPECT_EQ(OtherLevelQuestion(f.editor, dir / "missing.lua", dir / "index_duel.txt"), std::nullopt);
+  f.editor.files.level.clear();
+  EXPECT_EQ(OtherLevelQuestion(f.editor.files, dir / "Tester_Door Duel.lua", dir / "index_duel.txt"), question);
+  EXPECT_EQ(OtherLevelQuestion(f.editor.files, dir / "missing.lua", dir / "index_duel.txt"), std::nullopt);
 }
 
 TEST_F(PackSave, AnExistingPackWithoutItsRegistrationIsRegisteredOnce) {
@@ -346,7 +346,7 @@ TEST_F(PackSave, LevelsDirectoryIsWhereTheDialogStartsAndCancelDoesNothing) {
   EXPECT_EQ(desktop.dialogStarts, std::vector<fs::path>{dir / "levels"});
   EXPECT_TRUE(editor.log.lines().empty());
   EXPECT_TRUE(fs::is_empty(dir / "levels"));
-  EXPECT_FALSE(editor.deferredPicture);
+  EXPECT_FALSE(editor.modes.deferredPicture);
 }
 
 TEST_F(PackSave, HostileNamesWriteOnlyInsideThePackDirectory) {
@@ -389,7 +389,7 @@ TEST_F(PackSave, FailuresKeepTheOldFilesAndSaySo) {
   EXPECT_EQ(Log().back(), "could not read index.lua: is a directory");
   EXPECT_FALSE(fs::exists(dir / "index_fresh.txt"));
   EXPECT_FALSE(fs::exists(dir / "_vyk_0000.lua"));
-  EXPECT_FALSE(f.editor.deferredPicture);
+  EXPECT_FALSE(f.editor.modes.deferredPicture);
   EXPECT_EQ(f.desktop.messages.size(), 2u);
 
   // A pack index its owner made read-only stays as it was, even for root,
@@ -404,7 +404,7 @@ TEST_F(PackSave, FailuresKeepTheOldFilesAndSaySo) {
   EXPECT_EQ(TempDir::Read(dir / "index_ro.txt"), "keep me\r\n");
   EXPECT_FALSE(fs::exists(dir / "_vyk_0000.lua"));
   EXPECT_FALSE(fs::exists(dir / "index.lua"));
-  EXPECT_FALSE(f.editor.deferredPicture);
+  EXPECT_FALSE(f.editor.modes.deferredPicture);
 
   // Names of up to 255 bytes save: the temporary names do not grow with them.
   const std::string longTyped(245, 'p');

@@ -72,13 +72,13 @@ TEST(ReadLevelText, SizeLinesRunTheMapSizeCommandOnlyForTheNineSizes) {
   };
   for (const auto& c : cases) {
     LevelFixtureEditor f;
-    f.editor.viewX = 3;
+    f.editor.view.x = 3;
     ReadLevelText(f.editor, c.lines);
     EXPECT_EQ(f.editor.document.levelw(), c.width) << c.lines;
     EXPECT_EQ(f.editor.document.levelh(), c.height) << c.lines;
-    EXPECT_EQ(f.editor.mapSizeButton, c.button) << c.lines;
+    EXPECT_EQ(f.editor.view.mapSizeButton, c.button) << c.lines;
     EXPECT_EQ(f.desktop.Called("show minimap"), c.button != 0) << c.lines;
-    EXPECT_EQ(f.editor.viewX, c.button != 0 ? 0 : 3) << c.lines;
+    EXPECT_EQ(f.editor.view.x, c.button != 0 ? 0 : 3) << c.lines;
   }
 }
 
@@ -86,13 +86,13 @@ TEST(ReadLevelText, SizeLinesRedrawTheWindowsOnceAFileNotOnceALine) {
   std::string text;
   for (int i = 0; i < 500; ++i) text += "levelw=39\nlevelh=25\n";
   LevelFixtureEditor f;
-  f.editor.viewX = 3;
+  f.editor.view.x = 3;
   f.desktop.refreshes = 0;
   f.desktop.ClearCalls();
   ReadLevelText(f.editor, text);
   EXPECT_EQ(f.editor.document.levelw(), 39);
-  EXPECT_EQ(f.editor.mapSizeButton, 10005);
-  EXPECT_EQ(f.editor.viewX, 0);
+  EXPECT_EQ(f.editor.view.mapSizeButton, 10005);
+  EXPECT_EQ(f.editor.view.x, 0);
   EXPECT_TRUE(f.desktop.Called("show minimap"));
   EXPECT_LE(f.desktop.refreshes, 3);
   EXPECT_LE(f.desktop.calls.size(), 8u);
@@ -461,8 +461,8 @@ TEST(RebuildBandLinks, LinksEndsByName) {
   f.Set(ObjectKind::Actors, 6, 1, kAttrName, "b");
   f.Place("ac-whiteball", 9, 9);  // erased below: its band shows no more
   f.Set(ObjectKind::Actors, 9, 9, kAttrName, "gone");
-  f.editor.current.kind = ObjectKind::Actors;
-  EraseObject(f.editor, CellIndex(9, 9));
+  f.editor.catalogue.current.kind = ObjectKind::Actors;
+  EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(9, 9));
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetNamedObject(\"b\"), 10)", "10");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"b\"), vexlor.GetStone(07,04), 10)", "10");
   f.AddBand("AddRubberBand(vexlor.GetNamedObject(\"gone\"), vexlor.GetStone(01,01), 10)", "10");
@@ -489,8 +489,8 @@ TEST(OpenLevelCommand, ReadsTheChosenFileFromTheLevelsDirectory) {
   f.desktop.fileAnswers.push_back(std::filesystem::path("one.lua"));
   OpenLevelCommand(f.editor);
   EXPECT_EQ(f.desktop.dialogStarts, std::vector<std::filesystem::path>{dir / "levels"});
-  EXPECT_EQ(f.editor.directories.chosen, dir / "levels");
-  EXPECT_EQ(f.editor.levelFile, dir / "levels" / "one.lua");
+  EXPECT_EQ(f.editor.files.directories.chosen, dir / "levels");
+  EXPECT_EQ(f.editor.files.level, dir / "levels" / "one.lua");
   EXPECT_EQ(f.editor.document.settings().mapName, "One");
   ASSERT_EQ(f.desktop.dialogs.size(), 1u);
   EXPECT_EQ(f.desktop.dialogs[0], "open Vexlor Maps *.lua");

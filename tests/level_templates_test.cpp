@@ -32,13 +32,13 @@ TEST(Templates, ListsTheLuaFilesSortedIgnoringCase) {
   for (const char* name : {"b.lua", "A.lua", "c.LUA", "d.lua.bak", "e.txt", "a2.lua", "Zed.lua"})
     f.dir.Write(std::string("templates/") + name, "-- NAME=x\r\n");
   fs::create_directory(f.dir / "templates" / "folder.lua");
-  EXPECT_EQ(ListTemplates(f.editor), (std::vector<std::string>{"A.lua", "a2.lua", "b.lua", "Zed.lua"}));
-  EXPECT_EQ(f.editor.directories.chosen, fs::path(f.editor.settings.templatesDirectory));
+  EXPECT_EQ(ListTemplates(f.editor.settings, f.editor.files.directories), (std::vector<std::string>{"A.lua", "a2.lua", "b.lua", "Zed.lua"}));
+  EXPECT_EQ(f.editor.files.directories.chosen, fs::path(f.editor.settings.templatesDirectory));
 
   // A missing directory leaves the directory chosen last as it was.
   f.editor.settings.templatesDirectory = (f.dir / "gone").string();
-  ListTemplates(f.editor);
-  EXPECT_EQ(f.editor.directories.chosen, f.dir / "templates");
+  ListTemplates(f.editor.settings, f.editor.files.directories);
+  EXPECT_EQ(f.editor.files.directories.chosen, f.dir / "templates");
   EXPECT_EQ(fs::current_path(), f.before);
 }
 
@@ -70,7 +70,7 @@ TEST(Templates, SaveLoadAndDelete) {
   EXPECT_EQ(f.editor.document.settings().mapName, "Demo");
   EXPECT_EQ(f.At(ObjectKind::Actors, 2, 3).attribute(kAttrName), "ball");
   EXPECT_EQ(f.editor.document.functions().count(), 1);
-  EXPECT_EQ(UndoText(f.editor), "Undo New from Template");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo New from Template");
   UndoStep(f.editor);
   EXPECT_EQ(FormatLevel(f.editor), empty);
 
@@ -79,7 +79,7 @@ TEST(Templates, SaveLoadAndDelete) {
   EXPECT_FALSE(LoadTemplate(f.editor, "missing.lua"));
   EXPECT_EQ(FormatLevel(f.editor), empty);
   EXPECT_EQ(f.desktop.messages.back(), "could not read missing.lua: No such file or directory");
-  EXPECT_EQ(UndoText(f.editor), "Undo Reset Map");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Reset Map");
 
   EXPECT_TRUE(DeleteTemplate(f.editor, "demo"));
   EXPECT_FALSE(fs::exists(file));
@@ -96,7 +96,7 @@ TEST(Templates, ListedNamesAreTheFilesAndOddNamesStayOneListedFile) {
   f.BuildDemo();
   f.dir.Write("templates/.hid.lua", "-- NAME=hidden\r\n");
   f.dir.Write("templates/_.hid.lua", "-- NAME=other\r\n");
-  const auto listed = ListTemplates(f.editor);
+  const auto listed = ListTemplates(f.editor.settings, f.editor.files.directories);
   ASSERT_NE(std::find(listed.begin(), listed.end(), ".hid.lua"), listed.end());
 
   // Deleting a listed template removes exactly that file.
@@ -109,7 +109,7 @@ TEST(Templates, ListedNamesAreTheFilesAndOddNamesStayOneListedFile) {
   // A name that would climb out stays one name, and the list shows it.
   ASSERT_TRUE(SaveTemplate(f.editor, "x.lua/../../y"));
   EXPECT_FALSE(fs::exists(f.dir / "y.lua"));
-  const auto after = ListTemplates(f.editor);
+  const auto after = ListTemplates(f.editor.settings, f.editor.files.directories);
   EXPECT_NE(std::find(after.begin(), after.end(), "x.lua_.._.._y.lua"), after.end());
 
   // A name is never cut at a NUL or bent by another control character.

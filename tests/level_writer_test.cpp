@@ -267,7 +267,7 @@ TEST(WriteLevelFile, WritesAndAsksForThePictureLeavingTheToolWindows) {
   EXPECT_EQ(testing::TempDir::Read(path), FormatLevel(f.editor));
   const std::vector<std::string> calls = {"view"};
   EXPECT_EQ(f.desktop.calls, calls);
-  EXPECT_TRUE(f.editor.deferredPicture);
+  EXPECT_TRUE(f.editor.modes.deferredPicture);
   EXPECT_TRUE(f.desktop.messages.empty());
 }
 
@@ -301,7 +301,7 @@ TEST(WriteLevelFile, FailureKeepsTheOldFileSaysWhyAndAsksForNoPicture) {
     EXPECT_GT(message.size(), ("could not write " + path.string() + ": ").size());
     EXPECT_EQ(f.editor.log.lines().at(f.editor.log.lines().count() - 1), message);
     EXPECT_TRUE(f.desktop.calls.empty());
-    EXPECT_FALSE(f.editor.deferredPicture);
+    EXPECT_FALSE(f.editor.modes.deferredPicture);
   }
   EXPECT_EQ(testing::TempDir::Read(inside), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);  // no temporary file left

@@ -320,7 +320,7 @@ TEST(LuaLevel, AnActorNameNeverBecomesCodeInItsBandLine) {
   actor->texts[property::kReferrer] = name;
   PropertiesOk(e, *actor);
   ASSERT_EQ(e.document.cell(ObjectKind::Actors, CellIndex(1, 1)).attribute(kAttrName), name);
-  e.rubberBandMode = true;
+  e.modes.rubberBandMode = true;
   BandClick(e, CellIndex(1, 1));
   BandClick(e, CellIndex(4, 1));
   ASSERT_EQ(e.document.bands().count(), 1);
@@ -369,13 +369,13 @@ TEST(LuaLevel, BandsMadeByClicksAreAddedWithTheirForces) {
   f.Place("ac-blackball", 1, 1);
   f.Place("ac-whiteball", 4, 1);
   f.Place("st-brick", 5, 3);
-  e.rubberBandMode = true;
+  e.modes.rubberBandMode = true;
   BandClick(e, CellIndex(1, 1));
   BandClick(e, CellIndex(4, 1));
   BandClick(e, CellIndex(4, 1));
   BandClick(e, CellIndex(5, 3));
   SelectBand(e, 1);
-  e.rubber.forceText = "25";
+  e.modes.rubber.forceText = "25";
   SetBandForce(e);
 
   testing::LuaLevelRun lua;

@@ -91,9 +91,9 @@ TEST(MapPicture, IsTheViewAtItsOffsetsReducedByAveraging) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.viewX) + "," + std::to_string(c.viewY) + (c.grid ? " grid" : ""));
     PictureFixture f;
-    f.editor.viewX = c.viewX;
-    f.editor.viewY = c.viewY;
-    f.editor.gridShown = c.grid;
+    f.editor.view.x = c.viewX;
+    f.editor.view.y = c.viewY;
+    f.editor.view.gridShown = c.grid;
     // Known cells at known view places: plain stone at view (3, 2), the
     // patterned stone at (19, 12), water at (0, 12).
     f.Place("st-plain", c.viewX + 3, c.viewY + 2);
@@ -102,7 +102,7 @@ TEST(MapPicture, IsTheViewAtItsOffsetsReducedByAveraging) {
     // A stone just outside the view stays out of the picture.
     f.Place("st-plain", c.viewX + 20, c.viewY + 5);
 
-    const Picture picture = RenderMapPicture(f.editor);
+    const Picture picture = RenderMapPicture(f.editor.document, f.editor.images, f.editor.view);
     ASSERT_EQ(picture.width, kMapPictureWidth);
     ASSERT_EQ(picture.height, kMapPictureHeight);
     Picture view;
@@ -127,18 +127,18 @@ TEST(MapPicture, HoldsTheCellsButNotTheBands) {
   f.editor.images.AddImage("st-band", testing::SolidPicture(kFloor));
   f.Place("ac-blackball", 2, 2);
   f.Place("st-band", 12, 9);
-  const Picture without = RenderMapPicture(f.editor);
-  f.editor.rubberBandMode = true;
+  const Picture without = RenderMapPicture(f.editor.document, f.editor.images, f.editor.view);
+  f.editor.modes.rubberBandMode = true;
   BandClick(f.editor, CellIndex(2, 2));
   BandClick(f.editor, CellIndex(12, 9));
   ASSERT_EQ(f.editor.document.bands().count(), 1);
   // The view draws the band; the picture is taken before it is drawn.
   Picture view;
-  PaintViewCells(f.editor, view);
+  PaintViewCells(f.editor.document, f.editor.images, f.editor.view, view);
   Picture banded;
   PaintView(f.editor, banded);
   EXPECT_NE(view.pixels, banded.pixels);
-  EXPECT_EQ(RenderMapPicture(f.editor).pixels, without.pixels);
+  EXPECT_EQ(RenderMapPicture(f.editor.document, f.editor.images, f.editor.view).pixels, without.pixels);
 }
 
 TEST(MapPicture, APngIsWrittenBesideEachSavedLevel) {
@@ -155,7 +155,7 @@ TEST(MapPicture, APngIsWrittenBesideEachSavedLevel) {
   EXPECT_EQ(file->height, 78);
   EXPECT_EQ(file->bitDepth, 8);
   EXPECT_EQ(file->colourType, 2);  // RGB
-  EXPECT_EQ(file->picture, RenderMapPicture(f.editor));
+  EXPECT_EQ(file->picture, RenderMapPicture(f.editor.document, f.editor.images, f.editor.view));
   ExpectBlock(file->picture, 3, 2, kStone);  // the top of the view at the top of the picture
   EXPECT_EQ(f.Log(), (std::vector<std::string>{"screenshot saved as Ann_Cave.png.", "all done.", ""}));
   EXPECT_TRUE(f.desktop.messages.empty());

@@ -59,9 +59,9 @@ struct PaletteFixture : EditorFixture {
     // Give the members pictures: 8 gradients around "no item".
     for (int i = 1; i <= 8; ++i)
       editor.images.AddImage("fl-gradient" + std::to_string(i), testing::SolidPicture(Rgb(10 * i, 0, 0)));
-    editor.current.text = "---";  // no current item among the entries: every frame is the plain one
+    editor.catalogue.current.text = "---";  // no current item among the entries: every frame is the plain one
     Picture out;
-    PaintPalette(editor, out, kBackground);
+    PaintPalette(editor.catalogue, editor.images, out, kBackground);
     painted = out;
   }
   static constexpr Pixel kBackground = Rgb(240, 240, 240);
@@ -71,7 +71,7 @@ struct PaletteFixture : EditorFixture {
 TEST(PalettePaint, FramesPicturesAndTheEmptyPlaceholder) {
   PaletteFixture f;
   const Picture& p = f.painted;
-  ASSERT_EQ(f.editor.paletteGrid, (PaletteGrid{9, 3, 3}));
+  ASSERT_EQ(f.editor.catalogue.paletteGrid, (PaletteGrid{9, 3, 3}));
   ASSERT_EQ(p.width, 3 * 32 + 24);
   ASSERT_EQ(p.height, 3 * 32 + 24);
   const Pixel black = Rgb(0, 0, 0);
@@ -93,11 +93,11 @@ TEST(PalettePaint, FramesPicturesAndTheEmptyPlaceholder) {
 
 TEST(PalettePaint, TheCurrentItemAndTheCheckerPicksAreFramed) {
   PaletteFixture f;
-  f.editor.current.text = f.editor.palette.entries.at(4);  // "no item", in the middle
-  f.editor.palette.Select(0, true);
-  f.editor.palette.Select(8, true);
+  f.editor.catalogue.current.text = f.editor.catalogue.palette.entries.at(4);  // "no item", in the middle
+  f.editor.catalogue.palette.Select(0, true);
+  f.editor.catalogue.palette.Select(8, true);
   Picture p;
-  PaintPalette(f.editor, p, PaletteFixture::kBackground);
+  PaintPalette(f.editor.catalogue, f.editor.images, p, PaletteFixture::kBackground);
   // Two pixels wide, over the black frame and the picture's edge.
   for (const auto& [x, y] : {std::pair{40, 40}, {41, 41}, {71, 55}, {70, 55}})
     EXPECT_EQ(p.at(x, y), kPaletteCurrentColour) << x << "," << y;
@@ -112,8 +112,8 @@ TEST(PalettePaint, PositionsPastTheLastEntryStayBlank) {
   EditorFixture f;
   FilterPaletteByPrefix(f.editor, "fl-");  // 5 entries: 3 x 2
   Picture out;
-  PaintPalette(f.editor, out, Rgb(1, 1, 1));
-  EXPECT_EQ(f.editor.paletteGrid, (PaletteGrid{5, 3, 2}));
+  PaintPalette(f.editor.catalogue, f.editor.images, out, Rgb(1, 1, 1));
+  EXPECT_EQ(f.editor.catalogue.paletteGrid, (PaletteGrid{5, 3, 2}));
   EXPECT_EQ(out.at(71, 40), Rgb(0, 0, 0));  // entry 4's frame, second column
   EXPECT_EQ(out.at(80, 50), Rgb(1, 1, 1));  // the sixth place has no frame
   EXPECT_EQ(out.at(103, 71), Rgb(1, 1, 1));
@@ -131,40 +131,40 @@ TEST(PaletteMouse, EntryUnderThePointer) {
       // Left of or above the window is over no entry, however near.
       {-1, 8, -1},   {8, -1, -1},  {-23, -23, -1}, {-1, -1, -1}, {INT_MIN, INT_MIN, -1}, {INT_MAX, INT_MAX, -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(PaletteEntryAt(f.editor, c.x, c.y), c.entry) << c.x << "," << c.y;
+  for (const Case& c : cases) EXPECT_EQ(PaletteEntryAt(f.editor.catalogue, c.x, c.y), c.entry) << c.x << "," << c.y;
 }
 
 TEST(PaletteMouse, HoverTitle) {
   EditorFixture f;
   FilterPaletteByPrefix(f.editor, "fl-");  // 5 entries in 3 x 2
   Picture out;
-  PaintPalette(f.editor, out, Rgb(1, 1, 1));
-  EXPECT_EQ(PaletteHoverTitle(f.editor, 45, 45), "fl-abyss");
-  EXPECT_EQ(PaletteHoverTitle(f.editor, 80, 45), std::nullopt);  // the empty sixth place
+  PaintPalette(f.editor.catalogue, f.editor.images, out, Rgb(1, 1, 1));
+  EXPECT_EQ(PaletteHoverTitle(f.editor.catalogue, 45, 45), "fl-abyss");
+  EXPECT_EQ(PaletteHoverTitle(f.editor.catalogue, 80, 45), std::nullopt);  // the empty sixth place
 }
 
 TEST(PaletteMouse, ClicksSelectAndSetTheCurrentItem) {
   PaletteFixture f;
-  f.editor.current.kind = ObjectKind::Items;
+  f.editor.catalogue.current.kind = ObjectKind::Items;
   PaletteClick(f.editor, 50, 50, false);  // "no item"
-  EXPECT_EQ(f.editor.current.text, "no item");
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Items);
-  EXPECT_EQ(f.editor.current.imageIndex, -1);
-  EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{4}));
+  EXPECT_EQ(f.editor.catalogue.current.text, "no item");
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Items);
+  EXPECT_EQ(f.editor.catalogue.current.imageIndex, -1);
+  EXPECT_EQ(f.editor.catalogue.palette.SelectedPositions(9), (std::vector<int>{4}));
 
   PaletteClick(f.editor, 10, 10, false);
-  EXPECT_EQ(f.editor.current.text, "fl-gradient5");
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Floors);
+  EXPECT_EQ(f.editor.catalogue.current.text, "fl-gradient5");
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Floors);
   PaletteClick(f.editor, 90, 90, true);  // Ctrl alone adds
-  EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{0, 8}));
+  EXPECT_EQ(f.editor.catalogue.palette.SelectedPositions(9), (std::vector<int>{0, 8}));
   PaletteClick(f.editor, 50, 10, false);  // Ctrl with Shift counts as plain: the shell passes false
-  EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{1}));
+  EXPECT_EQ(f.editor.catalogue.palette.SelectedPositions(9), (std::vector<int>{1}));
   PaletteClick(f.editor, 110, 10, true);  // the right margin: nothing
-  EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{1}));
+  EXPECT_EQ(f.editor.catalogue.palette.SelectedPositions(9), (std::vector<int>{1}));
   PaletteClick(f.editor, -5, 10, false);  // released just outside the window: nothing
   PaletteClick(f.editor, 10, -20, false);
-  EXPECT_EQ(f.editor.palette.SelectedPositions(9), (std::vector<int>{1}));
-  EXPECT_EQ(f.editor.current.text, "fl-gradient1");
+  EXPECT_EQ(f.editor.catalogue.palette.SelectedPositions(9), (std::vector<int>{1}));
+  EXPECT_EQ(f.editor.catalogue.current.text, "fl-gradient1");
 }
 
 }  // namespace

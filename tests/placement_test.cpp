@@ -15,12 +15,12 @@ using testing::EditorFixture;
 TEST(PlaceObject, GoesIntoItsOwnLayerAndSetsTheKind) {
   EditorFixture f;
   Editor& e = f.editor;
-  e.current.kind = ObjectKind::Floors;
+  e.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(e.document);
     EXPECT_EQ(PlaceObject(e, CellIndex(2, 3), f.Image("st-brick")), 1);
   }
-  EXPECT_EQ(e.current.kind, ObjectKind::Stones);
+  EXPECT_EQ(e.catalogue.current.kind, ObjectKind::Stones);
   const CellObject& stone = f.At(ObjectKind::Stones, 2, 3);
   EXPECT_EQ(stone.objectName, "st-brick");
   EXPECT_EQ(stone.imageIndex, f.Image("st-brick"));
@@ -50,14 +50,14 @@ TEST(EraseObject, EmptiesTheCurrentLayerAndTheStoneColour) {
   f.Place("ac-blackball", 4, 4);
   {
     const LevelDocument::Unrecorded building(e.document);
-    EXPECT_EQ(EraseObject(e, CellIndex(4, 4)), 0);
+    EXPECT_EQ(EraseObject(e.document, e.catalogue.current, CellIndex(4, 4)), 0);
   }
   EXPECT_TRUE(f.At(ObjectKind::Actors, 4, 4).empty());
   EXPECT_EQ(f.At(ObjectKind::Actors, 4, 4).objectName, "no item");
   EXPECT_EQ(f.At(ObjectKind::Stones, 4, 4).imageIndex, f.Image("st-oxyd"));
   EXPECT_TRUE(f.At(ObjectKind::Stones, 4, 4).attribute(kAttrColor).empty());
   EXPECT_TRUE(f.At(ObjectKind::Stones, 4, 4).attribute(kAttrFlavor).empty());
-  EXPECT_EQ(e.current.kind, ObjectKind::Actors);
+  EXPECT_EQ(e.catalogue.current.kind, ObjectKind::Actors);
 }
 
 TEST(ClickCell, CtrlErasesTopmostThenLowerLayers) {
@@ -69,9 +69,9 @@ TEST(ClickCell, CtrlErasesTopmostThenLowerLayers) {
   EXPECT_FALSE(f.At(ObjectKind::Floors, 3, 2).empty());
   ClickCell(e, 3, 2, true, true);  // Ctrl wins over Shift
   EXPECT_TRUE(f.At(ObjectKind::Floors, 3, 2).empty());
-  EXPECT_EQ(e.current.kind, ObjectKind::Floors);
+  EXPECT_EQ(e.catalogue.current.kind, ObjectKind::Floors);
   ClickCell(e, 3, 2, true, false);  // nothing left: kind stays, floor erased again
-  EXPECT_EQ(e.current.kind, ObjectKind::Floors);
+  EXPECT_EQ(e.catalogue.current.kind, ObjectKind::Floors);
   EXPECT_TRUE(f.desktop.Called("cell 3,2"));
   EXPECT_TRUE(f.desktop.messages.empty());
 }
@@ -80,24 +80,24 @@ TEST(ClickCell, ShiftPicksTheTopmostObject) {
   EditorFixture f;
   Editor& e = f.editor;
   f.Place("it-key", 5, 5);
-  e.current.kind = ObjectKind::Floors;
+  e.catalogue.current.kind = ObjectKind::Floors;
   ClickCell(e, 5, 5, false, true);
-  EXPECT_EQ(e.current.text, "it-key");
-  EXPECT_EQ(e.current.kind, ObjectKind::Items);
+  EXPECT_EQ(e.catalogue.current.text, "it-key");
+  EXPECT_EQ(e.catalogue.current.kind, ObjectKind::Items);
   EXPECT_TRUE(f.desktop.messages.empty());
 
   f.Place("st-mirror-p_04", 6, 5);
   ClickCell(e, 6, 5, false, true);
-  EXPECT_EQ(e.current.text, "st-mirror-p_04");
+  EXPECT_EQ(e.catalogue.current.text, "st-mirror-p_04");
 
-  e.current.kind = ObjectKind::Floors;
+  e.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(e.document);
-    EraseObject(e, CellIndex(7, 5));
+    EraseObject(e.document, e.catalogue.current, CellIndex(7, 5));
   }
   ClickCell(e, 7, 5, false, true);
   EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"no item"});
-  EXPECT_EQ(e.current.text, "no item");
+  EXPECT_EQ(e.catalogue.current.text, "no item");
 }
 
 TEST(ClickCell, PaintsTheCurrentItemOrErasesWithNoItem) {
@@ -116,7 +116,7 @@ TEST(ClickCell, OutsideTheViewDoesNothing) {
   Editor& e = f.editor;
   SetCurrentItem(e, "st-brick");
   f.SetSize(58, e.document.levelh());
-  e.viewX = 10;
+  e.view.x = 10;
   f.desktop.ClearCalls();
   for (auto [x, y] : {std::pair{9, 0}, {30, 0}, {10, 13}, {-1, 0}, {100, 0}}) ClickCell(e, x, y, false, false);
   EXPECT_TRUE(f.desktop.calls.empty());
@@ -130,9 +130,9 @@ TEST(Fill, ReplacesEveryMatchingCellOfTheGridAndServesOnce) {
   Editor& e = f.editor;
   f.Place("fl-black", 50, 50);  // a different floor elsewhere stays
   SetCurrentItem(e, "fl-water");
-  e.fillSwitch = true;
+  e.modes.fillSwitch = true;
   ClickCell(e, 1, 1, true, true);  // any keys: the fill wins
-  EXPECT_FALSE(e.fillSwitch);
+  EXPECT_FALSE(e.modes.fillSwitch);
   int water = 0;
   for (int i = 0; i < kCellCount; ++i) water += e.document.cell(ObjectKind::Floors, i).imageIndex == f.Image("fl-water");
   EXPECT_EQ(water, kCellCount - 1);
@@ -146,7 +146,7 @@ TEST(Fill, AnEmptyTargetFillsEveryEmptyCellOfTheLayer) {
   Editor& e = f.editor;
   f.Place("it-key", 2, 2);
   SetCurrentItem(e, "it-vortex-open");
-  e.fillSwitch = true;
+  e.modes.fillSwitch = true;
   ClickCell(e, 0, 0, false, false);
   EXPECT_EQ(f.At(ObjectKind::Items, 2, 2).imageIndex, f.Image("it-key"));
   EXPECT_EQ(f.At(ObjectKind::Items, 0, 0).imageIndex, f.Image("it-vortex-open"));
@@ -190,11 +190,11 @@ TEST(Checker, NeedsExactlyTwoSelectedPaletteEntries) {
   EditorFixture f;
   Editor& e = f.editor;
   FilterPaletteByPrefix(e, "fl-");
-  e.palette.Select(2, true);
+  e.catalogue.palette.Select(2, true);
   CheckerFromPalette(e);
   EXPECT_EQ(f.At(ObjectKind::Floors, 0, 0).imageIndex, f.Image("fl-normal"));
-  e.palette.Select(3, true);
-  e.palette.Select(4, true);  // three selected: the first two in list order
+  e.catalogue.palette.Select(3, true);
+  e.catalogue.palette.Select(4, true);  // three selected: the first two in list order
   CheckerFromPalette(e);
   EXPECT_EQ(f.At(ObjectKind::Floors, 0, 0).imageIndex, f.Image("fl-black"));
   EXPECT_EQ(f.At(ObjectKind::Floors, 1, 0).imageIndex, f.Image("fl-white"));
@@ -206,7 +206,7 @@ TEST(Floor, CoversTheWholeGridInTheObjectsOwnLayer) {
   FloorWith(e, "st-brick");
   EXPECT_EQ(f.At(ObjectKind::Stones, 99, 99).imageIndex, f.Image("st-brick"));
   EXPECT_EQ(f.At(ObjectKind::Floors, 99, 99).imageIndex, f.Image("fl-normal"));
-  EXPECT_EQ(e.current.kind, ObjectKind::Stones);
+  EXPECT_EQ(e.catalogue.current.kind, ObjectKind::Stones);
 }
 
 TEST(Variants, APlacementPicksAmongTheImageAndUpToNineVariants) {

@@ -58,34 +58,34 @@ struct PropertyFixture : EditorFixture {
 TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
   PropertyFixture f;
   f.Place("it-key", 3, 3);  // over the reset's floor
-  f.editor.current.kind = ObjectKind::Stones;
+  f.editor.catalogue.current.kind = ObjectKind::Stones;
   const PropertyForm item = f.Open(3, 3);
   EXPECT_EQ(item.templateName, "IDD_ATT_ITEM");
   EXPECT_EQ(item.caption, "Items");
   EXPECT_EQ(item.kind, ObjectKind::Items);
   EXPECT_EQ(item.text(kName), "it-key");
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Stones);
 
   // Ctrl takes the current kind's record, empty or not.
   const PropertyForm empty = f.Open(3, 3, true);
   EXPECT_EQ(empty.templateName, "IDD_ATT__DEFAULT");
   EXPECT_EQ(empty.kind, ObjectKind::Stones);
-  f.editor.expertMode = true;
+  f.editor.modes.expertMode = true;
   EXPECT_EQ(f.Open(3, 3, true).templateName, "IDD_ATT_EXPERT");
-  f.editor.expertMode = false;
+  f.editor.modes.expertMode = false;
 
   // A cell with nothing at all.
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, f.Cell(4, 4));
+    EraseObject(f.editor.document, f.editor.catalogue.current, f.Cell(4, 4));
   }
-  f.editor.current.kind = ObjectKind::Items;
+  f.editor.catalogue.current.kind = ObjectKind::Items;
   const PropertyForm nothing = f.Open(4, 4);
   EXPECT_EQ(nothing.templateName, "IDD_ATT__DEFAULT");
   EXPECT_EQ(nothing.caption, "Items");
   // Expert mode too: OK there has no fields to store into the empty place.
-  f.editor.expertMode = true;
+  f.editor.modes.expertMode = true;
   const PropertyForm expertNothing = f.Open(4, 4);
   EXPECT_EQ(expertNothing.templateName, "IDD_ATT__DEFAULT");
   PropertiesOk(f.editor, expertNothing);
@@ -98,16 +98,16 @@ TEST(PropertyChooser, OpensTheDialogOfOneLayersObject) {
   PropertyFixture f;
   f.Place("st-timer", 3, 3);
   f.Place("it-key", 3, 3);
-  f.editor.current.kind = ObjectKind::Actors;
+  f.editor.catalogue.current.kind = ObjectKind::Actors;
   const auto stone = OpenPropertiesOf(f.editor, f.Cell(3, 3), ObjectKind::Stones);
   ASSERT_TRUE(stone);
   EXPECT_EQ(stone->templateName, "IDD_ATT_ST_TIMER");
   EXPECT_EQ(stone->caption, "Stones");
   EXPECT_EQ(stone->kind, ObjectKind::Stones);
   EXPECT_EQ(stone->text(kName), "st-timer");
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Actors);
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Actors);
   // An empty layer has no properties, in expert mode too.
-  f.editor.expertMode = true;
+  f.editor.modes.expertMode = true;
   EXPECT_EQ(OpenPropertiesOf(f.editor, f.Cell(3, 3), ObjectKind::Stones)->templateName, "IDD_ATT_EXPERT");
   EXPECT_EQ(OpenPropertiesOf(f.editor, f.Cell(3, 3), ObjectKind::Actors)->templateName, "IDD_ATT__DEFAULT");
   EXPECT_FALSE(OpenPropertiesOf(f.editor, -1, ObjectKind::Stones));
@@ -140,7 +140,7 @@ TEST(PropertyOk, TheActorTemplateEmptiesWhatItHasNoFieldFor) {
   EXPECT_TRUE(f.desktop.Called("view"));
 
   // One step, undone exactly.
-  EXPECT_EQ(UndoText(f.editor), "Undo Properties");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Properties");
   UndoStep(f.editor);
   EXPECT_EQ(f.Value(ObjectKind::Actors, 2, 2, kAttrTarget), "door");
 }
@@ -191,13 +191,13 @@ TEST(PropertyOk, ColourLoopAndBridge) {
   // The expert template stores a colour only for st-oxyd.
   f.Place("st-brick", 2, 1);
   f.Attr(ObjectKind::Stones, 2, 1, kAttrColor, "2");
-  f.editor.expertMode = true;
+  f.editor.modes.expertMode = true;
   PropertyForm brick = f.Open(2, 1);
   ASSERT_EQ(brick.templateName, "IDD_ATT_EXPERT");
   EXPECT_EQ(brick.colorSelection, 2);
   PropertiesOk(f.editor, brick);
   EXPECT_EQ(f.Value(ObjectKind::Stones, 2, 1, kAttrColor), "");
-  f.editor.expertMode = false;
+  f.editor.modes.expertMode = false;
 
   // Loop cleared stores "0"; a timer has Loop, On and Invisible.
   f.Place("st-timer", 3, 1);
@@ -300,13 +300,13 @@ TEST(PropertyOk, ReferrersMoveToTheEndAndKeepOneSpelling) {
 TEST(PropertyRemove, ErasesInTheObjectsOwnLayer) {
   PropertyFixture f;
   f.Place("st-brick", 6, 6);
-  f.editor.current.kind = ObjectKind::Actors;
+  f.editor.catalogue.current.kind = ObjectKind::Actors;
   PropertyForm form = f.Open(6, 6);
   form.texts[kReferrer] = "typed but not stored";
   PropertiesRemove(f.editor, form);
   EXPECT_TRUE(f.At(ObjectKind::Stones, 6, 6).empty());
-  EXPECT_EQ(f.editor.current.kind, ObjectKind::Stones);
-  EXPECT_EQ(UndoText(f.editor), "Undo Remove");
+  EXPECT_EQ(f.editor.catalogue.current.kind, ObjectKind::Stones);
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Remove");
   UndoStep(f.editor);
   EXPECT_EQ(f.At(ObjectKind::Stones, 6, 6).imageIndex, f.Image("st-brick"));
 }
@@ -340,7 +340,7 @@ TEST(PropertyFunction, CreatesOnceAndRefusesNamesTheGameCannotCall) {
   EXPECT_EQ(edited.name, "doors");
   edited.command[0] = "kill_stone";
   FunctionEdited(f.editor, *created, edited);
-  EXPECT_EQ(UndoText(f.editor), "Undo Function");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Function");
 
   // Again, in a later dialog: the same function, none created.
   PropertyForm later = f.Open(1, 1);

@@ -149,7 +149,7 @@ TEST_F(ReadingMemory, OpenInTheEditor) {
     testing::LevelFixtureEditor f;
     f.desktop.fileAnswers.push_back(file);
     OpenLevelCommand(f.editor);
-    EXPECT_EQ(f.editor.levelFile, file);
+    EXPECT_EQ(f.editor.files.level, file);
   });
   fs::current_path(before);
 }

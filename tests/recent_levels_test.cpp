@@ -33,11 +33,11 @@ TEST(RecentLevels, ReadsAndWritesGoOnTheListAndAGoneFileComesOff) {
   const fs::path level = dir.Write("cave.lua", "-- NAME=Cave\r\nlevelw=20\r\n");
   ASSERT_EQ(ReadLevelFile(f.editor, level), 1);
   ASSERT_TRUE(WriteLevelFile(f.editor, dir / "copy.lua"));
-  EXPECT_EQ(f.editor.recent.files(), (std::vector<fs::path>{fs::absolute(dir / "copy.lua"), fs::absolute(level)}));
+  EXPECT_EQ(f.editor.files.recent.files(), (std::vector<fs::path>{fs::absolute(dir / "copy.lua"), fs::absolute(level)}));
 
   fs::remove(dir / "copy.lua");
   OpenRecentLevel(f.editor, fs::absolute(dir / "copy.lua"));
-  EXPECT_EQ(f.editor.recent.files(), (std::vector<fs::path>{fs::absolute(level)}));
+  EXPECT_EQ(f.editor.files.recent.files(), (std::vector<fs::path>{fs::absolute(level)}));
   ASSERT_EQ(f.desktop.messages.size(), 1u);
   EXPECT_NE(f.desktop.messages[0].find("is gone"), std::string::npos);
   OpenRecentLevel(f.editor, fs::absolute(level));

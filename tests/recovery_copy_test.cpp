@@ -31,7 +31,7 @@ using testing::LevelFixtureEditor;
 struct CopyFixture : LevelFixtureEditor {
   CopyFixture() : before(fs::current_path()) {
     fs::create_directories(dir / "packs");
-    editor.recoveryDirectory = dir / "state";
+    editor.recovery.directory = dir / "state";
   }
   ~CopyFixture() { fs::current_path(before); }
   // A change of its own each time: a brick on the next cell.
@@ -41,7 +41,7 @@ struct CopyFixture : LevelFixtureEditor {
     editor.document.SetObject(ObjectKind::Stones, CellIndex(3 + n % 50, 3 + n / 50), "st-brick", Image("st-brick"),
                               nullptr);
   }
-  fs::path Copy() const { return RecoveryCopyPath(editor); }
+  fs::path Copy() const { return RecoveryCopyPath(editor.recovery); }
   // The copy holds the level as it is now (after the copy's own lines).
   bool CopyHolds() const {
     const std::string text = testing::ReadFileText(Copy());
@@ -114,12 +114,12 @@ TEST(RecoveryCopy, AChangeReachesTheCopyWithinFiveSeconds) {
   EXPECT_FALSE(fs::exists(f.Copy()));
 
   // A copy that cannot be written is logged once, and tried again later.
-  f.editor.recoveryDirectory = f.dir / "saved.lua" / "state";  // under a file: cannot be made
+  f.editor.recovery.directory = f.dir / "saved.lua" / "state";  // under a file: cannot be made
   f.Change();
   f.editor.log.Clear();
   for (int s = 100; s <= 200; s += 2) KeepRecoveryCopy(f.editor, f.t0 + seconds(s));
   EXPECT_EQ(f.editor.log.lines().count(), 1);
-  f.editor.recoveryDirectory = f.dir / "state";
+  f.editor.recovery.directory = f.dir / "state";
   KeepRecoveryCopy(f.editor, f.t0 + seconds(300));
   EXPECT_TRUE(f.CopyHolds());
 }
@@ -199,9 +199,9 @@ TEST(RecoveryCopy, OfferedWhenItsEditorIsGoneAndRestoredAsModified) {
   const pid_t gone = GonePid();
   const std::string level = "-- NAME=Lost Work\r\n";
   f.dir.Write("state/recovery-" + std::to_string(getppid()) + ".lua", level);
-  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor));
+  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor.recovery));
   const fs::path orphan = f.dir.Write("state/recovery-" + std::to_string(gone) + ".lua", level);
-  ASSERT_EQ(OrphanedRecoveryCopy(f.editor), orphan);
+  ASSERT_EQ(OrphanedRecoveryCopy(f.editor.recovery), orphan);
   SetChangedAtChristmas(orphan);
   // What a write cut short by the crash left.
   const fs::path unfinished = f.dir.Write("state/recovery-" + std::to_string(gone) + ".lua.tmp", "-- NAME");
@@ -213,10 +213,10 @@ TEST(RecoveryCopy, OfferedWhenItsEditorIsGoneAndRestoredAsModified) {
             "Restore it?");
   EXPECT_EQ(f.editor.document.settings().mapName, "Lost Work");
   EXPECT_TRUE(f.editor.document.modified());
-  EXPECT_TRUE(f.editor.levelFile.empty());
+  EXPECT_TRUE(f.editor.files.level.empty());
   EXPECT_FALSE(fs::exists(orphan));
   EXPECT_FALSE(fs::exists(unfinished));
-  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor));
+  EXPECT_FALSE(OrphanedRecoveryCopy(f.editor.recovery));
   // The restored level is this editor's now: its copy is there at once.
   EXPECT_TRUE(f.CopyHolds());
 }
@@ -239,8 +239,8 @@ TEST(RecoveryCopy, TheQuestionNamesTheLevelAndRestoreGivesBackItsFileAndPack) {
       const LevelDocument::Step step(f.editor.document, "Map Name");
       f.editor.document.ChangeSettings([](LevelSettings& s) { s.mapName = "Door Duel"; });
     }
-    f.editor.levelFile = c.file;
-    f.editor.levelPack = c.pack;
+    f.editor.files.level = c.file;
+    f.editor.files.pack = c.pack;
     f.Change();
     KeepRecoveryCopy(f.editor, f.t0);
     KeepRecoveryCopy(f.editor, f.t0 + seconds(5));
@@ -264,14 +264,14 @@ TEST(RecoveryCopy, TheQuestionNamesTheLevelAndRestoreGivesBackItsFileAndPack) {
     fs::rename(f.Copy(), orphan);
     SetChangedAtChristmas(orphan);
     CopyFixture g;
-    g.editor.recoveryDirectory = f.dir / "state";
+    g.editor.recovery.directory = f.dir / "state";
     g.desktop.answers.push_back(0);  // Restore
     OfferRecovery(g.editor);
     ASSERT_EQ(g.desktop.questions.size(), 1u);
     EXPECT_EQ(g.desktop.questions[0], "Quarrion did not end normally while editing \"Door Duel\" (" + c.shown +
                                           ", changed 2026-12-25 14:03). Restore it?");
-    EXPECT_EQ(g.editor.levelFile, c.file);
-    EXPECT_EQ(g.editor.levelPack, c.pack);
+    EXPECT_EQ(g.editor.files.level, c.file);
+    EXPECT_EQ(g.editor.files.pack, c.pack);
     EXPECT_TRUE(g.editor.document.modified());
     EXPECT_EQ(FormatLevel(g.editor), FormatLevel(f.editor));
     EXPECT_FALSE(fs::exists(orphan));
@@ -283,7 +283,7 @@ TEST(RecoveryCopy, ARestoredLevelIsSavedWhereItWasWithoutAsking) {
   f.Change();
   const fs::path index = f.dir / "packs" / "index_mine.txt";
   ASSERT_TRUE(SaveIntoLevelPack(f.editor, index));
-  const fs::path file = f.editor.levelFile;
+  const fs::path file = f.editor.files.level;
   f.Change();
   KeepRecoveryCopy(f.editor, f.t0);
   KeepRecoveryCopy(f.editor, f.t0 + seconds(5));
@@ -291,12 +291,12 @@ TEST(RecoveryCopy, ARestoredLevelIsSavedWhereItWasWithoutAsking) {
   fs::rename(f.Copy(), OrphanName(f, GonePid()));
 
   CopyFixture g;
-  g.editor.recoveryDirectory = f.dir / "state";
+  g.editor.recovery.directory = f.dir / "state";
   g.desktop.answers.push_back(0);  // Restore
   OfferRecovery(g.editor);
   ASSERT_TRUE(SaveLevel(g.editor));
   EXPECT_TRUE(g.desktop.dialogs.empty());
-  EXPECT_EQ(g.editor.levelFile, file);
+  EXPECT_EQ(g.editor.files.level, file);
   EXPECT_EQ(testing::ReadFileText(file), FormatLevel(g.editor));
   EXPECT_FALSE(g.editor.document.modified());
   EXPECT_TRUE(fs::is_empty(f.dir / "state"));
@@ -323,7 +323,7 @@ TEST(RecoveryCopy, OnlyARegularFileIsOffered) {
     const fs::path orphan = f.dir / "state" / "recovery-999999.lua";
     c.plant(orphan, level);
     const fs::file_type type = fs::symlink_status(orphan).type();
-    EXPECT_FALSE(OrphanedRecoveryCopy(f.editor)) << c.what;
+    EXPECT_FALSE(OrphanedRecoveryCopy(f.editor.recovery)) << c.what;
     OfferRecovery(f.editor);
     EXPECT_TRUE(f.desktop.questions.empty()) << c.what;
     EXPECT_EQ(fs::symlink_status(orphan).type(), type) << c.what;
@@ -351,7 +351,7 @@ TEST(RecoveryCopy, AnAnsweredCopyIsNeverOfferedAgain) {
       EXPECT_FALSE(fs::exists(orphan)) << answer << removable;
       EXPECT_EQ(fs::exists(f.dir / "state" / "recovery-999999.lua.stale"), !removable) << answer << removable;
       CopyFixture g;
-      g.editor.recoveryDirectory = f.dir / "state";
+      g.editor.recovery.directory = f.dir / "state";
       OfferRecovery(g.editor);
       EXPECT_TRUE(g.desktop.questions.empty()) << answer << removable;
     }

@@ -31,8 +31,8 @@ const fs::path kLevel = fs::path(QUARRION_FIXTURES) / "render" / "two_screens.lu
 // view draws there.
 struct RenderFixture {
   RenderFixture() : editor(desktop) {
-    editor.gfxDirectory = QUARRION_GFX;
-    editor.images.Load(editor.gfxDirectory);
+    editor.places.gfxDirectory = QUARRION_GFX;
+    editor.images.Load(editor.places.gfxDirectory);
     std::string text, why;
     EXPECT_TRUE(ReadWholeFile(kLevel, text, why)) << why;
     EXPECT_EQ(ReadLevelText(editor, text), 1);
@@ -59,14 +59,14 @@ TEST(RenderLevel, EveryScreenWithABandEndIsTheViewsRasterOfItsCells) {
   ASSERT_EQ(f.editor.document.levelw(), 40);
   ASSERT_EQ(f.editor.document.bands().count(), 2);
   for (bool grid : {false, true}) {
-    f.editor.gridShown = grid;
+    f.editor.view.gridShown = grid;
     const Picture level = RenderLevel(f.editor);
     ASSERT_EQ(level.width, 40 * 32);
     ASSERT_EQ(level.height, 26 * 32);
     for (auto [vx, vy] : {std::pair{0, 0}, std::pair{20, 13}}) {
       SCOPED_TRACE("view at " + std::to_string(vx) + ", " + std::to_string(vy) + (grid ? " with grid" : ""));
-      f.editor.viewX = vx;
-      f.editor.viewY = vy;
+      f.editor.view.x = vx;
+      f.editor.view.y = vy;
       Picture view;
       PaintView(f.editor, view);
       EXPECT_TRUE(Crop(level, vx * 32, vy * 32, 640, 416) == view);
@@ -74,10 +74,10 @@ TEST(RenderLevel, EveryScreenWithABandEndIsTheViewsRasterOfItsCells) {
   }
   // The band from the first screen to the last crosses a screen that holds
   // neither of its ends: the view there leaves it out, the whole picture has it.
-  f.editor.gridShown = false;
+  f.editor.view.gridShown = false;
   const Picture level = RenderLevel(f.editor);
-  f.editor.viewX = 20;
-  f.editor.viewY = 0;
+  f.editor.view.x = 20;
+  f.editor.view.y = 0;
   Picture view;
   PaintView(f.editor, view);
   EXPECT_FALSE(Crop(level, 640, 0, 640, 416) == view);
@@ -114,7 +114,7 @@ TEST(RenderCommand, WritesThePictureWholeGriddedAndScaled) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->width, 1280 / c.scale);
     EXPECT_EQ(file->height, 832 / c.scale);
-    f.editor.gridShown = c.grid;
+    f.editor.view.gridShown = c.grid;
     const Picture level = Opaque(RenderLevel(f.editor));
     if (c.scale == 1)
       EXPECT_TRUE(file->picture == level);

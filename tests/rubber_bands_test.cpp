@@ -21,7 +21,7 @@ namespace {
 using testing::EditorFixture;
 
 struct BandFixture : EditorFixture {
-  BandFixture() { editor.rubberBandMode = true; }
+  BandFixture() { editor.modes.rubberBandMode = true; }
   void Click(int x, int y) { BandClick(editor, CellIndex(x, y)); }
   std::string Name(ObjectKind kind, int x, int y) const { return std::string(At(kind, x, y).attribute(kAttrName).view()); }
   const BandList& Bands() const { return editor.document.bands(); }
@@ -36,14 +36,14 @@ TEST(BandClicks, MakeBandsAsTheClickProtocolSays) {
 
   // No actor under the first click: nothing starts.
   f.Click(5, 3);
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
   // Two unnamed actors right after start-up: Rub0000 and Rub0001.
   f.Click(1, 1);
-  EXPECT_EQ(f.editor.bandClickState, 1);
+  EXPECT_EQ(f.editor.modes.bandClickState, 1);
   f.Click(8, 8);  // neither actor nor stone: the first end stays chosen
-  EXPECT_EQ(f.editor.bandClickState, 1);
+  EXPECT_EQ(f.editor.modes.bandClickState, 1);
   f.Click(4, 2);
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
   EXPECT_EQ(f.Name(ObjectKind::Actors, 1, 1), "Rub0000");
   EXPECT_EQ(f.Name(ObjectKind::Actors, 4, 2), "Rub0001");
   ASSERT_EQ(f.Bands().count(), 1);
@@ -68,7 +68,7 @@ TEST(BandClicks, MakeBandsAsTheClickProtocolSays) {
   f.Click(1, 1);
   EXPECT_EQ(f.Bands().texts.at(2),
             "AddRubberBand(vexlor.GetNamedObject(\"Rub0000\"), vexlor.GetNamedObject(\"Rub0000\"), 10)");
-  EXPECT_EQ(f.editor.rubber.nameCounter, 3);
+  EXPECT_EQ(f.editor.modes.rubber.nameCounter, 3);
 }
 
 // The view frames the first end from the first click until the second, and
@@ -102,18 +102,18 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
 
   // Set with 25 on the second band changes its force alone.
   SelectBand(f.editor, 1);
-  EXPECT_EQ(f.editor.rubber.forceText, "10");
-  f.editor.rubber.forceText = "25";
+  EXPECT_EQ(f.editor.modes.rubber.forceText, "10");
+  f.editor.modes.rubber.forceText = "25";
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.items(), (std::vector<std::string>{"10", "25", "10"}));
-  EXPECT_EQ(UndoText(f.editor), "Undo Band Force");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Band Force");
 
   // Remove single on the second: two labels, the first and third bands.
   RemoveSelectedBand(f.editor);
   EXPECT_EQ(f.Bands().labels.items(), (std::vector<std::string>{"Rubber 01", "Rubber 02"}));
   EXPECT_EQ(f.Bands().texts.items(), (std::vector<std::string>{first, third}));
   EXPECT_EQ(f.Bands().forces.items(), (std::vector<std::string>{"10", "10"}));
-  EXPECT_EQ(SelectedBand(f.editor), -1);
+  EXPECT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), -1);
   EXPECT_EQ(f.At(ObjectKind::Actors, 5, 1).bandFrom, kNoLink);  // the removed band's link is gone
 
   // With nothing selected, Set and Remove single change nothing.
@@ -131,9 +131,9 @@ TEST(BandWindow, SetRemoveSingleAndRemoveAll) {
     }
 
   // Each command is a step: undoing them all gives back the three bands.
-  EXPECT_EQ(UndoText(f.editor), "Undo Remove All Bands");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Remove All Bands");
   UndoStep(f.editor);
-  EXPECT_EQ(UndoText(f.editor), "Undo Remove Band");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Remove Band");
   UndoStep(f.editor);
   UndoStep(f.editor);
   EXPECT_EQ(f.Bands().forces.items(), (std::vector<std::string>{"10", "10", "10"}));
@@ -152,12 +152,12 @@ TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
   };
   tieTwoBalls();
   SelectBand(f.editor, 0);
-  ASSERT_EQ(SelectedBand(f.editor), 0);
+  ASSERT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), 0);
   ResetMap(f.editor);
   // Two new clicks make a band the user never chose: Set leaves it alone.
   tieTwoBalls();
-  EXPECT_EQ(SelectedBand(f.editor), -1);
-  f.editor.rubber.forceText = "99";
+  EXPECT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), -1);
+  f.editor.modes.rubber.forceText = "99";
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.at(0), "10");
 
@@ -168,7 +168,7 @@ TEST(BandWindow, ResetAndOpenLeaveNoBandSelected) {
                 "set_actor(\"ac-whiteball\", 04.5, 02.5, {name=\"b\"})\r\n"
                 "AddRubberBand(vexlor.GetNamedObject(\"a\"), vexlor.GetNamedObject(\"b\"),33)\r\n");
   ASSERT_EQ(f.Bands().count(), 1);
-  EXPECT_EQ(SelectedBand(f.editor), -1);
+  EXPECT_EQ(SelectedBand(f.editor.document, f.editor.modes.rubber), -1);
   SetBandForce(f.editor);
   EXPECT_EQ(f.Bands().forces.at(0), "33");
 }
@@ -180,7 +180,7 @@ TEST(BandClicks, TwoClicksAreOneStepWithTheNamesTheyGave) {
   f.Click(1, 1);
   f.Click(2, 2);
   EXPECT_EQ(f.editor.document.history().count(), 1);
-  EXPECT_EQ(UndoText(f.editor), "Undo Band");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Band");
   UndoStep(f.editor);
   EXPECT_EQ(f.Bands().count(), 0);
   EXPECT_EQ(f.Name(ObjectKind::Actors, 1, 1), "");
@@ -202,7 +202,7 @@ TEST(BandLines, DrawnCentreToCentreTheSelectedOneMarked) {
   f.Click(2, 2), f.Click(6, 2);
   f.Click(6, 2), f.Click(2, 8);
   f.Click(2, 8);  // a stone cannot start a band
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
   f.Click(9, 3), f.Click(30, 3);
   Picture view;
   PaintView(f.editor, view);
@@ -254,12 +254,12 @@ TEST(BandClicks, TheCursorShowsWhetherTheNextClickStartsOrEndsABand) {
   f.Place("ac-blackball", 1, 1);
   const ViewGeometry view;
   LeftClick(f.editor, view, 32 + 5, 32 + 5, false, false);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::BandEnd);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::BandEnd);
   LeftClick(f.editor, view, 32 + 5, 32 + 5, false, false);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::BandStart);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::BandStart);
   EXPECT_EQ(f.Bands().count(), 1);
   LeftClick(f.editor, view, 700, 5, false, false);  // outside the view: over no cell
-  EXPECT_EQ(f.editor.bandClickState, 0);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
 }
 
 }  // namespace

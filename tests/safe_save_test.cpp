@@ -477,7 +477,7 @@ struct PackDirectory {
     dir.Write("index.lua", "-- packs\r\n");
     dir.Write("index_cave.txt", "{file=\"Ann_Demo\" name=\"Demo\" author=\"Ann\" par_time=\"12, Ann\"}\r\n");
     // The level was read from its file in the pack, so the save replaces it without asking.
-    f.editor.levelFile = dir.Write("Ann_Demo.lua", "-- the old level\r\n");
+    f.editor.files.level = dir.Write("Ann_Demo.lua", "-- the old level\r\n");
     f.ChangeSettings([](LevelSettings& s) {
       s.author = "Ann";
       s.mapName = "Demo";
@@ -512,7 +512,7 @@ TEST_F(HookedSaves, APackSaveFailingAtAnyStepBeforeItsRenamesChangesNothing) {
     const std::string last = pack.f.editor.log.lines().items().back();
     EXPECT_EQ(last.rfind("could not write ", 0), 0u) << last;
     EXPECT_EQ(last.substr(last.size() - 20), ": Input/output error") << last;
-    EXPECT_FALSE(pack.f.editor.deferredPicture);
+    EXPECT_FALSE(pack.f.editor.modes.deferredPicture);
     const auto now = Snapshot(pack.dir.path());
     if (at <= 13) {
       EXPECT_EQ(now, before) << "failed at step " << at;

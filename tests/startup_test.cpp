@@ -54,7 +54,7 @@ struct StartupFixture {
     std::filesystem::create_directories(dir / "gfx");
     for (const char* name : {"ac-whiteball", "ac-blackball", "fl-normal", "st-brick", "it-key", "_oxyd0"})
       dir.Write(std::string("gfx/") + name + ".bmp", SolidBmp(10, 20, 30));
-    editor.gfxDirectory = dir / "gfx";
+    editor.places.gfxDirectory = dir / "gfx";
   }
   TempDir dir;
   RecordingDesktop desktop;
@@ -68,31 +68,31 @@ TEST(Startup, LeavesTheEditorReadyWithActors) {
     const LevelDocument::Unrecorded building(f.editor.document);
     f.editor.document.SetSize(58, f.editor.document.levelh());  // whatever was there before
   }
-  f.editor.viewX = 7;
-  f.editor.directories.start = f.dir.path();
+  f.editor.view.x = 7;
+  f.editor.files.directories.start = f.dir.path();
   RunStartup(f.editor, "vexloredit.ini");
 
-  EXPECT_FALSE(f.editor.startupPending);
-  EXPECT_EQ(f.editor.groupList.count(), 28);
-  EXPECT_EQ(ModeDisplay(f.editor), "Actors");
+  EXPECT_FALSE(f.editor.modes.startupPending);
+  EXPECT_EQ(f.editor.catalogue.groupList.count(), 28);
+  EXPECT_EQ(ModeDisplay(f.editor.modes, f.editor.catalogue.current), "Actors");
   // The actor images in the image table's order (file names sorted).
-  ASSERT_EQ(f.editor.palette.entries.count(), 2);
-  EXPECT_EQ(f.editor.palette.entries.at(0), "ac-blackball");
-  EXPECT_EQ(f.editor.palette.entries.at(1), "ac-whiteball");
-  EXPECT_EQ(f.editor.current.text, "ac-blackball");
-  EXPECT_EQ(f.editor.current.imageIndex, f.editor.images.imageNames().find("ac-blackball"));
+  ASSERT_EQ(f.editor.catalogue.palette.entries.count(), 2);
+  EXPECT_EQ(f.editor.catalogue.palette.entries.at(0), "ac-blackball");
+  EXPECT_EQ(f.editor.catalogue.palette.entries.at(1), "ac-whiteball");
+  EXPECT_EQ(f.editor.catalogue.current.text, "ac-blackball");
+  EXPECT_EQ(f.editor.catalogue.current.imageIndex, f.editor.images.imageNames().find("ac-blackball"));
   EXPECT_EQ(f.editor.document.levelw(), 20);
   EXPECT_EQ(f.editor.document.levelh(), 13);
   // What start-up made is where the designer begins: nothing to undo, nothing modified.
   EXPECT_FALSE(f.editor.document.history().canUndo());
   EXPECT_FALSE(f.editor.document.modified());
-  EXPECT_EQ(f.editor.viewX, 0);
-  EXPECT_EQ(f.editor.mapSizeButton, 10001);
+  EXPECT_EQ(f.editor.view.x, 0);
+  EXPECT_EQ(f.editor.view.mapSizeButton, 10001);
   EXPECT_EQ(f.editor.document.settings().mapName, "Map 001");
   EXPECT_EQ(f.editor.document.settings().author, "_VYK");
   // Relative names are taken from the start directory, made whole.
   EXPECT_EQ(f.editor.settings.levelsDirectory, (f.dir / "levels").string());
-  EXPECT_EQ(f.editor.directories.chosen, f.dir.path());
+  EXPECT_EQ(f.editor.files.directories.chosen, f.dir.path());
   EXPECT_EQ(f.editor.settings.cursorOption, 1);
   EXPECT_EQ(f.editor.document.cell(ObjectKind::Floors, 0).objectName, "fl-normal");
   EXPECT_TRUE(f.editor.log.lines().empty());
@@ -116,7 +116,7 @@ TEST(Startup, RunsOnlyOnce) {
   f.desktop.ClearCalls();
   RunStartup(f.editor, f.dir / "none.ini");
   EXPECT_EQ(f.editor.document.settings().mapName, "Mine");
-  EXPECT_EQ(f.editor.groupList.count(), 28);
+  EXPECT_EQ(f.editor.catalogue.groupList.count(), 28);
   EXPECT_TRUE(f.desktop.calls.empty());
 }
 
@@ -124,12 +124,12 @@ TEST(Startup, WithoutTilesOrSettingsTheEditorStillStarts) {
   RecordingDesktop desktop;
   Editor editor(desktop);
   TempDir dir;
-  editor.gfxDirectory = dir / "missing";
+  editor.places.gfxDirectory = dir / "missing";
   RunStartup(editor, dir / "missing.ini");
-  EXPECT_EQ(editor.palette.entries.count(), 0);
-  EXPECT_EQ(editor.current.text, "");
-  EXPECT_EQ(editor.current.imageIndex, -1);
-  EXPECT_EQ(ModeDisplay(editor), "Actors");
+  EXPECT_EQ(editor.catalogue.palette.entries.count(), 0);
+  EXPECT_EQ(editor.catalogue.current.text, "");
+  EXPECT_EQ(editor.catalogue.current.imageIndex, -1);
+  EXPECT_EQ(ModeDisplay(editor.modes, editor.catalogue.current), "Actors");
   EXPECT_EQ(editor.settings, Settings{});
   EXPECT_EQ(editor.document.settings().author, "_VYK");
   ASSERT_EQ(editor.log.lines().count(), 1);
@@ -156,8 +156,8 @@ struct InstalledFixture {
     std::filesystem::create_directories(dir / "work");
     std::filesystem::create_directories(dir / "share/gfx");
     for (const char* name : {"ac-blackball", "fl-normal"}) dir.Write(std::string("share/gfx/") + name + ".bmp", SolidBmp(1, 2, 3));
-    editor.gfxDirectory = dir / "work/gfx";
-    editor.fallbacks = {dir / "share/gfx", dir / "config/quarrion/vexloredit.ini", dir / "data/quarrion"};
+    editor.places.gfxDirectory = dir / "work/gfx";
+    editor.places.fallbacks = {dir / "share/gfx", dir / "config/quarrion/vexloredit.ini", dir / "data/quarrion"};
   }
   TempDir dir;
   RecordingDesktop desktop;
@@ -167,8 +167,8 @@ struct InstalledFixture {
 TEST(InstalledStartup, ReadsTheInstalledTileSetAndSaysSo) {
   InstalledFixture f;
   RunStartup(f.editor, f.dir / "work/vexloredit.ini");
-  EXPECT_EQ(f.editor.gfxDirectory, f.dir / "share/gfx");
-  EXPECT_EQ(f.editor.palette.entries.count(), 1);
+  EXPECT_EQ(f.editor.places.gfxDirectory, f.dir / "share/gfx");
+  EXPECT_EQ(f.editor.catalogue.palette.entries.count(), 1);
   ASSERT_GE(f.editor.log.lines().count(), 1);
   EXPECT_EQ(f.editor.log.lines().at(0), "no \"" + (f.dir / "work/gfx").string() +
                                              "\" in the working directory: using the installed tile set in \"" +
@@ -179,8 +179,8 @@ TEST(InstalledStartup, ReadsTheInstalledTileSetAndSaysSo) {
   InstalledFixture g;
   std::filesystem::create_directories(g.dir / "work/gfx");
   RunStartup(g.editor, g.dir / "work/vexloredit.ini");
-  EXPECT_EQ(g.editor.gfxDirectory, g.dir / "work/gfx");
-  EXPECT_EQ(g.editor.palette.entries.count(), 0);
+  EXPECT_EQ(g.editor.places.gfxDirectory, g.dir / "work/gfx");
+  EXPECT_EQ(g.editor.catalogue.palette.entries.count(), 0);
 }
 
 TEST(InstalledStartup, WithNoTilesAnywhereAMessageNamesWhereItLooked) {

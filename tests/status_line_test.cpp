@@ -22,7 +22,7 @@ TEST(StatusLine, ThePointersCellItsObjectsTheSizeAndTheUndoStep) {
   f.Place("st-oxyd", 25, 4);
   f.Place("ac-blackball", 26, 4);
   f.Place("it-key", 26, 4);
-  EXPECT_EQ(StatusOf(f.editor).undo, "");  // nothing to undo yet
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).undo, "");  // nothing to undo yet
   MapSizeCommand(f.editor, 8);       // 58 x 37, as a step
   SetViewOffsets(f.editor, 10, 2);
   const ViewGeometry view;
@@ -38,15 +38,15 @@ TEST(StatusLine, ThePointersCellItsObjectsTheSizeAndTheUndoStep) {
   };
   for (const Case& c : cases) {
     PointerMoved(f.editor, view, 32 * c.viewColumn + 5, 32 * c.viewRow + 5, false, false);
-    const StatusTexts s = StatusOf(f.editor);
+    const StatusTexts s = StatusOf(f.editor.document, f.editor.view, f.editor.files);
     EXPECT_EQ(s.position, c.position);
     EXPECT_EQ(s.objects, c.objects) << c.position;
     EXPECT_EQ(s.size, "58 x 37");
     EXPECT_EQ(s.undo, "Undo Map Size");
   }
   PointerMoved(f.editor, view, -1, -1, false, false);  // off the view
-  EXPECT_EQ(StatusOf(f.editor).position, "");
-  EXPECT_EQ(StatusOf(f.editor).objects, "");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).objects, "");
 }
 
 // The pointer stays where it is while the view moves under it: the status
@@ -56,18 +56,18 @@ TEST(StatusLine, FollowsTheViewMovingUnderThePointer) {
   f.Place("st-oxyd", 4, 3);
   MapSizeCommand(f.editor, 8);  // 58 x 37
   PointerMoved(f.editor, ViewGeometry(), 32 * 3 + 5, 32 * 2 + 5, false, false);
-  EXPECT_EQ(StatusOf(f.editor).position, "x 3, y 2");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 3, y 2");
   ScrollByKey(f.editor, ViewKey::Right);
-  EXPECT_EQ(StatusOf(f.editor).position, "x 4, y 2");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 4, y 2");
   Wheel(f.editor, -120, false);
-  EXPECT_EQ(StatusOf(f.editor).position, "x 4, y 3");
-  EXPECT_EQ(StatusOf(f.editor).objects, "st-oxyd on fl-normal");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 4, y 3");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).objects, "st-oxyd on fl-normal");
   SetViewOffsets(f.editor, 38, 24);
-  EXPECT_EQ(StatusOf(f.editor).position, "x 41, y 26");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "x 41, y 26");
   // Off the view it is over no cell, wherever the view is.
   PointerMoved(f.editor, ViewGeometry(), -1, -1, false, false);
   ScrollByKey(f.editor, ViewKey::Home);
-  EXPECT_EQ(StatusOf(f.editor).position, "");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).position, "");
 }
 
 TEST(StatusLine, SaysHowManyErrorsTheSavedLevelHas) {
@@ -82,13 +82,13 @@ TEST(StatusLine, SaysHowManyErrorsTheSavedLevelHas) {
     f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrTarget, "nowhere");
   }
   ASSERT_TRUE(SaveIntoLevelPack(f.editor, dir / "index_mine.txt"));
-  EXPECT_EQ(StatusOf(f.editor).check, "1 error in the saved level");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).check, "1 error in the saved level");
   {
     const LevelDocument::Unrecorded building(f.editor.document);
     f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(2, 2), kAttrAction, "");
   }
   ASSERT_TRUE(SaveIntoLevelPack(f.editor, dir / "index_mine.txt"));
-  EXPECT_EQ(StatusOf(f.editor).check, "");
+  EXPECT_EQ(StatusOf(f.editor.document, f.editor.view, f.editor.files).check, "");
   std::filesystem::current_path(before);
 }
 

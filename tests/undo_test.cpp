@@ -69,23 +69,23 @@ class RandomUser {
 
   void Act() {
     Editor& e = f_.editor;
-    const int x = Pick(e.viewX, e.viewX + kViewColumns - 1);
-    const int y = Pick(e.viewY, e.viewY + kViewRows - 1);
+    const int x = Pick(e.view.x, e.view.x + kViewColumns - 1);
+    const int y = Pick(e.view.y, e.view.y + kViewRows - 1);
     static const char* const kItems[] = {"fl-water", "st-brick", "st-oxyd", "it-key", "ac-blackball", "fl-normal",
                                          "st-mirror-p_02"};
     const char* item = kItems[Pick(0, 6)];
     switch (Pick(0, 15)) {
       case 0:
       case 1: {
-        e.current.text = item;
+        e.catalogue.current.text = item;
         ClickCell(e, x, y, false, false);
         break;
       }
       case 2: ClickCell(e, x, y, true, false); break;
       case 3: ClickCell(e, x, y, false, true); break;  // a pick changes nothing
       case 4: {
-        e.current.text = item;
-        e.fillSwitch = true;
+        e.catalogue.current.text = item;
+        e.modes.fillSwitch = true;
         ClickCell(e, x, y, false, false);
         break;
       }
@@ -95,11 +95,11 @@ class RandomUser {
       case 8: MapSizeCommand(e, Pick(0, 8)); break;
       case 9: {
         const SettingsField field = static_cast<SettingsField>(Pick(0, 3));
-        TypeIntoField(e, field, "typed " + std::to_string(Pick(0, 99)));
-        if (Pick(0, 1)) FieldLeft(e);
+        TypeIntoField(e.document, field, "typed " + std::to_string(Pick(0, 99)));
+        if (Pick(0, 1)) FieldLeft(e.document);
         break;
       }
-      case 10: SetSettingsSwitch(e, Pick(0, 1) ? SettingsSwitch::ShuffleOxyds : SettingsSwitch::ResetAfterDeath,
+      case 10: SetSettingsSwitch(e.document, Pick(0, 1) ? SettingsSwitch::ShuffleOxyds : SettingsSwitch::ResetAfterDeath,
                                  Pick(0, 1) == 1); break;
       case 11: {
         const LevelDocument::Step step(e.document, "Band");
@@ -126,9 +126,9 @@ class RandomUser {
         break;
       case 15: {
         // A drag stroke over a few cells.
-        e.current.text = item;
+        e.catalogue.current.text = item;
         const ViewGeometry view;
-        LeftClick(e, view, 32 * (x - e.viewX) + 5, 32 * (y - e.viewY) + 5, Pick(0, 1) == 1, false);
+        LeftClick(e, view, 32 * (x - e.view.x) + 5, 32 * (y - e.view.y) + 5, Pick(0, 1) == 1, false);
         for (int i = 0; i < 3; ++i) LeftDrag(e, view, Pick(0, 639), Pick(0, 415));
         LeftRelease(e);
         break;
@@ -180,7 +180,7 @@ TEST(UndoProperty, UndoingEverythingGivesBackTheStartAndRedoingGivesBackTheEnd) 
       ASSERT_EQ(LevelHash(f.editor.document), hashes[static_cast<std::size_t>(i - 1)]) << "undo to " << i - 1;
     }
     EXPECT_EQ(f.editor.document.modified(), user.readAgain);  // back at what was read
-    EXPECT_EQ(UndoText(f.editor), "Undo Open Level");
+    EXPECT_EQ(UndoText(f.editor.document), "Undo Open Level");
     for (int i = 1; i <= steps; ++i) {
       ASSERT_TRUE(RedoStep(f.editor));
       ASSERT_EQ(FormatLevel(f.editor), texts[static_cast<std::size_t>(i)]) << "redo to " << i;
@@ -192,12 +192,12 @@ TEST(UndoProperty, UndoingEverythingGivesBackTheStartAndRedoingGivesBackTheEnd) 
 
 TEST(Undo, AClickIsOneStepAndItsCellIsDrawnAgainAlone) {
   LevelFixtureEditor f;
-  f.editor.current.text = "st-brick";
+  f.editor.catalogue.current.text = "st-brick";
   ClickCell(f.editor, 3, 4, false, false);
   ClickCell(f.editor, 5, 4, false, false);
   ClickCell(f.editor, 5, 4, false, true);  // pick: no step
-  EXPECT_EQ(UndoText(f.editor), "Undo Paint");
-  EXPECT_EQ(RedoText(f.editor), "Redo");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Paint");
+  EXPECT_EQ(RedoText(f.editor.document), "Redo");
   EXPECT_EQ(f.editor.document.history().count(), 2);
 
   f.desktop.ClearCalls();
@@ -205,20 +205,20 @@ TEST(Undo, AClickIsOneStepAndItsCellIsDrawnAgainAlone) {
   EXPECT_TRUE(f.At(ObjectKind::Stones, 5, 4).empty());
   EXPECT_EQ(f.At(ObjectKind::Stones, 3, 4).imageIndex, f.Image("st-brick"));
   EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"cell 5,4", "minimap"}));
-  EXPECT_EQ(RedoText(f.editor), "Redo Paint");
+  EXPECT_EQ(RedoText(f.editor.document), "Redo Paint");
 
   // A changed cell outside the view is not drawn.
-  f.editor.viewX = 10;
+  f.editor.view.x = 10;
   f.desktop.ClearCalls();
   ASSERT_TRUE(UndoStep(f.editor));
   EXPECT_EQ(f.desktop.calls, (std::vector<std::string>{"minimap"}));
-  EXPECT_EQ(UndoText(f.editor), "Undo");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo");
   EXPECT_FALSE(f.editor.document.modified());
 }
 
 TEST(Undo, ADragPaintsEveryCellOnItsWayAsOneStep) {
   LevelFixtureEditor f;
-  f.editor.current.text = "fl-water";
+  f.editor.catalogue.current.text = "fl-water";
   const ViewGeometry view;
   LeftClick(f.editor, view, 5, 5, false, false);     // cell 0,0
   LeftDrag(f.editor, view, 3 * 32 + 5, 5);          // on to 3,0: 1,0 and 2,0 on the way
@@ -250,19 +250,19 @@ TEST(Undo, ADragPaintsEveryCellOnItsWayAsOneStep) {
   LeftDrag(f.editor, view, 2 * 32 + 5, 32 + 5);
   LeftRelease(f.editor);
   EXPECT_TRUE(f.At(ObjectKind::Stones, 2, 1).empty());
-  EXPECT_EQ(UndoText(f.editor), "Undo Erase");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Erase");
 }
 
 TEST(Undo, TypingInAFieldIsOneStepUntilTheFieldIsLeft) {
   LevelFixtureEditor f;
-  for (const char* text : {"M", "Ma", "Map"}) TypeIntoField(f.editor, SettingsField::MapName, text);
-  FieldLeft(f.editor);
-  TypeIntoField(f.editor, SettingsField::MapName, "Map 2");
-  TypeIntoField(f.editor, SettingsField::Author, "Ann");
-  SetSettingsSwitch(f.editor, SettingsSwitch::ShuffleOxyds, true);
-  EXPECT_EQ(UndoText(f.editor), "Undo Shuffle Oxyds");
+  for (const char* text : {"M", "Ma", "Map"}) TypeIntoField(f.editor.document, SettingsField::MapName, text);
+  FieldLeft(f.editor.document);
+  TypeIntoField(f.editor.document, SettingsField::MapName, "Map 2");
+  TypeIntoField(f.editor.document, SettingsField::Author, "Ann");
+  SetSettingsSwitch(f.editor.document, SettingsSwitch::ShuffleOxyds, true);
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Shuffle Oxyds");
   UndoStep(f.editor);
-  EXPECT_EQ(UndoText(f.editor), "Undo Author");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Author");
   UndoStep(f.editor);
   UndoStep(f.editor);
   EXPECT_EQ(f.editor.document.settings().mapName, "Map");
@@ -279,9 +279,9 @@ TEST(Undo, UndoingAMapSizeKeepsTheViewInsideTheLevel) {
   ASSERT_TRUE(UndoStep(f.editor));
   EXPECT_EQ(f.editor.document.levelw(), 20);
   EXPECT_EQ(f.editor.document.levelh(), 13);
-  EXPECT_EQ(f.editor.viewX, 0);
-  EXPECT_EQ(f.editor.viewY, 0);
-  EXPECT_EQ(f.editor.mapSizeButton, kFirstMapSizeButton);
+  EXPECT_EQ(f.editor.view.x, 0);
+  EXPECT_EQ(f.editor.view.y, 0);
+  EXPECT_EQ(f.editor.view.mapSizeButton, kFirstMapSizeButton);
   EXPECT_TRUE(f.desktop.Called("view"));
   EXPECT_TRUE(f.desktop.Called("minimap"));
 }
@@ -293,7 +293,7 @@ TEST(Undo, WritingAndReadingMarkTheLevelClean) {
   EXPECT_TRUE(f.editor.document.modified());
   ASSERT_TRUE(WriteLevelFile(f.editor, dir / "a.lua"));
   EXPECT_FALSE(f.editor.document.modified());
-  f.editor.current.text = "st-oxyd";
+  f.editor.catalogue.current.text = "st-oxyd";
   ClickCell(f.editor, 2, 2, false, false);
   EXPECT_TRUE(f.editor.document.modified());
   UndoStep(f.editor);
@@ -306,7 +306,7 @@ TEST(Undo, WritingAndReadingMarkTheLevelClean) {
   EXPECT_TRUE(f.editor.document.modified());
   ASSERT_EQ(ReadLevelFile(f.editor, dir / "a.lua"), 1);
   EXPECT_FALSE(f.editor.document.modified());
-  EXPECT_EQ(UndoText(f.editor), "Undo Open Level");
+  EXPECT_EQ(UndoText(f.editor.document), "Undo Open Level");
   UndoStep(f.editor);
   EXPECT_TRUE(f.editor.document.modified());
   EXPECT_EQ(f.At(ObjectKind::Stones, 2, 2).imageIndex, f.Image("st-oxyd"));

@@ -21,7 +21,7 @@ using testing::LevelFixtureEditor;
 struct WorkFixture : LevelFixtureEditor {
   WorkFixture() : before(fs::current_path()) {
     fs::create_directories(dir / "packs");
-    editor.recoveryDirectory = dir / "state";
+    editor.recovery.directory = dir / "state";
   }
   ~WorkFixture() { fs::current_path(before); }
   // A change of its own each time: a brick on the next cell.
@@ -36,16 +36,16 @@ struct WorkFixture : LevelFixtureEditor {
 
 TEST(UnsavedWork, TheCaptionNamesTheFileAndTheChanges) {
   WorkFixture f;
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0");
   f.Change();
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 *");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 *");
   ASSERT_TRUE(WriteLevelFile(f.editor, f.dir / "cave.lua"));
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 - cave.lua");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 - cave.lua");
   f.Change();
   DispatchCommand(f.editor, command::kExpertButton);
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 EXPERT - cave.lua *");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 EXPERT - cave.lua *");
   DispatchCommand(f.editor, command::kResetMap);  // Discard
-  EXPECT_EQ(WindowCaption(f.editor), "Quarrion 1.0 EXPERT *");
+  EXPECT_EQ(WindowCaption(f.editor.modes, f.editor.files, f.editor.document), "Quarrion 1.0 EXPERT *");
 }
 
 TEST(UnsavedWork, EveryCommandThatThrowsChangesAwayAsksFirst) {
@@ -54,7 +54,7 @@ TEST(UnsavedWork, EveryCommandThatThrowsChangesAwayAsksFirst) {
     std::function<bool(WorkFixture&)> wentOn;
   };
   const Command commands[] = {
-      {command::kExit, [](WorkFixture& f) { return f.editor.quitRequested; }},
+      {command::kExit, [](WorkFixture& f) { return f.editor.modes.quitRequested; }},
       {command::kResetMap, [](WorkFixture& f) { return f.At(ObjectKind::Stones, 3, 3).empty(); }},
       {command::kOpenLevel, [](WorkFixture& f) { return !f.desktop.dialogs.empty() && f.desktop.dialogs.back().rfind("open", 0) == 0; }},
       {command::kNewFromTemplate, [](WorkFixture& f) { return f.desktop.Called("template chooser"); }},
@@ -110,13 +110,13 @@ TEST(UnsavedWork, SaveGoesIntoTheKnownPackWithoutAsking) {
 
   // Opened from a level file that one pack index beside it lists: that pack.
   LevelFixtureEditor g;
-  const fs::path level = f.editor.levelFile;
+  const fs::path level = f.editor.files.level;
   ASSERT_EQ(ReadLevelFile(g.editor, level), 1);
-  EXPECT_EQ(g.editor.levelPack, fs::absolute(f.dir / "packs" / "index_mine.txt"));
+  EXPECT_EQ(g.editor.files.pack, fs::absolute(f.dir / "packs" / "index_mine.txt"));
   // Two packs listing it: not known.
   fs::copy_file(f.dir / "packs" / "index_mine.txt", f.dir / "packs" / "index_other.txt");
   ASSERT_EQ(ReadLevelFile(g.editor, level), 1);
-  EXPECT_TRUE(g.editor.levelPack.empty());
+  EXPECT_TRUE(g.editor.files.pack.empty());
 
   // A pack whose directory is gone: Save asks again.
   fs::current_path(f.dir.path());

@@ -70,8 +70,8 @@ TEST(ViewGeometry, CellsAreDrawnWhereTheyAreHit) {
 TEST(PointerDisplay, ShowsViewPositionsOrDash) {
   EditorFixture f;
   f.SetSize(58, 37);
-  f.editor.viewX = 30;  // scrolled: still view positions, not grid cells
-  f.editor.viewY = 20;
+  f.editor.view.x = 30;  // scrolled: still view positions, not grid cells
+  f.editor.view.y = 20;
   const ViewGeometry geometry;
   struct Case {
     int x, y;
@@ -81,8 +81,8 @@ TEST(PointerDisplay, ShowsViewPositionsOrDash) {
                {10, 416, "-", "-"}, {-1, 10, "-", "-"}};
   for (const Case& c : cases) {
     PointerMoved(f.editor, geometry, c.x, c.y, false, false);
-    EXPECT_EQ(f.editor.pointer.column, c.column) << c.x << "," << c.y;
-    EXPECT_EQ(f.editor.pointer.row, c.row) << c.x << "," << c.y;
+    EXPECT_EQ(f.editor.view.pointer.column, c.column) << c.x << "," << c.y;
+    EXPECT_EQ(f.editor.view.pointer.row, c.row) << c.x << "," << c.y;
   }
 }
 
@@ -106,34 +106,34 @@ TEST(PointerCursor, FollowsOptionModeAndKeys) {
   };
   for (const Case& c : cases) {
     f.editor.settings.cursorOption = c.option;
-    f.editor.rubberBandMode = c.bandMode;
-    f.editor.bandClickState = c.bandState;
-    f.editor.pointer.cursor = CursorShape::Arrow;
+    f.editor.modes.rubberBandMode = c.bandMode;
+    f.editor.modes.bandClickState = c.bandState;
+    f.editor.view.pointer.cursor = CursorShape::Arrow;
     PointerMoved(f.editor, ViewGeometry(), 50, 50, c.ctrl, c.shift);
-    EXPECT_EQ(f.editor.pointer.cursor, c.expected) << "option " << c.option << " ctrl " << c.ctrl;
+    EXPECT_EQ(f.editor.view.pointer.cursor, c.expected) << "option " << c.option << " ctrl " << c.ctrl;
   }
 }
 
 TEST(PointerCursor, KeysGiveFeedbackOnlyWithTheOption) {
   EditorFixture f;
-  KeyDown(f.editor, Key::Control);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::Arrow);
+  KeyDown(f.editor.view, f.editor.settings, Key::Control);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Arrow);
   f.editor.settings.cursorOption = 2;
-  KeyDown(f.editor, Key::Control);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::Erase);
-  KeyDown(f.editor, Key::Shift);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::Pick);
-  KeyDown(f.editor, Key::Other);
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::Pick);
-  KeyUp(f.editor, Key::Other);  // any key up
-  EXPECT_EQ(f.editor.pointer.cursor, CursorShape::Paint);
+  KeyDown(f.editor.view, f.editor.settings, Key::Control);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Erase);
+  KeyDown(f.editor.view, f.editor.settings, Key::Shift);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Pick);
+  KeyDown(f.editor.view, f.editor.settings, Key::Other);
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Pick);
+  KeyUp(f.editor.view, f.editor.settings, Key::Other);  // any key up
+  EXPECT_EQ(f.editor.view.pointer.cursor, CursorShape::Paint);
 }
 
 TEST(PointerClick, PaintsTheCellUnderThePointerAndNothingOutside) {
   EditorFixture f;
   f.SetSize(39, 25);
-  f.editor.viewX = 3;
-  f.editor.viewY = 2;
+  f.editor.view.x = 3;
+  f.editor.view.y = 2;
   SetCurrentItem(f.editor, "st-brick");
   const ViewGeometry geometry;
   LeftClick(f.editor, geometry, 63, 32, false, false);  // right edge of view column 1, row 1
@@ -148,12 +148,12 @@ TEST(PointerClick, PaintsTheCellUnderThePointerAndNothingOutside) {
 
   SetCurrentItem(f.editor, "it-key");
   LeftClick(f.editor, geometry, 32, 63, false, true);  // Shift picks from view cell (1, 1) again
-  EXPECT_EQ(f.editor.current.text, "st-brick");
+  EXPECT_EQ(f.editor.catalogue.current.text, "st-brick");
 
   LeftClick(f.editor, geometry, 63, 32, true, false);  // Ctrl erases the same cell
   EXPECT_TRUE(f.At(ObjectKind::Stones, 4, 3).empty());
 
-  f.editor.rubberBandMode = true;  // band clicks are not built: nothing is placed
+  f.editor.modes.rubberBandMode = true;  // band clicks are not built: nothing is placed
   LeftClick(f.editor, geometry, 63, 32, false, false);
   EXPECT_TRUE(f.At(ObjectKind::Stones, 4, 3).empty());
 }
@@ -161,18 +161,18 @@ TEST(PointerClick, PaintsTheCellUnderThePointerAndNothingOutside) {
 TEST(PointerClick, RightClickNamesTheGridCellOrNothing) {
   EditorFixture f;
   f.SetSize(39, f.editor.document.levelh());
-  f.editor.viewX = 19;
-  EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 0, 0, false), CellIndex(19, 0));
-  EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 639, 415, false), CellIndex(38, 12));
-  EXPECT_EQ(RightClick(f.editor, ViewGeometry(), 640, 0, false), std::nullopt);
+  f.editor.view.x = 19;
+  EXPECT_EQ(RightClick(f.editor.view, ViewGeometry(), 0, 0, false), CellIndex(19, 0));
+  EXPECT_EQ(RightClick(f.editor.view, ViewGeometry(), 639, 415, false), CellIndex(38, 12));
+  EXPECT_EQ(RightClick(f.editor.view, ViewGeometry(), 640, 0, false), std::nullopt);
 }
 
 TEST(ModeDisplay, RubberbandOrTheCurrentKind) {
   EditorFixture f;
-  f.editor.current.kind = ObjectKind::Items;
-  EXPECT_EQ(ModeDisplay(f.editor), "Items");
-  f.editor.rubberBandMode = true;
-  EXPECT_EQ(ModeDisplay(f.editor), "Rubberband");
+  f.editor.catalogue.current.kind = ObjectKind::Items;
+  EXPECT_EQ(ModeDisplay(f.editor.modes, f.editor.catalogue.current), "Items");
+  f.editor.modes.rubberBandMode = true;
+  EXPECT_EQ(ModeDisplay(f.editor.modes, f.editor.catalogue.current), "Rubberband");
 }
 
 }  // namespace

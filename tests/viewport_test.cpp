@@ -21,8 +21,8 @@ void SetLevel(Editor& editor, int w, int h, int x = 0, int y = 0) {
     const LevelDocument::Unrecorded building(editor.document);
     editor.document.SetSize(w, h);
   }
-  editor.viewX = x;
-  editor.viewY = y;
+  editor.view.x = x;
+  editor.view.y = y;
 }
 
 TEST(Scroll, RequestsOfBothBars) {
@@ -59,9 +59,9 @@ TEST(Scroll, RequestsOfBothBars) {
     const bool horizontal = c.bar == kHorizontalScrollBar;
     SetLevel(f.editor, c.w, c.h, horizontal ? c.start : 0, horizontal ? 0 : c.start);
     Scroll(f.editor, c.bar, ScrollRequestFromCode(c.code), c.thumb);
-    EXPECT_EQ(horizontal ? f.editor.viewX : f.editor.viewY, c.expected)
+    EXPECT_EQ(horizontal ? f.editor.view.x : f.editor.view.y, c.expected)
         << c.w << "x" << c.h << " bar " << c.bar << " code " << c.code << " from " << c.start;
-    EXPECT_EQ(horizontal ? f.editor.viewY : f.editor.viewX, 0);
+    EXPECT_EQ(horizontal ? f.editor.view.y : f.editor.view.x, 0);
     EXPECT_TRUE(f.desktop.Called("view"));
     EXPECT_TRUE(f.desktop.Called("minimap"));
   }
@@ -71,8 +71,8 @@ TEST(Scroll, OtherControlsAreIgnored) {
   EditorFixture f;
   SetLevel(f.editor, 58, 37, 5, 5);
   Scroll(f.editor, 10019, ScrollRequest::PageDown);
-  EXPECT_EQ(f.editor.viewX, 5);
-  EXPECT_EQ(f.editor.viewY, 5);
+  EXPECT_EQ(f.editor.view.x, 5);
+  EXPECT_EQ(f.editor.view.y, 5);
   EXPECT_TRUE(f.desktop.calls.empty());
 }
 
@@ -94,8 +94,8 @@ TEST(Wheel, OneCellPerMessageUpDownOrSideways) {
     f.desktop.ClearCalls();
     SetLevel(f.editor, 58, 37, c.startX, c.startY);
     Wheel(f.editor, c.delta, c.ctrl);
-    EXPECT_EQ(f.editor.viewX, c.x) << c.delta << " ctrl " << c.ctrl;
-    EXPECT_EQ(f.editor.viewY, c.y) << c.delta << " ctrl " << c.ctrl;
+    EXPECT_EQ(f.editor.view.x, c.x) << c.delta << " ctrl " << c.ctrl;
+    EXPECT_EQ(f.editor.view.y, c.y) << c.delta << " ctrl " << c.ctrl;
     const bool moved = c.x != c.startX || c.y != c.startY;
     EXPECT_EQ(f.desktop.Called("view"), moved);
     EXPECT_EQ(f.desktop.Called("minimap"), moved);
@@ -107,30 +107,30 @@ TEST(Wheel, SmallLevelNeverMoves) {
   SetLevel(f.editor, 20, 13);
   for (int delta : {120, -120})
     for (bool ctrl : {false, true}) Wheel(f.editor, delta, ctrl);
-  EXPECT_EQ(f.editor.viewX, 0);
-  EXPECT_EQ(f.editor.viewY, 0);
+  EXPECT_EQ(f.editor.view.x, 0);
+  EXPECT_EQ(f.editor.view.y, 0);
 }
 
 TEST(Wheel, ArrowStartsFromWhereTheWheelLeftTheView) {
   EditorFixture f;
   SetLevel(f.editor, 58, 37);
   for (int i = 0; i < 5; ++i) Wheel(f.editor, -120, false);
-  ASSERT_EQ(f.editor.viewY, 5);
+  ASSERT_EQ(f.editor.view.y, 5);
   Scroll(f.editor, kVerticalScrollBar, ScrollRequest::LineDown);
-  EXPECT_EQ(f.editor.viewY, 6);
-  EXPECT_EQ(VerticalScrollBarState(f.editor).position, 6);  // the thumb follows
+  EXPECT_EQ(f.editor.view.y, 6);
+  EXPECT_EQ(VerticalScrollBarState(f.editor.document, f.editor.view).position, 6);  // the thumb follows
 }
 
 TEST(ScrollBars, RangePageAndPosition) {
   EditorFixture f;
   SetLevel(f.editor, 58, 25, 7, 3);
-  const ScrollBarState h = HorizontalScrollBarState(f.editor);
-  const ScrollBarState v = VerticalScrollBarState(f.editor);
+  const ScrollBarState h = HorizontalScrollBarState(f.editor.document, f.editor.view);
+  const ScrollBarState v = VerticalScrollBarState(f.editor.document, f.editor.view);
   EXPECT_EQ(h.minimum, 0);
   EXPECT_EQ(h.maximum, 57);
   EXPECT_EQ(h.page, 20);
   EXPECT_EQ(h.position, 7);
-  EXPECT_EQ(h.maximum - h.page + 1, HorizontalLimit(f.editor));
+  EXPECT_EQ(h.maximum - h.page + 1, HorizontalLimit(f.editor.document));
   EXPECT_EQ(v.maximum, 24);
   EXPECT_EQ(v.page, 13);
   EXPECT_EQ(v.position, 3);
@@ -139,21 +139,21 @@ TEST(ScrollBars, RangePageAndPosition) {
 TEST(MapSize, TwoByTwoFromAScrolledLargeLevel) {
   EditorFixture f;
   SetLevel(f.editor, 58, 37, 10, 5);
-  f.editor.mapSizeButton = 10009;
+  f.editor.view.mapSizeButton = 10009;
   DispatchCommand(f.editor, command::kMapSize1x1 + 4);  // menu "2x2"
   EXPECT_EQ(f.editor.document.levelw(), 39);
   EXPECT_EQ(f.editor.document.levelh(), 25);
-  EXPECT_EQ(f.editor.viewX, 0);
-  EXPECT_EQ(f.editor.viewY, 0);
-  EXPECT_EQ(MiniMapWidth(f.editor), 156);
-  EXPECT_EQ(MiniMapHeight(f.editor), 100);
-  EXPECT_EQ(f.editor.mapSizeButton, 10005);  // the menu moves the radio check too
+  EXPECT_EQ(f.editor.view.x, 0);
+  EXPECT_EQ(f.editor.view.y, 0);
+  EXPECT_EQ(MiniMapWidth(f.editor.document), 156);
+  EXPECT_EQ(MiniMapHeight(f.editor.document), 100);
+  EXPECT_EQ(f.editor.view.mapSizeButton, 10005);  // the menu moves the radio check too
   EXPECT_TRUE(f.desktop.Called("show minimap"));
 
   DispatchCommand(f.editor, command::kMapSizeButton1x1 + 7);  // button "3x2"
   EXPECT_EQ(f.editor.document.levelw(), 58);
   EXPECT_EQ(f.editor.document.levelh(), 25);
-  EXPECT_EQ(f.editor.mapSizeButton, 10008);
+  EXPECT_EQ(f.editor.view.mapSizeButton, 10008);
 }
 
 TEST(MapSize, AllNineSizes) {
@@ -188,8 +188,8 @@ TEST(MiniMap, ClickAndDragPutTheViewAroundThePointer) {
     f.desktop.ClearCalls();
     SetLevel(f.editor, c.w, c.h, 3, 3);
     MiniMapPointer(f.editor, c.px, c.py);
-    EXPECT_EQ(f.editor.viewX, c.x) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
-    EXPECT_EQ(f.editor.viewY, c.y) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+    EXPECT_EQ(f.editor.view.x, c.x) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+    EXPECT_EQ(f.editor.view.y, c.y) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
     EXPECT_TRUE(f.desktop.Called("view"));
     EXPECT_TRUE(f.desktop.Called("minimap"));
   }
@@ -210,7 +210,7 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
     PlaceObject(f.editor, CellIndex(30, 20), brick);
   }
   Picture picture(3, 3, Rgb(1, 2, 3));
-  PaintMiniMap(f.editor, picture, background);
+  PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   ASSERT_EQ(picture.width, 156);
   ASSERT_EQ(picture.height, 100);
   // The rectangle from (60, 24) to (140, 76): pixels 60..139 and 24..75.
@@ -230,18 +230,18 @@ TEST(MiniMap, PaintsTheLevelsColoursAndTheViewOutline) {
 
   // A level of the view's size: the outline is the mini map's edge.
   SetLevel(f.editor, 20, 13);
-  PaintMiniMap(f.editor, picture, background);
+  PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   EXPECT_EQ(picture.width, 80);
   EXPECT_EQ(picture.at(0, 0), black);
   EXPECT_EQ(picture.at(79, 51), black);
   EXPECT_EQ(picture.at(40, 26), floor);
   // A cell with neither stone nor floor shows the background.
-  f.editor.current.kind = ObjectKind::Floors;
+  f.editor.catalogue.current.kind = ObjectKind::Floors;
   {
     const LevelDocument::Unrecorded building(f.editor.document);
-    EraseObject(f.editor, CellIndex(10, 6));
+    EraseObject(f.editor.document, f.editor.catalogue.current, CellIndex(10, 6));
   }
-  PaintMiniMap(f.editor, picture, background);
+  PaintMiniMap(f.editor.document, f.editor.view, picture, background);
   EXPECT_EQ(picture.at(42, 26), background);
 }
 
@@ -267,7 +267,7 @@ TEST(ViewKeys, MoveTheViewInsideTheLevel) {
   for (const Case& c : cases) {
     SetViewOffsets(f.editor, c.from.first, c.from.second);
     ScrollByKey(f.editor, c.key);
-    EXPECT_EQ(std::make_pair(f.editor.viewX, f.editor.viewY), c.to) << static_cast<int>(c.key);
+    EXPECT_EQ(std::make_pair(f.editor.view.x, f.editor.view.y), c.to) << static_cast<int>(c.key);
   }
 }
 

@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   // The one look at the process's working directory: every relative name the
   // editor meets at start-up is taken from here, and nothing changes it.
   std::error_code here;
-  editor.directories.start = std::filesystem::current_path(here);
-  editor.recoveryDirectory = quarrion::DefaultRecoveryDirectory();
-  editor.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
+  editor.files.directories.start = std::filesystem::current_path(here);
+  editor.recovery.directory = quarrion::DefaultRecoveryDirectory();
+  editor.places.fallbacks = quarrion::FallbackPlacesFor(quarrion::ProgramDirectory(), quarrion::Environment::OfProcess());
   quarrion::MainWindow window(editor, desktop);
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
@@ -44,6 +44,6 @@ int main(int argc, char** argv) {
   });
   const int status = QApplication::exec();
   // A normal end: no copy is left to offer next time.
-  quarrion::RemoveRecoveryCopy(editor);
+  quarrion::RemoveRecoveryCopy(editor.recovery);
   return status;
 }

@@ -150,7 +150,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   rubber_->hide();
   wait_ = new WaitWindow(this);
 
-  setWindowTitle(QString::fromStdString(editor_.caption));
+  setWindowTitle(QString::fromStdString(editor_.modes.caption));
   // While the level has changes, a copy of it is kept for a crash. The core
   // decides when it is written; after each change this timer is set for then.
   recoveryTimer_ = new QTimer(this);
@@ -199,7 +199,7 @@ void MainWindow::OpenWindow(ShellWindow window) {
       ShowHelpDialog(new KeyboardShortcutsDialog(CommandHelp(commands_->shortcuts()), this));
       break;
     case ShellWindow::About: {
-      const std::filesystem::path tiles = InDirectory(editor_.directories.start, editor_.gfxDirectory);
+      const std::filesystem::path tiles = InDirectory(editor_.files.directories.start, editor_.places.gfxDirectory);
       ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
       break;
     }
@@ -227,8 +227,8 @@ void MainWindow::OpenObjectProperties(int cell, ObjectKind kind) {
   if (!form) return;
   ScrollToCell(editor_, cell);
   RefreshControls();
-  const QPoint inView((CellX(cell) - editor_.viewX) * kCellPixels + kCellPixels / 2,
-                      (CellY(cell) - editor_.viewY) * kCellPixels + kCellPixels / 2);
+  const QPoint inView((CellX(cell) - editor_.view.x) * kCellPixels + kCellPixels / 2,
+                      (CellY(cell) - editor_.view.y) * kCellPixels + kCellPixels / 2);
   ShowPropertyDialog(std::move(*form), inView);
 }
 
@@ -278,13 +278,13 @@ void MainWindow::UseRecentStore(QSettings* store) {
   std::vector<std::filesystem::path> files;
   for (const QString& file : store->value(QStringLiteral("recentLevels")).toStringList())
     files.emplace_back(file.toStdString());
-  editor_.recent.Set(files);
+  editor_.files.recent.Set(files);
   RefreshRecentMenu();
 }
 
 void MainWindow::RefreshRecentMenu() {
-  if (!recentMenu_ || recentShown_ == editor_.recent.files()) return;
-  recentShown_ = editor_.recent.files();
+  if (!recentMenu_ || recentShown_ == editor_.files.recent.files()) return;
+  recentShown_ = editor_.files.recent.files();
   recentMenu_->clear();
   QStringList stored;
   for (const std::filesystem::path& file : recentShown_) {
@@ -351,10 +351,10 @@ void MainWindow::BindControls() {
   auto bindEdit = [this](std::string_view name, SettingsField field) {
     if (auto* edit = built_.Named<QLineEdit>(name)) {
       connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        TypeIntoField(editor_, field, text.toStdString());
+        TypeIntoField(editor_.document, field, text.toStdString());
         commands_->Refresh();
       });
-      connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(editor_); });
+      connect(edit, &QLineEdit::editingFinished, this, [this] { FieldLeft(editor_.document); });
     }
   };
   bindEdit(kMapNameEdit, SettingsField::MapName);
@@ -364,19 +364,19 @@ void MainWindow::BindControls() {
   auto bindSwitch = [this](std::string_view name, SettingsSwitch which) {
     if (auto* button = built_.Named<QAbstractButton>(name))
       connect(button, &QAbstractButton::clicked, this, [this, which](bool on) {
-        SetSettingsSwitch(editor_, which, on);
+        SetSettingsSwitch(editor_.document, which, on);
         commands_->Refresh();
       });
   };
   bindSwitch(kResetAfterDeathBox, SettingsSwitch::ResetAfterDeath);
   bindSwitch(kShuffleOxydsBox, SettingsSwitch::ShuffleOxyds);
   if (auto* button = built_.Named<QAbstractButton>(kFillSwitch))
-    connect(button, &QAbstractButton::clicked, this, [this](bool on) { editor_.fillSwitch = on; });
+    connect(button, &QAbstractButton::clicked, this, [this](bool on) { editor_.modes.fillSwitch = on; });
 
   if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
-    connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.groupSelection = row; });
+    connect(groups, &QListWidget::currentRowChanged, this, [this](int row) { editor_.catalogue.groupSelection = row; });
     connect(groups, &QListWidget::itemDoubleClicked, this, [this, groups](QListWidgetItem* item) {
-      editor_.groupSelection = groups->row(item);
+      editor_.catalogue.groupSelection = groups->row(item);
       ListDoubleClick(editor_, command::kGroupList);
       RefreshControls();
     });
@@ -393,7 +393,7 @@ void MainWindow::Dispatch(int number) {
 }
 
 void MainWindow::FollowQuit() {
-  if (editor_.quitRequested && !closing_) close();
+  if (editor_.modes.quitRequested && !closing_) close();
 }
 
 void MainWindow::ScrollAction(int scrollBar, int action) {
@@ -412,7 +412,8 @@ void MainWindow::ScrollAction(int scrollBar, int action) {
   // Qt moves the thumb after this signal by its own reckoning; the core's
   // offset is the one that counts, so the thumb is put there instead.
   const ScrollBarState state =
-      scrollBar == kHorizontalScrollBar ? HorizontalScrollBarState(editor_) : VerticalScrollBarState(editor_);
+      scrollBar == kHorizontalScrollBar ? HorizontalScrollBarState(editor_.document, editor_.view)
+                                        : VerticalScrollBarState(editor_.document, editor_.view);
   bar->setSliderPosition(state.position);
 }
 
@@ -442,7 +443,8 @@ void MainWindow::RefreshScrollBars() {
     auto* bar = built_.control<QScrollBar>(number);
     if (!bar) continue;
     const ScrollBarState s =
-        number == kHorizontalScrollBar ? HorizontalScrollBarState(editor_) : VerticalScrollBarState(editor_);
+        number == kHorizontalScrollBar ? HorizontalScrollBarState(editor_.document, editor_.view)
+                                       : VerticalScrollBarState(editor_.document, editor_.view);
     // Qt's maximum is the largest thumb position: the range's end less a page.
     const QSignalBlocker block(bar);
     bar->setRange(s.minimum, std::max(s.minimum, s.maximum - s.page + 1));
@@ -453,10 +455,10 @@ void MainWindow::RefreshScrollBars() {
 }
 
 void MainWindow::RefreshPointer() {
-  SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.pointer.column);
-  SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.pointer.row);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.view.pointer.column);
+  SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.view.pointer.row);
   if (status_.size() == 5) {
-    const StatusTexts texts = StatusOf(editor_);
+    const StatusTexts texts = StatusOf(editor_.document, editor_.view, editor_.files);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
     for (std::size_t i = 0; i < status_.size(); ++i) {
       const QString text = QString::fromStdString(*shown[i]);
@@ -466,12 +468,12 @@ void MainWindow::RefreshPointer() {
       status_[i]->setAccessibleDescription(text);
     }
   }
-  if (editor_.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
-  else mapView_->setCursor(CursorFor(editor_.pointer.cursor));
+  if (editor_.view.pointer.cursor == CursorShape::Arrow) mapView_->unsetCursor();
+  else mapView_->setCursor(CursorFor(editor_.view.pointer.cursor));
 }
 
 void MainWindow::RefreshControls() {
-  const QString caption = QString::fromStdString(WindowCaption(editor_));
+  const QString caption = QString::fromStdString(WindowCaption(editor_.modes, editor_.files, editor_.document));
   if (windowTitle() != caption) setWindowTitle(caption);
   if (rubber_) rubber_->Refresh();
   // The palette frames the current item and the mini map shows the level:
@@ -479,8 +481,8 @@ void MainWindow::RefreshControls() {
   if (palette_) palette_->update();
   if (miniMap_) miniMap_->update();
   mapView_->FollowMarks();
-  SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.current.text);
-  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_));
+  SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.catalogue.current.text);
+  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_.modes, editor_.catalogue.current));
   RefreshPointer();
 
   commands_->Refresh();
@@ -493,12 +495,12 @@ void MainWindow::RefreshControls() {
   SetTextIfChanged(built_.Named<QLineEdit>(kForceYEdit), s.forceY);
   SetChecked(built_.Named<QAbstractButton>(kResetAfterDeathBox), s.resetAfterDeath);
   SetChecked(built_.Named<QAbstractButton>(kShuffleOxydsBox), s.shuffleOxyds);
-  SetChecked(built_.Named<QAbstractButton>(kFillSwitch), editor_.fillSwitch);
+  SetChecked(built_.Named<QAbstractButton>(kFillSwitch), editor_.modes.fillSwitch);
 
   // The map-size radio buttons: the checked one, or none.
   if (const auto it = built_.groups.find("mapsize"); it != built_.groups.end()) {
     QButtonGroup* group = it->second;
-    QAbstractButton* want = group->button(editor_.mapSizeButton);
+    QAbstractButton* want = group->button(editor_.view.mapSizeButton);
     if (group->checkedButton() != want) {
       group->setExclusive(false);
       for (QAbstractButton* b : group->buttons()) b->setChecked(b == want);
@@ -508,12 +510,12 @@ void MainWindow::RefreshControls() {
 
   if (auto* groups = built_.Named<QListWidget>(kGroupList)) {
     const QSignalBlocker block(groups);
-    if (groups->count() != editor_.groupList.count()) {
+    if (groups->count() != editor_.catalogue.groupList.count()) {
       groups->clear();
-      for (const std::string& title : editor_.groupList.items()) groups->addItem(QString::fromStdString(title));
+      for (const std::string& title : editor_.catalogue.groupList.items()) groups->addItem(QString::fromStdString(title));
       FitGroupList(groups);
     }
-    if (groups->currentRow() != editor_.groupSelection) groups->setCurrentRow(editor_.groupSelection);
+    if (groups->currentRow() != editor_.catalogue.groupSelection) groups->setCurrentRow(editor_.catalogue.groupSelection);
   }
 
   RefreshScrollBars();
@@ -576,7 +578,7 @@ void MainWindow::PlaceWindows(bool moveMain) {
   // The palette template's place counts from the main window's client origin.
   const DialogTemplate showcase = RequireTemplate("IDD_SHOWCASE");
   const DialogRect place = showcase.place.value_or(DialogRect{});
-  const PaletteGrid grid = CurrentPaletteGrid(editor_);
+  const PaletteGrid grid = CurrentPaletteGrid(editor_.catalogue);
   const QSize palette = outer(palette_, QSize(PaletteClientWidth(grid), PaletteClientHeight(grid)));
   const QSize miniMap = outer(miniMap_, miniMap_->size());
   const QSize log = outer(log_, log_->size());
@@ -612,7 +614,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // The start-up sequence runs once, before the first paint of the window:
   // until it has run there are no tiles and no level to show.
-  if (editor_.startupPending) {
+  if (editor_.modes.startupPending) {
     RunStartup(editor_);
     RefreshControls();
     log_->Sync();
@@ -634,7 +636,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box asks before changes are lost, as Exit does (Exit has asked already).
-  if (!editor_.quitRequested && !ConfirmLosingWork(editor_)) {
+  if (!editor_.modes.quitRequested && !ConfirmLosingWork(editor_)) {
     event->ignore();
     RefreshControls();
     return;
@@ -690,8 +692,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       const Key which = key->key() == Qt::Key_Control ? Key::Control
                         : key->key() == Qt::Key_Shift ? Key::Shift
                                                       : Key::Other;
-      if (event->type() == QEvent::KeyPress) KeyDown(editor_, which);
-      else KeyUp(editor_, which);
+      if (event->type() == QEvent::KeyPress) KeyDown(editor_.view, editor_.settings, which);
+      else KeyUp(editor_.view, editor_.settings, which);
       RefreshPointer();
     }
   }

@@ -35,8 +35,8 @@ MapView::MapView(Editor& editor, QWidget* parent, std::function<void()> changed,
 
 void MapView::FollowMarks() {
   const int cell = BandStartCell(editor_);
-  const int column = CellX(cell) - editor_.viewX;
-  const int row = CellY(cell) - editor_.viewY;
+  const int column = CellX(cell) - editor_.view.x;
+  const int row = CellY(cell) - editor_.view.y;
   const bool inView = cell >= 0 && column >= 0 && column < kViewColumns && row >= 0 && row < kViewRows;
   if (inView) bandStart_->setGeometry(column * kCellPixels, row * kCellPixels, kCellPixels, kCellPixels);
   bandStart_->setVisible(inView);
@@ -51,7 +51,7 @@ void MapView::paintEvent(QPaintEvent* event) {
   painter.drawImage(event->rect(), image, event->rect());
   // A level file was just written: this paint is the one that serves its
   // picture request. The tool windows come back after the paint, not inside it.
-  if (editor_.deferredPicture)
+  if (editor_.modes.deferredPicture)
     QTimer::singleShot(0, this, [this] {
       if (ServeDeferredPicture(editor_)) changed_();
     });
@@ -70,7 +70,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
     changed_();
   } else if (event->button() == Qt::RightButton) {
     const bool ctrl = Held(event, Qt::ControlModifier);
-    if (const auto cell = RightClick(editor_, geometryOfView(), p.x(), p.y(), ctrl); cell && rightClick_)
+    if (const auto cell = RightClick(editor_.view, geometryOfView(), p.x(), p.y(), ctrl); cell && rightClick_)
       rightClick_(*cell, p, ctrl);
   }
 }
@@ -78,7 +78,7 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   PointerMoved(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
-  if (event->buttons().testFlag(Qt::LeftButton) && editor_.stroke.active) {
+  if (event->buttons().testFlag(Qt::LeftButton) && editor_.view.stroke.active) {
     LeftDrag(editor_, geometryOfView(), p.x(), p.y());
     changed_();
   } else {
@@ -120,7 +120,7 @@ PreviewView::PreviewView(Editor& editor, QWidget* parent) : QWidget(parent), edi
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {
-  PaintPreview(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
+  PaintPreview(editor_.images, editor_.catalogue.current, raster_, ToPixel(palette().color(QPalette::Window)));
   QPainter painter(this);
   painter.drawImage(0, 0, OpaqueView(raster_));
 }

@@ -20,13 +20,13 @@ MiniMapWindow::MiniMapWindow(Editor& editor, QWidget* owner, std::function<void(
 }
 
 void MiniMapWindow::Invalidate() {
-  const QSize size(MiniMapWidth(editor_), MiniMapHeight(editor_));
+  const QSize size(MiniMapWidth(editor_.document), MiniMapHeight(editor_.document));
   if (size != this->size() || minimumSize() != size) setFixedSize(size);
   update();
 }
 
 void MiniMapWindow::paintEvent(QPaintEvent*) {
-  PaintMiniMap(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
+  PaintMiniMap(editor_.document, editor_.view, raster_, ToPixel(palette().color(QPalette::Window)));
   QPainter painter(this);
   painter.drawImage(0, 0, OpaqueView(raster_));
 }

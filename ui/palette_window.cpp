@@ -26,7 +26,7 @@ PaletteWindow::PaletteWindow(Editor& editor, QWidget* owner, std::function<void(
 }
 
 void PaletteWindow::Invalidate() {
-  const PaletteGrid grid = CurrentPaletteGrid(editor_);
+  const PaletteGrid grid = CurrentPaletteGrid(editor_.catalogue);
   const QSize size(PaletteClientWidth(grid), PaletteClientHeight(grid));
   if (size != this->size() || minimumSize() != size) setFixedSize(size);
   update();
@@ -35,7 +35,7 @@ void PaletteWindow::Invalidate() {
 void PaletteWindow::paintEvent(QPaintEvent*) {
   // The core lays the grid out again at every paint, as the mouse handlers
   // must see the layout that is on screen.
-  PaintPalette(editor_, raster_, ToPixel(palette().color(QPalette::Window)));
+  PaintPalette(editor_.catalogue, editor_.images, raster_, ToPixel(palette().color(QPalette::Window)));
   QPainter painter(this);
   painter.drawImage(0, 0, OpaqueView(raster_));
   if (hasFocus()) PaintFocusFrame(painter, rect(), palette());
@@ -62,9 +62,9 @@ bool PaletteWindow::event(QEvent* event) {
   // A tile's tooltip is its object name.
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
-    const int entry = PaletteEntryAt(editor_, help->pos().x(), help->pos().y());
-    if (editor_.palette.entries.contains(entry))
-      QToolTip::showText(help->globalPos(), QString::fromStdString(editor_.palette.entries.at(entry)), this);
+    const int entry = PaletteEntryAt(editor_.catalogue, help->pos().x(), help->pos().y());
+    if (editor_.catalogue.palette.entries.contains(entry))
+      QToolTip::showText(help->globalPos(), QString::fromStdString(editor_.catalogue.palette.entries.at(entry)), this);
     else
       QToolTip::hideText();
     return true;
@@ -74,7 +74,7 @@ bool PaletteWindow::event(QEvent* event) {
 
 void PaletteWindow::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
-  if (const auto title = PaletteHoverTitle(editor_, p.x(), p.y())) setWindowTitle(QString::fromStdString(*title));
+  if (const auto title = PaletteHoverTitle(editor_.catalogue, p.x(), p.y())) setWindowTitle(QString::fromStdString(*title));
 }
 
 void PaletteWindow::mouseReleaseEvent(QMouseEvent* event) {

@@ -151,8 +151,8 @@ bool ProblemsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ProblemsWindow::FrameCell(int cell) {
-  const int column = CellX(cell) - editor_.viewX;
-  const int row = CellY(cell) - editor_.viewY;
+  const int column = CellX(cell) - editor_.view.x;
+  const int row = CellY(cell) - editor_.view.y;
   frame_->setGeometry(column * kCellPixels, row * kCellPixels, kCellPixels, kCellPixels);
   frame_->show();
   frame_->raise();

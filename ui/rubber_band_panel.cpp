@@ -34,7 +34,7 @@ RubberBandPanel::RubberBandPanel(Editor& editor, QWidget* parent, std::function<
       changed_();
     });
   if (auto* force = built_.Named<QLineEdit>(kForceField))
-    connect(force, &QLineEdit::textEdited, this, [this](const QString& text) { editor_.rubber.forceText = text.toStdString(); });
+    connect(force, &QLineEdit::textEdited, this, [this](const QString& text) { editor_.modes.rubber.forceText = text.toStdString(); });
   auto bind = [this](std::string_view name, void (*command)(Editor&)) {
     if (auto* button = built_.Named<QPushButton>(name))
       connect(button, &QPushButton::clicked, this, [this, command] {
@@ -58,11 +58,11 @@ void RubberBandPanel::Refresh() {
       list->clear();
       for (const std::string& label : labels.items()) list->addItem(QString::fromStdString(label));
     }
-    const int selected = SelectedBand(editor_);
+    const int selected = SelectedBand(editor_.document, editor_.modes.rubber);
     if (list->currentRow() != selected) list->setCurrentRow(selected);
   }
   if (auto* force = built_.Named<QLineEdit>(kForceField)) {
-    const QString text = QString::fromStdString(editor_.rubber.forceText);
+    const QString text = QString::fromStdString(editor_.modes.rubber.forceText);
     if (force->text() != text) force->setText(text);
   }
   refreshing_ = false;

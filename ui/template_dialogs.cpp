@@ -29,7 +29,7 @@ TemplateDialog::TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::
 
   auto* list = built_.Named<QListWidget>(kList);
   if (list)
-    for (const std::string& name : ListTemplates(editor_)) list->addItem(QString::fromStdString(name));
+    for (const std::string& name : ListTemplates(editor_.settings, editor_.files.directories)) list->addItem(QString::fromStdString(name));
   auto button = [this](std::string_view name) { return built_.Named<QPushButton>(name); };
   if (QPushButton* cancel = button(kCancel)) connect(cancel, &QPushButton::clicked, this, [this] { Finish(); });
   if (kind_ == Kind::Chooser) {

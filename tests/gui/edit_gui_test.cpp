@@ -68,7 +68,7 @@ TEST_F(EditTest, TheEditMenuFollowsFileAndGreysOutWithNothingToUndo) {
   EXPECT_FALSE(Menu(command::kUndo)->isEnabled());
   EXPECT_FALSE(editor->document.modified());
   Keys(Qt::CTRL | Qt::Key_Y);
-  EXPECT_EQ(Cell(ObjectKind::Actors, 2, 2).imageIndex, editor->current.imageIndex);
+  EXPECT_EQ(Cell(ObjectKind::Actors, 2, 2).imageIndex, editor->catalogue.current.imageIndex);
   EXPECT_TRUE(editor->document.modified());
 }
 

@@ -54,7 +54,7 @@ class FileTest : public GuiTest {
 
 TEST_F(FileTest, SaveIntoANewPackThenOpenAgain) {
   ClickView(CellPoint(3, 2));
-  const int actor = editor->current.imageIndex;
+  const int actor = editor->catalogue.current.imageIndex;
   auto* name = Control<QLineEdit>(10090);
   name->selectAll();
   QTest::keyClicks(name, "Round Trip");
@@ -167,7 +167,7 @@ TEST_F(FileTest, TheRealFileDialogsSaveANewPackAndOpenTheLevel) {
   EXPECT_EQ(openFilters, QStringList{"Vexlor Maps (*.lua)"});
   EXPECT_FALSE(Cell(ObjectKind::Actors, 5, 5).empty());
   // The chosen file's directory is the one chosen last.
-  EXPECT_EQ(editor->directories.chosen, levels);
+  EXPECT_EQ(editor->files.directories.chosen, levels);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ void GuiTest::SetUp() {
   });
   editor = std::make_unique<Editor>(desktop);
   // Started in the test's directory, as the program takes the directory it starts in.
-  editor->directories.start = dir.path();
-  editor->gfxDirectory = QUARRION_GFX;
+  editor->files.directories.start = dir.path();
+  editor->places.gfxDirectory = QUARRION_GFX;
   window = std::make_unique<MainWindow>(*editor, desktop);
 }
 
@@ -83,12 +83,12 @@ void GuiTest::Trigger(int command) {
 }
 
 void GuiTest::Put(const std::string& name, int x, int y) {
-  const ObjectKind kind = editor->current.kind;
+  const ObjectKind kind = editor->catalogue.current.kind;
   {
     const LevelDocument::Unrecorded building(editor->document);
     PlaceObject(*editor, CellIndex(x, y), ImageOf(name));
   }
-  editor->current.kind = kind;
+  editor->catalogue.current.kind = kind;
   window->mapView()->update();
   Settle();
 }
@@ -107,7 +107,7 @@ void GuiTest::MoveOver(QWidget* widget, QPoint at, Qt::MouseButtons buttons, Qt:
 }
 
 void GuiTest::ClickPaletteEntry(int entry, Qt::KeyboardModifiers modifiers) {
-  const int columns = editor->paletteGrid.columns;
+  const int columns = editor->catalogue.paletteGrid.columns;
   const QPoint at(kPaletteMargin + 32 * (entry % columns) + 16, kPaletteMargin + 32 * (entry / columns) + 16);
   QTest::mouseClick(window->paletteWindow(), Qt::LeftButton, modifiers, at);
   Settle();

@@ -19,11 +19,11 @@ class MapViewTest : public GuiTest {
     GuiTest::SetUp();
     Start();
   }
-  int Actor() const { return editor->current.imageIndex; }
+  int Actor() const { return editor->catalogue.current.imageIndex; }
 };
 
 TEST_F(MapViewTest, ClickPaintsTheCellDrawnUnderThePointer) {
-  ASSERT_EQ(editor->current.kind, ObjectKind::Actors);
+  ASSERT_EQ(editor->catalogue.current.kind, ObjectKind::Actors);
   // The last pixel of cell (3, 2) and the first of (4, 2): each edge paints its own cell.
   ClickView(CellPoint(3, 2, 31, 31));
   ClickView(CellPoint(4, 2, 0, 0));
@@ -47,7 +47,7 @@ TEST_F(MapViewTest, CtrlErasesAndShiftPicks) {
   // A stone at (5, 5); back to the actors; Shift-click picks the stone.
   QTest::mouseClick(Control<QPushButton>(10161), Qt::LeftButton);
   Settle();
-  const std::string stone = editor->current.text;
+  const std::string stone = editor->catalogue.current.text;
   ClickView(CellPoint(5, 5));
   QTest::mouseClick(Control<QPushButton>(10011), Qt::LeftButton);
   Settle();
@@ -63,7 +63,7 @@ TEST_F(MapViewTest, RightClickOpensTheTopmostObjectsDialogAndPlacesNothing) {
   ASSERT_NE(window->propertyDialog(), nullptr);
   EXPECT_EQ(window->propertyDialog()->windowTitle(), "Floors");
   EXPECT_TRUE(Cell(ObjectKind::Actors, 2, 2).empty());
-  EXPECT_EQ(editor->current.kind, ObjectKind::Actors);
+  EXPECT_EQ(editor->catalogue.current.kind, ObjectKind::Actors);
   // Outside the view no second dialog opens, and the window closes with one open.
   QTest::mouseClick(window->client(), Qt::RightButton, {}, QPoint(4, 4));
   Settle();
@@ -115,7 +115,7 @@ TEST_F(MapViewTest, TheScreenShowsTheCoreRasterUnchanged) {
 TEST_F(MapViewTest, ShowGridDrawsTheGridAndNeverChecksItsMenuItem) {
   const Pixel before = (window->mapView()->grab().toImage().pixel(32, 1) | 0xFF000000u);
   Trigger(5021);
-  EXPECT_TRUE(editor->gridShown);
+  EXPECT_TRUE(editor->view.gridShown);
   EXPECT_FALSE(Menu(5021)->isChecked());
   window->mapView()->repaint();
   const Picture& raster = window->mapView()->raster();
@@ -124,7 +124,7 @@ TEST_F(MapViewTest, ShowGridDrawsTheGridAndNeverChecksItsMenuItem) {
   for (int y = 0; y < 32; ++y) black += (raster.at(32, y) & 0xFFFFFFu) == 0;
   EXPECT_GE(black, 8);
   Trigger(5021);
-  EXPECT_FALSE(editor->gridShown);
+  EXPECT_FALSE(editor->view.gridShown);
   EXPECT_FALSE(Menu(5021)->isChecked());
   window->mapView()->repaint();
   EXPECT_EQ(window->mapView()->raster().at(32, 1) | 0xFF000000u, before);
@@ -157,20 +157,20 @@ TEST_F(CursorOptionTest, CustomCursorsFollowTheKeys) {
   ASSERT_EQ(editor->settings.cursorOption, 1);
   auto* view = window->mapView();
   MoveOver(view, CellPoint(1, 1));
-  EXPECT_EQ(editor->pointer.cursor, CursorShape::Paint);
+  EXPECT_EQ(editor->view.pointer.cursor, CursorShape::Paint);
   EXPECT_EQ(view->cursor().shape(), Qt::BitmapCursor);
   QTest::keyPress(view, Qt::Key_Control);
   Settle();
-  EXPECT_EQ(editor->pointer.cursor, CursorShape::Erase);
+  EXPECT_EQ(editor->view.pointer.cursor, CursorShape::Erase);
   QTest::keyRelease(view, Qt::Key_Control);
   Settle();
-  EXPECT_EQ(editor->pointer.cursor, CursorShape::Paint);
+  EXPECT_EQ(editor->view.pointer.cursor, CursorShape::Paint);
   QTest::keyPress(view, Qt::Key_Shift);
   Settle();
-  EXPECT_EQ(editor->pointer.cursor, CursorShape::Pick);
+  EXPECT_EQ(editor->view.pointer.cursor, CursorShape::Pick);
   QTest::keyRelease(view, Qt::Key_Shift);
   Settle();
-  EXPECT_EQ(editor->pointer.cursor, CursorShape::Paint);
+  EXPECT_EQ(editor->view.pointer.cursor, CursorShape::Paint);
 }
 
 // The map has the keyboard at start-up, so the first arrow keys move the view,
@@ -257,7 +257,7 @@ TEST_F(StatusBarTest, FollowsTheViewTheKeyboardMovesUnderThePointer) {
   window->mapView()->setFocus();
   QTest::keyClick(window->mapView(), Qt::Key_Right);
   Settle();
-  ASSERT_EQ(editor->viewX, 1);
+  ASSERT_EQ(editor->view.x, 1);
   EXPECT_EQ(Field("Position"), "x 4, y 2");
 }
 

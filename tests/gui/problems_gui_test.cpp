@@ -96,7 +96,7 @@ TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
   Settle();
   QListWidget* list = Problems()->list();
   ASSERT_EQ(list->count(), 1);
-  ASSERT_EQ(editor->viewX, 0);
+  ASSERT_EQ(editor->view.x, 0);
 
   const QRect item = list->visualItemRect(list->item(0));
   // A double click is a press and a release, then the double click.
@@ -104,8 +104,8 @@ TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
   Settle();
   // The least move that shows the cell: it is now in the last column and row of the view.
-  EXPECT_EQ(editor->viewX, 45 - 19);
-  EXPECT_EQ(editor->viewY, 30 - 12);
+  EXPECT_EQ(editor->view.x, 45 - 19);
+  EXPECT_EQ(editor->view.y, 30 - 12);
   QFrame* frame = Problems()->cellFrame();
   EXPECT_TRUE(frame->isVisible());
   EXPECT_EQ(frame->parentWidget(), window->mapView());
@@ -180,8 +180,8 @@ TEST_F(ProblemsTest, RightClickOrMenuKeyOnAProblemOpensItsObjectsDialog) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Stones");
     EXPECT_EQ(dialog->form().cell, CellIndex(45, 30));
-    EXPECT_EQ(editor->viewX, 45 - 19);
-    EXPECT_EQ(editor->viewY, 30 - 12);
+    EXPECT_EQ(editor->view.x, 45 - 19);
+    EXPECT_EQ(editor->view.y, 30 - 12);
     QTest::mouseClick(dialog->controls().control<QPushButton>(10103), Qt::LeftButton);  // OK
     Settle();
     EXPECT_EQ(window->propertyDialog(), nullptr);

@@ -32,7 +32,7 @@ class PropertyTest : public GuiTest {
 
 TEST_F(PropertyTest, ARightClickOpensTheObjectsTemplateOnScreenWithTheMainWindowWaiting) {
   Put("st-switch", 0, 0);  // the top left: the dialog must still be wholly on the screen
-  ASSERT_EQ(editor->current.kind, ObjectKind::Actors);
+  ASSERT_EQ(editor->catalogue.current.kind, ObjectKind::Actors);
   ClickView(CellPoint(0, 0), Qt::NoModifier, Qt::RightButton);
   ASSERT_NE(Dialog(), nullptr);
   EXPECT_TRUE(Dialog()->isVisible());
@@ -40,7 +40,7 @@ TEST_F(PropertyTest, ARightClickOpensTheObjectsTemplateOnScreenWithTheMainWindow
   EXPECT_NE(DialogControl<QLineEdit>(property::kTarget), nullptr);  // the stone template
   EXPECT_FALSE(window->isEnabled());
   EXPECT_TRUE(Dialog()->isEnabled());
-  EXPECT_EQ(editor->current.kind, ObjectKind::Actors);
+  EXPECT_EQ(editor->catalogue.current.kind, ObjectKind::Actors);
   EXPECT_TRUE(window->screen()->availableGeometry().contains(Dialog()->geometry())) << Dialog()->x() << "," << Dialog()->y();
   EXPECT_EQ(QApplication::focusWidget(), DialogControl<QLineEdit>(property::kReferrer));
 
@@ -116,7 +116,7 @@ TEST_F(PropertyTest, RemoveTakesTheObjectFromTheMapAndTheView) {
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_TRUE(Cell(ObjectKind::Stones, 3, 2).empty());
   EXPECT_EQ(Screen(), before);
-  EXPECT_EQ(editor->current.kind, ObjectKind::Stones);
+  EXPECT_EQ(editor->catalogue.current.kind, ObjectKind::Stones);
   Trigger(command::kUndo);
   EXPECT_EQ(Screen(), placed);
 }

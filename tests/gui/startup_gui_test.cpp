@@ -31,17 +31,17 @@ namespace {
 using StartupTest = GuiTest;
 
 TEST_F(StartupTest, FirstShowRunsStartUpAndTheWindowsShowItsState) {
-  EXPECT_TRUE(editor->startupPending);
+  EXPECT_TRUE(editor->modes.startupPending);
   Start();
-  EXPECT_FALSE(editor->startupPending);
+  EXPECT_FALSE(editor->modes.startupPending);
   EXPECT_EQ(window->windowTitle(), "Quarrion 1.0");
 
   // Mode "Actors", the actor images in the palette, the first of them current.
   EXPECT_EQ(Control<QLabel>(10094)->text(), "Actors");
-  ASSERT_GT(editor->palette.entries.count(), 0);
-  for (const auto& entry : editor->palette.entries.items()) EXPECT_TRUE(entry.starts_with("ac-")) << entry;
-  EXPECT_EQ(Control<QLabel>(10028)->text().toStdString(), editor->palette.entries.at(0));
-  EXPECT_NE(editor->current.imageIndex, -1);
+  ASSERT_GT(editor->catalogue.palette.entries.count(), 0);
+  for (const auto& entry : editor->catalogue.palette.entries.items()) EXPECT_TRUE(entry.starts_with("ac-")) << entry;
+  EXPECT_EQ(Control<QLabel>(10028)->text().toStdString(), editor->catalogue.palette.entries.at(0));
+  EXPECT_NE(editor->catalogue.current.imageIndex, -1);
 
   // 20 x 13 with the radio button "1x1" checked and the view unable to move.
   EXPECT_EQ(editor->document.levelw(), 20);
@@ -61,7 +61,7 @@ TEST_F(StartupTest, FirstShowRunsStartUpAndTheWindowsShowItsState) {
   EXPECT_TRUE(window->miniMap()->isVisible());
   EXPECT_EQ(window->miniMap()->size(), QSize(80, 52));
   EXPECT_TRUE(window->paletteWindow()->isVisible());
-  const PaletteGrid grid = CurrentPaletteGrid(*editor);
+  const PaletteGrid grid = CurrentPaletteGrid(editor->catalogue);
   EXPECT_EQ(window->paletteWindow()->size(), QSize(PaletteClientWidth(grid), PaletteClientHeight(grid)));
   EXPECT_FALSE(window->logWindow()->isVisible());
   EXPECT_FALSE(window->waitWindow()->isVisible());
@@ -141,7 +141,7 @@ TEST_F(StartupTest, ExitClosesTheProgramAndItsToolWindows) {
   ASSERT_TRUE(window->logWindow()->isVisible());
   QTest::mouseClick(Control<QPushButton>(10043), Qt::LeftButton);
   Settle();
-  EXPECT_TRUE(editor->quitRequested);
+  EXPECT_TRUE(editor->modes.quitRequested);
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(window->miniMap()->isVisible());
   EXPECT_FALSE(window->paletteWindow()->isVisible());

@@ -55,8 +55,8 @@ TEST_F(ToolsTest, LayerButtonsAndMenuLeaveExactlyOneCheck) {
     else Trigger(number);
     EXPECT_EQ(CheckedLayers(), std::vector<int>{checked});
     EXPECT_EQ(Control<QLabel>(10094)->text(), mode);
-    ASSERT_GT(editor->palette.entries.count(), 0);
-    for (const auto& e : editor->palette.entries.items()) EXPECT_TRUE(e.starts_with(prefix)) << e;
+    ASSERT_GT(editor->catalogue.palette.entries.count(), 0);
+    for (const auto& e : editor->catalogue.palette.entries.items()) EXPECT_TRUE(e.starts_with(prefix)) << e;
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(ToolsTest, PaletteHoverSetsTheTitleAndClickTheCurrentItem) {
   // "no item" becomes the current item and keeps the kind.
   ClickPaletteEntry(4);
   EXPECT_EQ(Control<QLabel>(10028)->text(), "no item");
-  EXPECT_EQ(editor->current.imageIndex, -1);
+  EXPECT_EQ(editor->catalogue.current.imageIndex, -1);
   EXPECT_EQ(Control<QLabel>(10094)->text(), "Floors");
   // Past the last entry: the title stays.
   DoubleClickGroup("Players");
@@ -104,7 +104,7 @@ TEST_F(ToolsTest, PaletteHoverSetsTheTitleAndClickTheCurrentItem) {
 TEST_F(ToolsTest, FloorBorderCheckerAndFill) {
   Trigger(5017);  // floors
   ClickPaletteEntry(1);
-  const int second = editor->current.imageIndex;
+  const int second = editor->catalogue.current.imageIndex;
   ASSERT_NE(second, -1);
   Press(10049);  // Floor: the whole grid
   EXPECT_EQ(Cell(ObjectKind::Floors, 0, 0).imageIndex, second);
@@ -113,9 +113,9 @@ TEST_F(ToolsTest, FloorBorderCheckerAndFill) {
   // Checker with two entries chosen by Ctrl-click.
   ClickPaletteEntry(2);
   ClickPaletteEntry(3, Qt::ControlModifier);
-  const int a = ImageOf(editor->palette.entries.at(2));
-  const int b = ImageOf(editor->palette.entries.at(3));
-  ASSERT_EQ(editor->palette.SelectedPositions(3), (std::vector<int>{2, 3}));
+  const int a = ImageOf(editor->catalogue.palette.entries.at(2));
+  const int b = ImageOf(editor->catalogue.palette.entries.at(3));
+  ASSERT_EQ(editor->catalogue.palette.SelectedPositions(3), (std::vector<int>{2, 3}));
   Press(10022);
   const int c00 = Cell(ObjectKind::Floors, 0, 0).imageIndex;
   const int c10 = Cell(ObjectKind::Floors, 1, 0).imageIndex;
@@ -126,19 +126,19 @@ TEST_F(ToolsTest, FloorBorderCheckerAndFill) {
   Press(10049);  // back to one floor everywhere (the current item is entry 3)
   const int everywhere = Cell(ObjectKind::Floors, 5, 5).imageIndex;
   ClickPaletteEntry(0);
-  const int fill = editor->current.imageIndex;
+  const int fill = editor->catalogue.current.imageIndex;
   ASSERT_NE(fill, everywhere);
   Press(10048);
-  EXPECT_TRUE(editor->fillSwitch);
+  EXPECT_TRUE(editor->modes.fillSwitch);
   ClickView(CellPoint(4, 4));
   EXPECT_EQ(Cell(ObjectKind::Floors, 19, 12).imageIndex, fill);
   EXPECT_EQ(Cell(ObjectKind::Floors, 0, 0).imageIndex, fill);
-  EXPECT_FALSE(editor->fillSwitch);
+  EXPECT_FALSE(editor->modes.fillSwitch);
   EXPECT_FALSE(Control<QPushButton>(10048)->isChecked());
 
   // Border with a stone: the level's edge, not the inside.
   Trigger(5019);
-  const int stone = editor->current.imageIndex;
+  const int stone = editor->catalogue.current.imageIndex;
   Press(10014);
   EXPECT_EQ(Cell(ObjectKind::Stones, 0, 0).imageIndex, stone);
   EXPECT_EQ(Cell(ObjectKind::Stones, 19, 12).imageIndex, stone);

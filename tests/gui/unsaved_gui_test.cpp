@@ -31,7 +31,7 @@ TEST_F(UnsavedTest, ExitAndTheCloseBoxWithChangesAskAndCancelKeepsTheWindow) {
   Trigger(command::kExit);
   EXPECT_EQ(askedQuestions.size(), 1u);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_FALSE(editor->quitRequested);
+  EXPECT_FALSE(editor->modes.quitRequested);
   window->close();
   Settle();
   EXPECT_EQ(askedQuestions.size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
     // The other editor: a level with a change, its copy kept, then it waits to be killed.
     QuietDesktop screen;
     Editor other(screen);
-    other.recoveryDirectory = state;
+    other.recovery.directory = state;
     {
       const LevelDocument::Step step(other.document, "Map Name");
       other.document.ChangeSettings([](LevelSettings& s) { s.mapName = "Unsaved Work"; });
@@ -96,7 +96,7 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
 
-  editor->recoveryDirectory = state;
+  editor->recovery.directory = state;
   questionAnswer = 0;  // Restore
   Start();
   Settle();
@@ -109,15 +109,15 @@ TEST_F(RecoveryTest, AKilledEditorsCopyIsOfferedAtTheNextStart) {
   EXPECT_TRUE(window->windowTitle().endsWith(" *"));
   // The killed editor's copy is gone; the restored level has this editor's.
   ASSERT_EQ(std::distance(fs::directory_iterator(state), fs::directory_iterator()), 1);
-  EXPECT_EQ(fs::directory_iterator(state)->path(), RecoveryCopyPath(*editor));
+  EXPECT_EQ(fs::directory_iterator(state)->path(), RecoveryCopyPath(editor->recovery));
 }
 
 // The copy follows the changes within seconds: the window arms a timer for
 // when the core says the copy is due.
 TEST_F(RecoveryTest, EachChangeReachesTheCopyWithinFiveSeconds) {
-  editor->recoveryDirectory = dir / "state";
+  editor->recovery.directory = dir / "state";
   Start();
-  const fs::path copy = RecoveryCopyPath(*editor);
+  const fs::path copy = RecoveryCopyPath(editor->recovery);
   auto holdsTheLevel = [&] {
     const std::string level = FormatLevel(editor->document, editor->images);
     const std::string text = TempDir::Read(copy);

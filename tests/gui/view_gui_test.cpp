@@ -36,7 +36,7 @@ class ViewTest : public GuiTest {
     QApplication::sendEvent(window->miniMap(), &event);
     Settle();
   }
-  std::pair<int, int> View() const { return {editor->viewX, editor->viewY}; }
+  std::pair<int, int> View() const { return {editor->view.x, editor->view.y}; }
 };
 
 TEST_F(ViewTest, OneScreenLevelCannotScroll) {
@@ -170,7 +170,7 @@ TEST_F(KeysTest, ArrowsPagesHomeAndEndMoveTheView) {
   auto key = [&](Qt::Key k) {
     QTest::keyClick(window->mapView(), k);
     Settle();
-    return std::make_pair(editor->viewX, editor->viewY);
+    return std::make_pair(editor->view.x, editor->view.y);
   };
   EXPECT_EQ(key(Qt::Key_Right), std::make_pair(1, 0));
   EXPECT_EQ(key(Qt::Key_Down), std::make_pair(1, 1));

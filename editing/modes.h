@@ -1,0 +1,31 @@
+#pragma once
+// The main window's modes and switches: the Fill switch, rubber-band mode and
+// its band, the log and expert switches, the checked layer menu item, the
+// caption, and the start-up and quit requests.
+
+#include <string>
+
+#include "editing/commands.h"
+#include "editing/rubber_bands.h"
+
+namespace quarrion {
+
+struct Modes {
+  // Tools group: the Fill switch serves exactly one fill.
+  bool fillSwitch = false;
+  bool rubberBandMode = false;
+  int bandClickState = 0;
+  BandState rubber;  // the band being made and the rubber-band window
+  bool logShown = false;
+  bool expertMode = false;
+  // The checked one of the layer menu items 5016..5019, 0 when none.
+  int checkedLayerMenu = 0;
+  // The main window's caption: kCaption, or kExpertCaption in expert mode.
+  std::string caption = kCaption;
+  bool startupPending = true;
+  bool deferredPicture = false;
+  // Exit was chosen: the shell closes the main window and its tool windows.
+  bool quitRequested = false;
+};
+
+}  // namespace quarrion
