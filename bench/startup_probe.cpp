@@ -7,49 +7,16 @@
 // launcher's (bench/startup_launcher.cpp): it starts before the process does.
 
 #include <QApplication>
-#include <QEvent>
 #include <QSettings>
-#include <QTimer>
 #include <cstdio>
 
+#include "bench/first_paint.h"
 #include "editing/editor.h"
 #include "editing/places.h"
 #include "editing/unsaved_work.h"
 #include "ui/main_window.h"
 #include "ui/map_view.h"
 #include "ui/qt_desktop.h"
-
-namespace {
-
-class FirstPaint : public QObject {
- public:
-  explicit FirstPaint(QWidget* window) : window_(window) {}
-  // Paints before this, while the window is being shown, are not the frame.
-  void StartCounting() { counting_ = true; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && counting_ && !seen_) {
-      seen_ = true;
-      // Runs once the paint event has been handled: the frame is drawn. The
-      // loop is left directly: quit() would first ask every window to
-      // close, and the palette window refuses, as it only ever hides.
-      QTimer::singleShot(0, qApp, [this] {
-        std::printf("first frame %dx%d\n", window_->width(), window_->height());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-      });
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  QWidget* window_;
-  bool counting_ = false;
-  bool seen_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
