@@ -28,6 +28,7 @@ struct CheckBenchEditor {
       editor.images.AddImage(name, std::make_unique<Picture>(32, 32, Rgb(10, 20, 30)));
     ResetMap(editor);
     LevelDocument& level = editor.document;
+    const LevelDocument::Unrecorded building(level);
     level.SetSize(58, 37);
     const int images[kKindCount] = {editor.images.imageNames().find("fl-normal"),
                                     editor.images.imageNames().find("st-switch"),

@@ -35,6 +35,7 @@ struct Scene {
     window = std::make_unique<MainWindow>(editor, desktop);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
+    const LevelDocument::Unrecorded building(editor.document);
     PlaceObject(editor, CellIndex(3, 3), editor.images.imageNames().find("st-switch"));
   }
   QtDesktop desktop;

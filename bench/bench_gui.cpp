@@ -63,6 +63,7 @@ struct Scene {
         byKind[static_cast<int>(kind)].push_back(editor.images.AddImage(
             std::string(NamePrefix(kind)) + "bench" + std::to_string(n), MadeTile(kind, n)));
     ResetMap(editor);
+    const LevelDocument::Unrecorded building(editor.document);
     for (int r = 0; r < kViewRows; ++r)
       for (int c = 0; c < kViewColumns; ++c)
         for (ObjectKind kind : kAllKinds) {

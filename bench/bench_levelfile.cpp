@@ -59,6 +59,7 @@ struct BenchEditor {
 // bands and two functions.
 void FillLargeLevel(Editor& e) {
   LevelDocument& level = e.document;
+  const LevelDocument::Unrecorded building(level);
   level.SetSize(58, 37);
   level.ChangeSettings([](LevelSettings& s) {
     s.mapName = "Bench Level";
@@ -117,6 +118,7 @@ const std::string& SixteenMiBLevelText() {
     BenchEditor b;
     Editor& e = b.editor;
     LevelDocument& level = e.document;
+    const LevelDocument::Unrecorded building(level);
     level.SetSize(kGridSize, kGridSize);
     const char* names[4] = {"fl-wood", "st-brick", "it-coin", "ac-whiteball"};
     constexpr int kAttributes[] = {kAttrName,  kAttrText,   kAttrTarget, kAttrAction,   kAttrSignal, kAttrTrigger,
@@ -227,8 +229,9 @@ bool RunInLua(lua_State* L, const std::string& lua5Text, std::vector<Recorded>& 
 }
 
 // Ours reads the text into an editor; Lua runs it with the recording stub.
-// Reading is one step of the history each time; the steps are forgotten
-// between rounds, outside the timing, as a session opens a level now and then.
+// Each round reads into an empty level, as an Open after start-up or Reset
+// Map does: between rounds, outside the timing, the map is reset and the
+// history forgotten.
 void ReadVsLua(benchmark::State& state, const std::string& text) {
   const std::string lua5 = AsLua5(text);
   BenchEditor b;
@@ -243,6 +246,7 @@ void ReadVsLua(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     paired.Round([&] { benchmark::DoNotOptimize(ReadLevelText(b.editor, text)); },
                  [&] { benchmark::DoNotOptimize(RunInLua(L, lua5, recording)); });
+    ResetMap(b.editor);
     b.editor.document.ForgetHistory();
   }
   lua_close(L);
@@ -396,6 +400,7 @@ void BM_SaveToLevelPack1000(benchmark::State& state) {
   const fs::path before = fs::current_path();
   const std::string old = ThousandEntries();
   BenchEditor b;
+  const LevelDocument::Unrecorded building(b.editor.document);
   b.editor.document.ChangeSettings([](LevelSettings& s) {
     s.author = "Author";
     s.mapName = "Level 500";

@@ -96,6 +96,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // The fill as it was before the history: the same placements, with no step
 // open, so nothing is recorded.
 void UnrecordedFill(Editor& e, int x0, int y0) {
+  const LevelDocument::Unrecorded unrecorded(e.document);
   e.fillSwitch = false;
   const int target = e.document.cell(e.current.kind, CellIndex(x0, y0)).imageIndex;
   for (int x = 0; x < kGridSize; ++x)
@@ -209,6 +210,7 @@ void BM_PlaceObjectRecordedVsNot(benchmark::State& state) {
             ClickCell(recorded.editor, cell % kViewColumns, cell / kViewColumns, false, false);
         },
         [&] {
+          const LevelDocument::Unrecorded outsideSteps(unrecorded.editor.document);
           for (int k = 0; k < kBatch; ++k, next()) {
             Editor& e = unrecorded.editor;
             std::string name = e.current.text;

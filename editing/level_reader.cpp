@@ -42,9 +42,9 @@ void Context::Log(std::string_view logLine) {
 std::string Quoted(std::string_view name) { return "\"" + Excerpt(name, 40) + "\""; }
 
 void StoreCut(Context& context, Text32& field, std::string_view text, std::string_view what) {
-  if (text.size() > Text32::kCapacity)
-    context.Note(std::string(what) + " cut to " + std::to_string(Text32::kCapacity) + " characters");
   field = text;
+  if (field.size() < text.size())
+    context.Note(std::string(what) + " cut to " + std::to_string(Text32::kCapacity) + " characters");
 }
 
 }  // namespace reader
@@ -200,7 +200,7 @@ void ReadLine(Context& context) {
 
 void ReadLines(Editor& editor, std::string_view text, ReaderNotes* notes, SourceLines* where) {
   reader::LineSource lines(text);
-  Context context{editor, notes, 0, {}, {}, {}, where, {}, false};
+  Context context{editor, notes, 0, {}, {}, {}, where, {}, false, {}, {}};
   while (const auto line = lines.Next()) {
     context.line = lines.lineNumber();
     context.text = *line;
@@ -222,7 +222,7 @@ int FinishReading(Editor& editor) {
 }
 
 void StartReading(Editor& editor) {
-  ResetMap(editor);
+  ResetMap(editor, MapReset::ForANewLevel);
   editor.document.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });
 }
 

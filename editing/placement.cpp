@@ -18,13 +18,13 @@ std::string VariantOwner(const std::string& variantName) {
   return hash == std::string::npos ? variantName : variantName.substr(0, hash);
 }
 
-const Picture* ChoosePicture(Editor& editor, int imageIndex, const Text32& objectName) {
+const Picture* ChoosePicture(Editor& editor, int imageIndex, std::string_view objectName) {
   std::array<const Picture*, kMaxCandidates> candidates{};
   int count = 0;
   candidates[static_cast<std::size_t>(count++)] = editor.images.pictureOfImage(imageIndex);
   const TextList& variants = editor.images.variantNames();
   for (int v = 0; v < variants.count() && count < kMaxCandidates; ++v)
-    if (VariantOwner(variants.at(v)) == objectName.view()) candidates[static_cast<std::size_t>(count++)] = editor.images.pictureOfVariant(v);
+    if (VariantOwner(variants.at(v)) == objectName) candidates[static_cast<std::size_t>(count++)] = editor.images.pictureOfVariant(v);
   const auto r = static_cast<unsigned>(editor.random() & 0x7fffffffu);
   return candidates[r % static_cast<unsigned>(count)];
 }
@@ -68,7 +68,7 @@ int PlaceObject(Editor& editor, int cell, int imageIndex) {
     level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, "a");
   }
   level.SetObject(editor.current.kind, cell, image->objectName, imageIndex,
-                  ChoosePicture(editor, imageIndex, image->objectName));
+                  ChoosePicture(editor, imageIndex, image->objectName.view()));
   return 1;
 }
 
@@ -197,11 +197,14 @@ void CheckerFromPalette(Editor& editor) {
   CheckerWith(editor, editor.palette.entries.at(selected[0]), editor.palette.entries.at(selected[1]));
 }
 
-void ResetMap(Editor& editor) {
+void ResetMap(Editor& editor, MapReset how) {
   const LevelDocument::Step step(editor.document, "Reset Map");
   std::string floor = "fl-normal";
   const int image = FindImage(editor.images, floor);
-  editor.document.Reset(image, editor.images.pictureOfImage(image), "fl-normal");
+  if (how == MapReset::ForANewLevel)
+    editor.document.ResetAnew(image, editor.images.pictureOfImage(image), "fl-normal");
+  else
+    editor.document.Reset(image, editor.images.pictureOfImage(image), "fl-normal");
   // The band list is empty now: no band stays selected for Set to change.
   editor.rubber.selected = -1;
   editor.desktop.InvalidateMapView();

@@ -37,7 +37,10 @@ void CheckerWith(Editor& editor, std::string nameA, std::string nameB);
 // The Checker button: the first two selected palette entries, exactly two or nothing happens.
 void CheckerFromPalette(Editor& editor);
 
-// Empties the level (Reset Map): floors become "fl-normal".
-void ResetMap(Editor& editor);
+// Empties the level (Reset Map): floors become "fl-normal". Before a level
+// is read into it, the step around the reading keeps the level as it was
+// whole, not the records one by one (LevelDocument::ResetAnew).
+enum class MapReset { Edit, ForANewLevel };
+void ResetMap(Editor& editor, MapReset how = MapReset::Edit);
 
 }  // namespace quarrion

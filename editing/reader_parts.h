@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "editing/level_reader.h"
 #include "editing/source_lines.h"
+#include "model/cell_attributes.h"
 #include "model/fixed_text.h"
 
 namespace quarrion::reader {
@@ -48,6 +51,10 @@ struct Context {
   // otherwise log a million lines, so only the first ones go to the log.
   KeptCount logged;
   bool mapSizeCommandRan = false;  // for a size line of the file
+  // The values of the attribute table being read, by attribute, and room
+  // to hand them to the level together; both reused from line to line.
+  std::vector<std::pair<int, std::string>> attributes;
+  std::vector<AttributeValue> attributeViews;
 
   void Note(std::string_view why) const {
     if (notes) notes->Add(line, text, why);
