@@ -200,8 +200,9 @@ void PropertiesOk(Editor& editor, const PropertyForm& form) {
   storeSwitch(kOn, kAttrOn);
   storeSwitch(kInvisible, kAttrInvisible);
 
-  // A name given again moves to the end of the list, whatever its letter case was.
-  const std::string referrer = form.text(kReferrer);
+  // A name given again moves to the end of the list, whatever its letter
+  // case was. The list holds the name as the record keeps it: 31 characters.
+  const std::string referrer = Text32(form.text(kReferrer)).str();
   if (!referrer.empty()) {
     TextList referrers = level.referrers();
     const int older = referrers.find(referrer);

@@ -19,13 +19,13 @@ std::string VariantOwner(const std::string& variantName) {
 }
 
 const Picture* ChoosePicture(const ImageTable& images, std::mt19937& random, int imageIndex,
-                             const Text32& objectName) {
+                             std::string_view objectName) {
   std::array<const Picture*, kMaxCandidates> candidates{};
   int count = 0;
   candidates[static_cast<std::size_t>(count++)] = images.pictureOfImage(imageIndex);
   const TextList& variants = images.variantNames();
   for (int v = 0; v < variants.count() && count < kMaxCandidates; ++v)
-    if (VariantOwner(variants.at(v)) == objectName.view()) candidates[static_cast<std::size_t>(count++)] = images.pictureOfVariant(v);
+    if (VariantOwner(variants.at(v)) == objectName) candidates[static_cast<std::size_t>(count++)] = images.pictureOfVariant(v);
   const auto r = static_cast<unsigned>(random() & 0x7fffffffu);
   return candidates[r % static_cast<unsigned>(count)];
 }
@@ -52,7 +52,7 @@ ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt199
     level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, "0");
     level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, "a");
   }
-  level.SetObject(kind, cell, image->objectName, imageIndex, ChoosePicture(images, random, imageIndex, image->objectName));
+  level.SetObject(kind, cell, image->objectName, imageIndex, ChoosePicture(images, random, imageIndex, image->objectName.view()));
   return kind;
 }
 
@@ -62,10 +62,11 @@ void EraseCell(LevelDocument& level, ObjectKind kind, int cell) {
   level.SetObject(kind, cell, "no item", -1, nullptr);
 }
 
-void ResetLevel(LevelDocument& level, const ImageTable& images) {
+void ResetLevel(LevelDocument& level, const ImageTable& images, LevelReset how) {
   std::string floor = "fl-normal";
   const int image = FindImage(images, floor);
-  level.Reset(image, images.pictureOfImage(image), "fl-normal");
+  if (how == LevelReset::ForANewLevel) level.ResetAnew(image, images.pictureOfImage(image), "fl-normal");
+  else level.Reset(image, images.pictureOfImage(image), "fl-normal");
 }
 
 }  // namespace quarrion

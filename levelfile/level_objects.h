@@ -24,7 +24,9 @@ ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt199
 void EraseCell(LevelDocument& level, ObjectKind kind, int cell);
 
 // The empty level: every floor "fl-normal", no other object, no function, no
-// name of an object.
-void ResetLevel(LevelDocument& level, const ImageTable& images);
+// name of an object. Before a level is read into it, the step around the
+// reading keeps the level as it was whole, not the records one by one.
+enum class LevelReset { Edit, ForANewLevel };
+void ResetLevel(LevelDocument& level, const ImageTable& images, LevelReset how = LevelReset::Edit);
 
 }  // namespace quarrion

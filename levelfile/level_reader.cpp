@@ -35,7 +35,8 @@ void Context::Log(std::string_view logLine) {
 std::string Quoted(std::string_view name) { return "\"" + Excerpt(name, 40) + "\""; }
 
 void StoreCut(Context& context, Text32& field, std::string_view text, std::string_view what) {
-  if (text.size() > Text32::kCapacity)
+  // The limit counts characters: a name of 20 two-byte letters is whole.
+  if (CharacterPrefix(text, Text32::kCapacity) < text.size())
     context.Note(std::string(what) + " cut to " + std::to_string(Text32::kCapacity) + " characters");
   field = text;
 }
@@ -204,7 +205,7 @@ LevelReadReport ReadLevel(LevelDocument& level, const ImageTable& images, std::s
   Context context{level, images, options.random ? *options.random : own, report, options.notes, 0, {}, {}, {},
                   options.where, {}};
   const LevelDocument::Step step(level, "Open Level");
-  ResetLevel(level, images);
+  ResetLevel(level, images, LevelReset::ForANewLevel);
   level.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });
   ReadLines(context, text);
   RebuildBandLinks(level);

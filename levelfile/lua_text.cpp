@@ -1,8 +1,11 @@
 #include "levelfile/lua_text.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "levelfile/reserved_names.h"
+#include "model/text_util.h"
 
 namespace quarrion {
 
@@ -26,7 +29,16 @@ void AppendLuaString(std::string& out, std::string_view text) {
   std::size_t run = 0;  // start of the characters that go in as they are
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (!NeedsEscape(c)) continue;
+    if (c >= 0x80) {
+      // A UTF-8 character goes in as it is; a byte that begins none is escaped.
+      const std::size_t bytes = CharacterBytes(text, i);
+      if (bytes > 1) {
+        i += bytes - 1;
+        continue;
+      }
+    } else if (!NeedsEscape(c)) {
+      continue;
+    }
     out.append(text.data() + run, i - run);
     run = i + 1;
     switch (c) {
@@ -95,8 +107,11 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
       return read;
     }
     if (c != '\\') {
-      read.value.push_back(c);
-      ++i;
+      // The plain characters up to the next quote or escape, at once.
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] != '"' && text[end] != '\\') ++end;
+      read.value.append(text.data() + i, end - i);
+      i = end;
       continue;
     }
     read.escapes = true;
@@ -159,11 +174,42 @@ std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from) 
   return FindOutsideQuotes(text, ch, ch, from);
 }
 
+namespace {
+
+// Sixteen bytes at a time, in the compiler's portable vector type.
+using Bytes = char __attribute__((vector_size(16)));
+constexpr std::size_t kBytes = sizeof(Bytes);
+
+// The position in the block of its first blank or quote, or kBytes.
+std::size_t FirstBlankOrQuote(const Bytes& block) {
+  const Bytes found = (block == ' ') | (block == '"');
+  std::uint64_t low, high;
+  std::memcpy(&low, &found, sizeof low);
+  std::memcpy(&high, reinterpret_cast<const char*>(&found) + sizeof low, sizeof high);
+  if (low != 0) return static_cast<std::size_t>(std::countr_zero(low)) / 8;
+  if (high != 0) return sizeof low + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+  return kBytes;
+}
+
+}  // namespace
+
 void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
   out.resize(line.size());
   char* o = out.data();
   std::size_t i = 0;
   while (i < line.size()) {
+    // Whole blocks up to the next blank or quote. The output never runs
+    // ahead of the input, so a block always fits where it is stored.
+    while (i + kBytes <= line.size()) {
+      Bytes block;
+      std::memcpy(&block, line.data() + i, kBytes);
+      const std::size_t run = FirstBlankOrQuote(block);
+      std::memcpy(o, &block, kBytes);
+      o += run;
+      i += run;
+      if (run < kBytes) break;
+    }
+    if (i >= line.size()) break;
     const char c = line[i];
     if (c == '"') {
       const std::size_t end = SkipQuoted(line, i);

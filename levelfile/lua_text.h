@@ -12,7 +12,9 @@ namespace quarrion {
 
 // Appends the text as a double-quoted Lua string literal: backslash and quote
 // escaped, CR, LF and tab as \r, \n, \t, other control characters as \ddd.
-// Bytes from 128 up are written as they are.
+// UTF-8 characters are written as they are; a byte from 128 up that begins
+// none is written as \ddd too, so the literal is UTF-8 and reads back as the
+// same bytes.
 void AppendLuaString(std::string& out, std::string_view text);
 std::string LuaString(std::string_view text);
 

@@ -8,14 +8,6 @@ namespace quarrion {
 
 namespace {
 
-using Reserved = std::array<std::int32_t, 9>;
-
-bool AllZero(const Reserved& words) {
-  for (const std::int32_t w : words)
-    if (w != 0) return false;
-  return true;
-}
-
 template <typename Visit>
 void ForEachSet(std::uint32_t mask, Visit visit) {
   while (mask != 0) {
@@ -58,21 +50,21 @@ std::string_view TakeText(const unsigned char*& in) {
 }  // namespace
 
 // Layout of one record: a flags byte, the image index, the picture pointer
-// and the object name (a length byte and its characters); then, each only
-// when its flag is set, the band links, the attribute mask with the set
-// attributes in their order, and the reserved words.
+// and the number of the object name; then, each only when its flag is set,
+// the band links, the attribute mask with the set attributes in their order
+// (a length byte and the bytes of each), and the reserved words.
 std::uint32_t PackedRecords::Add(const CellObject& record) {
   const std::uint32_t mask = record.attributeMask();
   const unsigned char flags = (record.bandFrom != kNoLink ? kHasFrom : 0) | (record.bandTo != kNoLink ? kHasTo : 0) |
-                              (mask != 0 ? kHasAttributes : 0) | (AllZero(record.reserved) ? 0 : kHasReserved);
-  std::size_t length = 1 + sizeof(std::int32_t) + sizeof(const Picture*) + 1 + record.objectName.size();
+                              (mask != 0 ? kHasAttributes : 0) | (record.reserved.zero() ? 0 : kHasReserved);
+  std::size_t length = 1 + sizeof(std::int32_t) + sizeof(const Picture*) + sizeof(std::uint32_t);
   if (flags & kHasFrom) length += sizeof(std::int32_t);
   if (flags & kHasTo) length += sizeof(std::int32_t);
   if (flags & kHasAttributes) {
     length += sizeof mask;
     ForEachSet(mask, [&](int a) { length += 1 + record.attribute(a).size(); });
   }
-  if (flags & kHasReserved) length += sizeof(Reserved);
+  if (flags & kHasReserved) length += ReservedWords::kCount * sizeof(std::int32_t);
 
   const auto start = static_cast<std::uint32_t>(bytes_.size());
   bytes_.resize(bytes_.size() + length);
@@ -80,14 +72,26 @@ std::uint32_t PackedRecords::Add(const CellObject& record) {
   *out++ = flags;
   Put(out, static_cast<std::int32_t>(record.imageIndex));
   Put(out, record.picture);
-  PutText(out, record.objectName.view());
+  Put(out, record.objectName.number());
   if (flags & kHasFrom) Put(out, static_cast<std::int32_t>(record.bandFrom));
   if (flags & kHasTo) Put(out, static_cast<std::int32_t>(record.bandTo));
   if (flags & kHasAttributes) {
     Put(out, mask);
     ForEachSet(mask, [&](int a) { PutText(out, record.attribute(a).view()); });
   }
-  if (flags & kHasReserved) Put(out, record.reserved);
+  if (flags & kHasReserved) {
+    std::memcpy(out, record.reserved.data(), ReservedWords::kCount * sizeof(std::int32_t));
+  }
+  // A step that changes many cells mostly finds them alike (a fill over one
+  // floor): a record the same as one of the last few added is kept once.
+  for (const Recent& seen : recent_) {
+    if (seen.length == length && std::memcmp(bytes_.data() + seen.offset, bytes_.data() + start, length) == 0) {
+      bytes_.resize(start);
+      return seen.offset;
+    }
+  }
+  recent_[nextRecent_] = Recent{start, static_cast<std::uint32_t>(length)};
+  nextRecent_ = (nextRecent_ + 1) % recent_.size();
   return start;
 }
 
@@ -96,7 +100,7 @@ void PackedRecords::Unpack(std::uint32_t offset, CellObject& into) const {
   const unsigned char flags = *in++;
   into.imageIndex = Take<std::int32_t>(in);
   into.picture = Take<const Picture*>(in);
-  into.objectName = TakeText(in);
+  into.objectName = ObjectName::OfNumber(Take<std::uint32_t>(in));
   into.bandFrom = (flags & kHasFrom) ? Take<std::int32_t>(in) : kNoLink;
   into.bandTo = (flags & kHasTo) ? Take<std::int32_t>(in) : kNoLink;
   const std::uint32_t mask = (flags & kHasAttributes) ? Take<std::uint32_t>(in) : 0u;
@@ -104,9 +108,9 @@ void PackedRecords::Unpack(std::uint32_t offset, CellObject& into) const {
   ForEachSet(into.attributeMask() & ~mask, [&](int a) { into.SetAttribute(a, {}); });
   ForEachSet(mask, [&](int a) { into.SetAttribute(a, TakeText(in)); });
   if (flags & kHasReserved) {
-    into.reserved = Take<Reserved>(in);
+    for (std::size_t i = 0; i < ReservedWords::kCount; ++i) into.reserved[i] = Take<std::int32_t>(in);
   } else {
-    into.reserved.fill(0);
+    into.reserved.clear();
   }
 }
 
@@ -114,7 +118,7 @@ bool PackedRecords::Matches(std::uint32_t offset, const CellObject& record) cons
   const unsigned char* in = bytes_.data() + offset;
   const unsigned char flags = *in++;
   if (Take<std::int32_t>(in) != record.imageIndex || Take<const Picture*>(in) != record.picture) return false;
-  if (TakeText(in) != record.objectName.view()) return false;
+  if (Take<std::uint32_t>(in) != record.objectName.number()) return false;
   if (((flags & kHasFrom) ? Take<std::int32_t>(in) : kNoLink) != record.bandFrom) return false;
   if (((flags & kHasTo) ? Take<std::int32_t>(in) : kNoLink) != record.bandTo) return false;
   const std::uint32_t mask = (flags & kHasAttributes) ? Take<std::uint32_t>(in) : 0u;
@@ -122,8 +126,8 @@ bool PackedRecords::Matches(std::uint32_t offset, const CellObject& record) cons
   bool same = true;
   ForEachSet(mask, [&](int a) { same = same && TakeText(in) == record.attribute(a).view(); });
   if (!same) return false;
-  if (!(flags & kHasReserved)) return AllZero(record.reserved);
-  return std::memcmp(in, record.reserved.data(), sizeof(Reserved)) == 0;
+  if (!(flags & kHasReserved)) return record.reserved.zero();
+  return std::memcmp(in, record.reserved.data(), ReservedWords::kCount * sizeof(std::int32_t)) == 0;
 }
 
 namespace {
@@ -141,8 +145,15 @@ std::size_t PartBytes(const PartChange<T>& part, Measure measure) {
 
 }  // namespace
 
+std::size_t SparseCells::MemoryBytes() const {
+  std::size_t bytes = cells.capacity() * sizeof(std::uint16_t) + records.capacity() * sizeof(CellObject);
+  for (const CellObject& record : records) bytes += record.attributeSet().MemoryBytes();
+  return bytes;
+}
+
 std::size_t LevelChange::MemoryBytes() const {
   std::size_t bytes = cells.capacity() * sizeof(CellChange) + records.capacity();
+  if (level) bytes += sizeof(SparseCells) + level->MemoryBytes();
   if (!parts) return bytes;
   bytes += sizeof(PartChanges);
   const PartChange<LevelSettings>& settings = parts->settings;

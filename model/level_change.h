@@ -1,10 +1,13 @@
 #pragma once
 // What one step of the history changed in the level: the cell records it
 // changed and, whole, each of the level's other parts it changed (size,
-// settings, functions, bands, referrers), as they are on the other side of it. A cell record is a
-// kilobyte, mostly 23 attribute texts that are nearly always empty, so the
-// records are kept packed: only their set fields, a few dozen bytes each.
+// settings, functions, bands, referrers), as they are on the other side of
+// it. The records are kept packed: only their set fields, a few dozen bytes
+// each, and a record alike to one of the last few packed is kept once. A step
+// that made the level anew (reading a file) keeps the cells of the other
+// side whole instead.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,7 +28,10 @@ class PackedRecords {
   bool Matches(std::uint32_t offset, const CellObject& record) const;
   std::size_t size() const { return bytes_.size(); }
   std::size_t capacity() const { return bytes_.capacity(); }
-  void clear() { bytes_.clear(); }
+  void clear() {
+    bytes_.clear();
+    recent_ = {};
+  }
   void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
   void ShrinkToFit() { bytes_.shrink_to_fit(); }
   // A copy that holds no more room than its records need.
@@ -36,7 +42,14 @@ class PackedRecords {
   }
 
  private:
+  struct Recent {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;  // 0: no record yet
+  };
+
   std::vector<unsigned char> bytes_;
+  std::array<Recent, 4> recent_{};  // the last records added, which alike ones share
+  std::size_t nextRecent_ = 0;
 };
 
 // One record the step changed, packed as it is on the other side of the
@@ -81,16 +94,35 @@ struct PartChanges {
   }
 };
 
+// The four layers of cell records, whole.
+using CellLayers = std::array<std::vector<CellObject>, kKindCount>;
+
+// A level's cells as what sets them apart from an empty level: the floor its
+// last reset laid, and the four records of every cell changed since. Every
+// other cell holds that floor and nothing else, so this takes memory in
+// proportion to what the level holds.
+struct SparseCells {
+  CellObject floor;
+  std::vector<std::uint16_t> cells;  // in increasing order
+  std::vector<CellObject> records;   // kKindCount a cell, in kind order
+
+  std::size_t MemoryBytes() const;
+};
+
 struct LevelChange {
   std::vector<CellChange> cells;
   PackedRecords records;
+  // The cells as they are on the other side of a step that made the level
+  // anew, swapped with the live ones on undo and redo; null for a step that
+  // keeps its records one by one.
+  std::unique_ptr<SparseCells> level;
   std::unique_ptr<PartChanges> parts;  // made when a step first changes one of them
 
   PartChanges& Parts() {
     if (!parts) parts = std::make_unique<PartChanges>();
     return *parts;
   }
-  bool empty() const { return cells.empty() && (!parts || parts->empty()); }
+  bool empty() const { return cells.empty() && !level && (!parts || parts->empty()); }
   std::size_t MemoryBytes() const;
 };
 

@@ -1,7 +1,9 @@
 #include "model/level_document.h"
 
+#include <algorithm>
 #include <cassert>
 
+#include <iterator>
 #include <utility>
 
 namespace quarrion {
@@ -44,8 +46,10 @@ CellObject& LevelDocument::Touch(ObjectKind kind, int index) {
     WriteWithoutStep("a cell record");
     return record;
   }
-  // The record as it was before the step, once per step.
+  // The record as it was before the step, once per step; a step that keeps
+  // the level whole has it already.
   LevelChange& change = Recording();
+  if (change.level) return record;
   if (stamp_[k][i] == serial_) {
     change.cells[slot_[k][i]].rewritten = true;
   } else {
@@ -76,8 +80,13 @@ void LevelDocument::SetCell(ObjectKind kind, int index, const CellObject& record
 
 void LevelDocument::SetObject(ObjectKind kind, int index, std::string_view objectName, int imageIndex,
                               const Picture* picture) {
+  SetObject(kind, index, ObjectName(objectName), imageIndex, picture);
+}
+
+void LevelDocument::SetObject(ObjectKind kind, int index, ObjectName objectName, int imageIndex,
+                              const Picture* picture) {
   const CellObject& now = cell(kind, index);
-  if (now.imageIndex == imageIndex && now.picture == picture && now.objectName.view() == objectName) return;
+  if (now.imageIndex == imageIndex && now.picture == picture && now.objectName == objectName) return;
   CellObject& record = Touch(kind, index);
   record.objectName = objectName;
   record.imageIndex = imageIndex;
@@ -86,8 +95,17 @@ void LevelDocument::SetObject(ObjectKind kind, int index, std::string_view objec
 
 void LevelDocument::SetAttribute(ObjectKind kind, int index, int attribute, std::string_view value) {
   // Erasing clears an oxyd's colour whatever the cell holds: mostly nothing.
-  if (cell(kind, index).attribute(attribute).view() == value) return;
+  if (cell(kind, index).attribute(attribute).view() == value.substr(0, CharacterPrefix(value, Text32::kCapacity))) return;
   Touch(kind, index).SetAttribute(attribute, value);
+}
+
+void LevelDocument::SetAttributes(ObjectKind kind, int index, std::span<const AttributeValue> values) {
+  const CellObject& now = cell(kind, index);
+  bool same = true;
+  for (const AttributeValue& v : values)
+    same = same && v.text.substr(0, CharacterPrefix(v.text, Text32::kCapacity)) == now.attribute(v.attribute).view();
+  if (same) return;
+  Touch(kind, index).SetAttributes(values);
 }
 
 void LevelDocument::SetBandLinks(ObjectKind kind, int index, int from, int to) {
@@ -153,12 +171,8 @@ void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::stri
     referrers_.clear();
   }
   const CellObject empty;
-  CellObject floor;
-  floor.imageIndex = floorImage;
-  floor.picture = floorImage < 0 ? nullptr : floorPicture;
-  floor.objectName = floorName;
-  const bool sameFloor = floorLaid_ && floorImage_ == floor.imageIndex && floorPicture_ == floor.picture &&
-                         floorName_ == floor.objectName;
+  const CellObject floor = FloorRecord(floorImage, floorPicture, floorName);
+  const bool sameFloor = floorLaid_ && floor_ == floor;
   for (std::size_t index = 0; index < touched_.size(); ++index) {
     if (sameFloor && !touched_[index]) continue;
     for (auto kind : kAllKinds) {
@@ -168,10 +182,104 @@ void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::stri
     }
     touched_[index] = 0;
   }
+  floor_ = floor;
   floorLaid_ = true;
-  floorImage_ = floor.imageIndex;
-  floorPicture_ = floor.picture;
-  floorName_ = floor.objectName;
+  if (bands_.count() > 0) {
+    TouchPart(&PartChanges::bands, bands_);
+    bands_.clear();
+  }
+}
+
+CellObject LevelDocument::FloorRecord(int floorImage, const Picture* floorPicture, std::string_view floorName) {
+  CellObject floor;
+  floor.imageIndex = floorImage;
+  floor.picture = floorImage < 0 ? nullptr : floorPicture;
+  floor.objectName = floorName;
+  return floor;
+}
+
+SparseCells LevelDocument::TakeCells() {
+  SparseCells taken;
+  taken.floor = floor_;
+  const CellObject empty;
+  for (std::size_t i = 0; i < touched_.size(); ++i) {
+    if (!touched_[i]) continue;
+    taken.cells.push_back(static_cast<std::uint16_t>(i));
+    for (std::size_t k = 0; k < kKindCount; ++k) {
+      taken.records.push_back(std::move(layers_[k][i]));
+      layers_[k][i] = k == static_cast<std::size_t>(ObjectKind::Floors) ? floor_ : empty;
+    }
+    touched_[i] = 0;
+  }
+  return taken;
+}
+
+void LevelDocument::LayFloor(const CellObject& floor) {
+  if (floorLaid_ && floor_ == floor) return;
+  for (CellObject& record : layers_[static_cast<std::size_t>(ObjectKind::Floors)]) record = floor;
+  floor_ = floor;
+  floorLaid_ = true;
+}
+
+void LevelDocument::PutCells(SparseCells&& cells) {
+  LayFloor(cells.floor);
+  for (std::size_t at = 0; at < cells.cells.size(); ++at) {
+    const std::size_t i = cells.cells[at];
+    for (std::size_t k = 0; k < kKindCount; ++k) layers_[k][i] = std::move(cells.records[at * kKindCount + k]);
+    touched_[i] = 1;
+  }
+}
+
+bool LevelDocument::Holds(const SparseCells& cells) const {
+  if (!(cells.floor == floor_)) return false;
+  const CellObject empty;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < touched_.size(); ++i) {
+    const bool listed = at < cells.cells.size() && cells.cells[at] == i;
+    if (listed || touched_[i]) {
+      for (std::size_t k = 0; k < kKindCount; ++k) {
+        const CellObject& other = listed ? cells.records[at * kKindCount + k]
+                                         : (k == static_cast<std::size_t>(ObjectKind::Floors) ? floor_ : empty);
+        if (!(layers_[k][i] == other)) return false;
+      }
+    }
+    if (listed) ++at;
+  }
+  return true;
+}
+
+void LevelDocument::ResetAnew(int floorImage, const Picture* floorPicture, std::string_view floorName) {
+  if (depth_ == 0) return Reset(floorImage, floorPicture, floorName);
+  LevelChange& change = Recording();
+  if (!change.level) {
+    // The cells as they were before the step: the changed ones moved over
+    // (their texts go along, uncopied; the live records stay where they
+    // are), with those the step changed already put back as they were.
+    for (const CellChange& entry : change.cells) touched_[entry.index] = 1;
+    change.level = std::make_unique<SparseCells>(TakeCells());
+    SparseCells& before = *change.level;
+    for (const CellChange& entry : change.cells) {
+      const auto at = static_cast<std::size_t>(
+          std::lower_bound(before.cells.begin(), before.cells.end(), entry.index) - before.cells.begin());
+      change.records.Unpack(entry.record, before.records[at * kKindCount + entry.kind]);
+      stamp_[entry.kind][entry.index] = 0;
+    }
+    change.cells.clear();
+    change.records.clear();
+  } else {
+    TakeCells();  // what the step made so far is no side of it
+  }
+  ++revision_;
+  LayFloor(FloorRecord(floorImage, floorPicture, floorName));
+  // The other parts are kept as any change keeps them.
+  if (functions_.count() > 0) {
+    TouchPart(&PartChanges::functions, functions_);
+    functions_.FreeAll();
+  }
+  if (!referrers_.empty()) {
+    TouchPart(&PartChanges::referrers, referrers_);
+    referrers_.clear();
+  }
   if (bands_.count() > 0) {
     TouchPart(&PartChanges::bands, bands_);
     bands_.clear();
@@ -208,6 +316,8 @@ void Settle(PartChange<T>& part, const T& now) {
 void LevelDocument::FinishStep() {
   {
     LevelChange& change = step_->change;
+    // A level made anew that came out as it was is no change.
+    if (change.level && Holds(*change.level)) change.level.reset();
     // Records that ended as they began are no change.
     std::size_t kept = 0;
     for (std::size_t at = 0; at < change.cells.size(); ++at) {
@@ -277,6 +387,7 @@ void LevelDocument::PushPending() {
   HistoryStep step{pending_.name, pending_.mergeKey, {}};
   step.change.cells.assign(from.cells.begin(), from.cells.end());
   step.change.records = from.records.Compact();
+  step.change.level = std::move(from.level);
   step.change.parts = std::move(from.parts);
   history_.Push(std::move(step));
 }
@@ -285,6 +396,7 @@ void LevelDocument::ClearPending() {
   LevelChange& change = pending_.change;
   change.cells.clear();
   change.records.clear();
+  change.level.reset();
   change.parts.reset();
 }
 
@@ -320,6 +432,37 @@ AppliedStep LevelDocument::Apply(HistoryStep& step) {
     applied.cells.push_back(entry.index);
   }
   change.records = std::move(other);
+  if (change.level) {
+    // The live cells go into the step and the step's become live: the
+    // cells that differ between the two are drawn again.
+    SparseCells live = TakeCells();
+    SparseCells& kept = *change.level;
+    if (!(live.floor == kept.floor)) {
+      for (int index = 0; index < kCellCount; ++index) applied.cells.push_back(index);
+    } else {
+      const CellObject empty;
+      auto recordOf = [&](const SparseCells& side, std::size_t at, std::size_t k) -> const CellObject& {
+        if (at < side.cells.size()) return side.records[at * kKindCount + k];
+        return k == static_cast<std::size_t>(ObjectKind::Floors) ? side.floor : empty;
+      };
+      std::size_t a = 0, b = 0;
+      while (a < live.cells.size() || b < kept.cells.size()) {
+        const std::size_t ca = a < live.cells.size() ? live.cells[a] : kCellCount;
+        const std::size_t cb = b < kept.cells.size() ? kept.cells[b] : kCellCount;
+        const std::size_t cell = std::min(ca, cb);
+        const std::size_t atA = ca == cell ? a : live.cells.size();
+        const std::size_t atB = cb == cell ? b : kept.cells.size();
+        bool differs = false;
+        for (std::size_t k = 0; k < kKindCount && !differs; ++k)
+          differs = !(recordOf(live, atA, k) == recordOf(kept, atB, k));
+        if (differs) applied.cells.push_back(static_cast<int>(cell));
+        if (ca == cell) ++a;
+        if (cb == cell) ++b;
+      }
+    }
+    PutCells(std::move(kept));
+    kept = std::move(live);
+  }
   auto restore = [](auto& part, auto& live) {
     if (!part.touched()) return false;
     std::swap(*part.other, live);

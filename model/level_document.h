@@ -66,7 +66,10 @@ class LevelDocument {
   void SetCell(ObjectKind kind, int index, const CellObject& record);
   // The object of a record: name, image and picture; its attributes stay.
   void SetObject(ObjectKind kind, int index, std::string_view objectName, int imageIndex, const Picture* picture);
+  void SetObject(ObjectKind kind, int index, ObjectName objectName, int imageIndex, const Picture* picture);
   void SetAttribute(ObjectKind kind, int index, int attribute, std::string_view value);
+  // Several attributes of one record, as SetAttribute for each in turn.
+  void SetAttributes(ObjectKind kind, int index, std::span<const AttributeValue> values);
   void SetBandLinks(ObjectKind kind, int index, int from, int to);
 
   // The level's other parts.
@@ -93,6 +96,11 @@ class LevelDocument {
   // the given floor image (index -1 and no picture when the image is missing).
   // Level size and settings stay as they are.
   void Reset(int floorImage, const Picture* floorPicture, std::string_view floorName);
+  // The same for a step that makes the level anew (reading a file): the
+  // step keeps the cells as they were, as a whole (the changed ones, their
+  // contents moved there, not copied), and records no single cell after it;
+  // undoing and redoing swap the two levels' cells. Outside a step it is Reset.
+  void ResetAnew(int floorImage, const Picture* floorPicture, std::string_view floorName);
 
   // Steps. Changes between BeginStep and EndStep are one step of the history,
   // named after the user's intent. A step opened inside another joins it. A
@@ -151,6 +159,16 @@ class LevelDocument {
   template <typename T>
   void TouchPart(PartChange<T> PartChanges::*part, const T& now);
   void TouchSettings();
+  static CellObject FloorRecord(int floorImage, const Picture* floorPicture, std::string_view floorName);
+  // Moves the cells changed since the last reset out, leaving them as the
+  // reset left them: the level, as what sets it apart from an empty one.
+  SparseCells TakeCells();
+  // Lays the floor on every cell of an empty level (as TakeCells leaves it),
+  // then puts the cells back.
+  void LayFloor(const CellObject& floor);
+  void PutCells(SparseCells&& cells);
+  // Whether the level is the one the cells describe.
+  bool Holds(const SparseCells& cells) const;
   void WriteWithoutStep(const char* what);
   LevelChange& Recording() { return step_->change; }
   void FinishStep();
@@ -158,21 +176,20 @@ class LevelDocument {
   void PushPending();
   void ClearPending();
 
-  std::array<std::vector<CellObject>, kKindCount> layers_;
+  CellLayers layers_;
   LevelSize size_{20, 13};
   LevelSettings settings_;
   FunctionList functions_;
   BandList bands_;
   TextList referrers_;
 
-  // Cells (all four layers) changed since the last Reset. The records are a
-  // kilobyte each: restoring all 40,000 was most of the time a level load took.
+  // Cells (all four layers) changed since the last Reset: every other cell
+  // holds the floor it laid and nothing else. Reset looks at these alone
+  // while it lays the same floor again, and a level made anew keeps these.
   std::vector<std::uint8_t> touched_ = std::vector<std::uint8_t>(kCellCount, 1);
   // The floor the last Reset laid; another floor means every floor record changes.
   bool floorLaid_ = false;
-  int floorImage_ = -1;
-  const Picture* floorPicture_ = nullptr;
-  Text32 floorName_;
+  CellObject floor_;
 
   History history_;
   std::uint64_t revision_ = 0;

@@ -23,8 +23,12 @@ std::optional<ObjectKind> KindFromPrefix(std::string_view name) {
 }
 
 int AttributeIndex(std::string_view name) {
-  for (int i = 0; i < kAttributeCount; ++i)
-    if (kAttributeNames[static_cast<std::size_t>(i)] == name) return i;
+  if (name.empty()) return -1;
+  for (int i = 0; i < kAttributeCount; ++i) {
+    const std::string_view known = kAttributeNames[static_cast<std::size_t>(i)];
+    // Length and first letter rule out nearly every name before a compare.
+    if (known.size() == name.size() && known[0] == name[0] && StartsWith(name, known)) return i;
+  }
   return -1;
 }
 

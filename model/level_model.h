@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/cell_attributes.h"
 #include "model/fixed_text.h"
+#include "model/object_name.h"
 #include "model/level_function.h"
 #include "model/text_list.h"
 
@@ -72,37 +74,39 @@ class AttributeRef {
   int attribute_;
 };
 
+// The record of one cell in one layer: its object (the name, the image and
+// the picture), its band links and, apart, only when set, its attributes and
+// reserved words. A level's 40,000 records take under two megabytes.
 struct CellObject {
-  Text32 objectName;
+  ObjectName objectName;
   int imageIndex = -1;
   int bandFrom = kNoLink;
   int bandTo = kNoLink;
   const Picture* picture = nullptr;  // owned by the image table
-  std::array<std::int32_t, 9> reserved{};
+  ReservedWords reserved;
 
   bool empty() const { return imageIndex == -1; }
 
-  const Text32& attribute(int a) const { return attributes_[static_cast<std::size_t>(a)]; }
+  AttributeText attribute(int a) const { return attributes_.get(a); }
   AttributeRef attribute(int a) { return AttributeRef(*this, a); }
-  void SetAttribute(int a, std::string_view value) {
-    Text32& field = attributes_[static_cast<std::size_t>(a)];
-    field = value;
-    if (field.empty())
-      attributeMask_ &= ~(1u << a);
-    else
-      attributeMask_ |= 1u << a;
+  // Sets attribute a, cut to 31 characters; the empty text clears it.
+  void SetAttribute(int a, std::string_view value) { attributes_.set(a, value); }
+  void SetAttributes(std::span<const AttributeValue> values) { attributes_.set(values); }
+  // All 23 in table order, the empty text for those not set.
+  std::array<std::string_view, kAttributeCount> attributes() const {
+    std::array<std::string_view, kAttributeCount> all;
+    for (int a = 0; a < kAttributeCount; ++a) all[static_cast<std::size_t>(a)] = attribute(a).view();
+    return all;
   }
-  const std::array<Text32, kAttributeCount>& attributes() const { return attributes_; }
   // Bit n is set when attribute n is not empty. Writing a level reads this one
   // word, not all 23 texts of every record.
-  std::uint32_t attributeMask() const { return attributeMask_; }
+  std::uint32_t attributeMask() const { return attributes_.mask(); }
+  const CellAttributes& attributeSet() const { return attributes_; }
 
   friend bool operator==(const CellObject&, const CellObject&) = default;
 
  private:
-  // The mask sits beside the fields every pass over the grid reads; the texts follow.
-  std::uint32_t attributeMask_ = 0;
-  std::array<Text32, kAttributeCount> attributes_;
+  CellAttributes attributes_;
 };
 
 inline AttributeRef& AttributeRef::operator=(std::string_view value) {

@@ -187,6 +187,63 @@ TEST(LevelDocumentSteps, MergedStepsAreOneUntilTheMergeCloses) {
   EXPECT_EQ(level.settings().mapName, "Map!");
 }
 
+// A level made anew (a file read) is one step that keeps the level before it
+// whole: undo and redo give back every record, including those the step
+// changed before the level was made anew, the step lists the cells that
+// differ, and no record ever leaves its place.
+TEST(LevelDocumentSteps, ALevelMadeAnewIsUndoneWholeAndItsRecordsStayWhereTheyAre) {
+  LevelDocument level;
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.Reset(0, nullptr, "fl-normal");
+    Scribble(level, 3);
+  }
+  LevelDocument before;
+  {
+    const LevelDocument::Unrecorded building(before);
+    before.Reset(0, nullptr, "fl-normal");
+    Scribble(before, 3);
+  }
+  const CellObject* const address = &level.cell(ObjectKind::Stones, 4321);
+  {
+    const LevelDocument::Step step(level, "Open Level");
+    level.SetCell(ObjectKind::Stones, 4321, FullRecord());  // changed, then made anew
+    level.ResetAnew(2, nullptr, "fl-other");
+    level.SetCell(ObjectKind::Actors, 17, FullRecord());
+    level.SetAttribute(ObjectKind::Items, 9999, kAttrText, "read");
+  }
+  LevelDocument after;
+  {
+    const LevelDocument::Unrecorded building(after);
+    after.Reset(2, nullptr, "fl-other");
+    after.SetCell(ObjectKind::Actors, 17, FullRecord());
+    after.SetAttribute(ObjectKind::Items, 9999, kAttrText, "read");
+  }
+  EXPECT_TRUE(SameRecords(level, after));
+  EXPECT_EQ(level.history().count(), 1);
+  EXPECT_EQ(level.functions().count(), 0);
+
+  const auto undone = level.Undo();
+  ASSERT_TRUE(undone);
+  EXPECT_TRUE(SameRecords(level, before));
+  EXPECT_EQ(level.functions().count(), 1);
+  EXPECT_EQ(level.bands().count(), 1);
+  EXPECT_EQ(undone->cells.size(), static_cast<std::size_t>(kCellCount));  // every floor differs
+  ASSERT_TRUE(level.Redo());
+  EXPECT_TRUE(SameRecords(level, after));
+  EXPECT_EQ(&level.cell(ObjectKind::Stones, 4321), address);
+
+  // Made anew as it was: no step.
+  {
+    const LevelDocument::Step step(level, "Open Level");
+    level.ResetAnew(2, nullptr, "fl-other");
+    level.SetCell(ObjectKind::Actors, 17, FullRecord());
+    level.SetAttribute(ObjectKind::Items, 9999, kAttrText, "read");
+  }
+  EXPECT_EQ(level.history().count(), 1);
+  EXPECT_TRUE(level.history().canUndo());
+}
+
 TEST(LevelDocumentSteps, ChangesOutsideAStepForgetTheHistory) {
   LevelDocument level;
   {

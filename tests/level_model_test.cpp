@@ -4,6 +4,7 @@
 
 #include "editor_fixture.h"
 #include "model/level_function.h"
+#include "model/text_util.h"
 
 namespace quarrion {
 namespace {
@@ -132,6 +133,61 @@ TEST(CountSetsUsed, CountsLeadingNonEmptySets) {
 
 namespace quarrion {
 namespace {
+
+std::string Times(int n, std::string_view piece) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+// The 31 of a text field are characters: a text is cut between UTF-8
+// characters, never inside one, and a byte that begins no character counts
+// as one. The same holds for every kind of field a record has.
+TEST(TextFields, HoldThirtyOneCharactersAndAreCutBetweenThem) {
+  const std::string a30(30, 'a');
+  const struct Case {
+    std::string given;
+    std::string kept;
+  } cases[] = {
+      {Times(20, "\xc3\xa9"), Times(20, "\xc3\xa9")},              // 20 e-acute: 40 bytes, all kept
+      {Times(40, "\xc3\xa9"), Times(31, "\xc3\xa9")},              // 62 bytes of 31 characters
+      {a30 + "\xe2\x82\xac" "b", a30 + "\xe2\x82\xac"},            // the euro sign is the 31st
+      {a30 + "a\xc3\xa9", a30 + "a"},                               // the e-acute would be the 32nd
+      {Times(33, "\xf0\x9f\x98\x80"), Times(31, "\xf0\x9f\x98\x80")},  // four bytes each
+      {std::string(40, '\xff'), std::string(31, '\xff')},            // no UTF-8: a byte a character
+      {"\xc3" + std::string(31, 'a'), "\xc3" + a30},                 // a lead byte without its follower
+      {"\xe2\x82" + std::string(31, 'a'), "\xe2\x82" + std::string(29, 'a')},
+      {std::string(31, 'x'), std::string(31, 'x')},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    const Text32 field(c.given);
+    EXPECT_EQ(field.view(), c.kept) << c.given;
+    EXPECT_EQ(std::string(field.c_str()), c.kept) << c.given;
+    EXPECT_EQ(IsUtf8(field.view()), IsUtf8(c.kept));
+    CellObject record;
+    record.SetAttribute(kAttrName, c.given);
+    EXPECT_EQ(record.attribute(kAttrName).view(), c.kept) << c.given;
+    EXPECT_EQ(record.attributeMask() != 0, !c.kept.empty());
+    record.objectName = c.given;
+    EXPECT_EQ(record.objectName.view(), c.kept) << c.given;
+    LevelFunction function;
+    function.target[3] = c.given;
+    EXPECT_EQ(function.target[3].view(), c.kept) << c.given;
+    // Copies and moves keep the text, inside the field or outside it.
+    Text32 copy = field;
+    Text32 moved = std::move(copy);
+    copy = moved;
+    EXPECT_EQ(copy.view(), c.kept);
+    EXPECT_EQ(moved.view(), c.kept);
+    moved = moved.view();  // the field's own text
+    EXPECT_EQ(moved.view(), c.kept);
+  }
+  EXPECT_TRUE(IsUtf8(Times(31, "\xc3\xa9")));
+  EXPECT_FALSE(IsUtf8("\xc3\xa9\xc3"));
+  EXPECT_FALSE(IsUtf8("\xed\xa0\x80"));  // a surrogate
+  EXPECT_FALSE(IsUtf8("\xc0\xaf"));      // an overlong slash
+}
 
 TEST(CellObject, KeepsTrackOfWhichAttributesAreSet) {
   CellObject c;

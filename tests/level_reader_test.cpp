@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "levelfile/function_block_writer.h"
 #include "levelfile/level_writer.h"
 #include "level_file_support.h"
+#include "model/text_util.h"
 #include "editing/viewport.h"
 #include "temp_dir.h"
 
@@ -212,6 +214,32 @@ TEST(ReadLevelText, FunctionArgumentsRunToTheirSeparators) {
     EXPECT_EQ(fn.param1[0], c.param1) << c.line;
     EXPECT_EQ(fn.param2[0], c.param2) << c.line;
     EXPECT_EQ(FormatCommandLine(fn, 0), c.written) << c.line;
+  }
+}
+
+// A name of 20 e-acute is 40 bytes but 20 characters: it is kept whole, and
+// the referrer list holds the same name. One of 40 is cut to 31, between two
+// characters. Either is written as valid UTF-8 and reads back the same.
+TEST(ReadLevelText, TextsHoldThirtyOneCharactersWhateverTheirBytes) {
+  std::string twenty, forty;
+  for (int i = 0; i < 40; ++i) (i < 20 ? twenty : forty) += "\xc3\xa9";
+  forty = twenty + forty;
+  for (const auto& [given, kept, noted] :
+       {std::tuple{twenty, twenty, false}, std::tuple{forty, forty.substr(0, 62), true}}) {
+    LevelFixtureEditor f;
+    ReaderNotes notes;
+    ReadLevelText(f.editor, "set_item(\"it-key\", 06, 07, {name=\"" + given + "\", text=\"" + given + "\"})\r\n",
+                  &notes);
+    EXPECT_EQ(f.At(ObjectKind::Items, 6, 7).attribute(kAttrName), kept);
+    EXPECT_EQ(f.At(ObjectKind::Items, 6, 7).attribute(kAttrText), kept);
+    EXPECT_EQ(f.editor.document.referrers().items(), std::vector<std::string>{kept});
+    EXPECT_EQ(notes.kept().size(), noted ? 2u : 0u);
+    const std::string file = FormatLevel(f.editor);
+    EXPECT_TRUE(IsUtf8(file));
+    LevelFixtureEditor g;
+    ReadLevelText(g.editor, file);
+    EXPECT_EQ(g.At(ObjectKind::Items, 6, 7).attribute(kAttrName), kept);
+    EXPECT_EQ(g.editor.document.referrers().items(), std::vector<std::string>{kept});
   }
 }
 

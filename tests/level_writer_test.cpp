@@ -104,6 +104,8 @@ TEST(FormatLevel, AttributeValuesAreLuaLiteralsAndItemTargetsAimAtTheCellCentre)
       {ObjectKind::Stones, kAttrText, std::string("\x01") + "7\x7f", "text=\"\\0017\\127\""},
       {ObjectKind::Stones, kAttrText, "\"), os.exit() --", "text=\"\\\"), os.exit() --\""},
       {ObjectKind::Stones, kAttrText, "caf\xc3\xa9", "text=\"caf\xc3\xa9\""},
+      // Bytes that are no UTF-8 (a Latin-1 file's e-acute, a character cut short) read back as escapes.
+      {ObjectKind::Stones, kAttrText, "caf\xe9 \xe2\x82", "text=\"caf\\233 \\226\\130\""},
   };
   for (const auto& c : cases) {
     LevelFixtureEditor f;

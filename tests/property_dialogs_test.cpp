@@ -297,6 +297,24 @@ TEST(PropertyOk, ReferrersMoveToTheEndAndKeepOneSpelling) {
   EXPECT_EQ(f.editor.document.referrers().items(), (std::vector<std::string>{"door", "LAMP"}));
 }
 
+// The name is kept to 31 characters, and the list holds what the record holds.
+TEST(PropertyOk, TheReferrerListHoldsTheNameAsTheRecordKeepsIt) {
+  PropertyFixture f;
+  f.Place("st-brick", 1, 1);
+  std::string twenty, forty;
+  for (int i = 0; i < 20; ++i) twenty += "\xc3\xa9";
+  for (int i = 0; i < 40; ++i) forty += "\xc3\xa9";
+  for (const std::string& typed : {twenty, forty, std::string(40, 'n')}) {
+    PropertyForm form = f.Open(1, 1);
+    form.texts[kReferrer] = typed;
+    PropertiesOk(f.editor, form);
+    const std::string name = f.Value(ObjectKind::Stones, 1, 1, kAttrName);
+    EXPECT_EQ(name, typed == twenty ? twenty : Text32(typed).str());
+    EXPECT_EQ(f.editor.document.referrers().at(f.editor.document.referrers().count() - 1), name);
+  }
+  EXPECT_EQ(f.Value(ObjectKind::Stones, 1, 1, kAttrName), std::string(31, 'n'));
+}
+
 TEST(PropertyRemove, ErasesInTheObjectsOwnLayer) {
   PropertyFixture f;
   f.Place("st-brick", 6, 6);

@@ -12,6 +12,7 @@
 
 #include "tiles/picture.h"
 #include "model/fixed_text.h"
+#include "model/object_name.h"
 #include "model/text_list.h"
 
 namespace quarrion {
@@ -23,7 +24,7 @@ constexpr int kMaxVariants = 1024;
 constexpr std::uint64_t kMaxTileSetPixels = std::uint64_t{64} << 20;
 
 struct ImageRecord {
-  Text32 objectName;
+  ObjectName objectName;
   int imageIndex = -1;
   std::unique_ptr<Picture> picture;  // null when the file could not be decoded
 };
