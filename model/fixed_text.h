@@ -10,6 +10,7 @@
 // take more than a byte) lives in memory of its own, and the field holds
 // where.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -100,9 +101,10 @@ class FixedText {
       SetInside(text.substr(0, size));
       return;
     }
-    char* p = new char[size + 1];
-    std::memcpy(p, text.data(), size);
-    p[size] = '\0';
+    const std::string_view kept = text.substr(0, size);
+    char* p = new char[kept.size() + 1];
+    std::copy(kept.begin(), kept.end(), p);
+    p[kept.size()] = '\0';
     const auto stored = static_cast<std::uint32_t>(size);
     data_.fill('\0');
     std::memcpy(data_.data(), &p, sizeof p);

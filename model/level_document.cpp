@@ -161,7 +161,7 @@ void LevelDocument::SetReferrers(const TextList& referrers) {
   referrers_ = referrers;
 }
 
-void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::string_view floorName) {
+void LevelDocument::EmptyParts() {
   if (functions_.count() > 0) {
     TouchPart(&PartChanges::functions, functions_);
     functions_.FreeAll();
@@ -170,6 +170,14 @@ void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::stri
     TouchPart(&PartChanges::referrers, referrers_);
     referrers_.clear();
   }
+  if (bands_.count() > 0) {
+    TouchPart(&PartChanges::bands, bands_);
+    bands_.clear();
+  }
+}
+
+void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::string_view floorName) {
+  EmptyParts();
   const CellObject empty;
   const CellObject floor = FloorRecord(floorImage, floorPicture, floorName);
   const bool sameFloor = floorLaid_ && floor_ == floor;
@@ -184,10 +192,6 @@ void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::stri
   }
   floor_ = floor;
   floorLaid_ = true;
-  if (bands_.count() > 0) {
-    TouchPart(&PartChanges::bands, bands_);
-    bands_.clear();
-  }
 }
 
 CellObject LevelDocument::FloorRecord(int floorImage, const Picture* floorPicture, std::string_view floorName) {
@@ -272,18 +276,7 @@ void LevelDocument::ResetAnew(int floorImage, const Picture* floorPicture, std::
   ++revision_;
   LayFloor(FloorRecord(floorImage, floorPicture, floorName));
   // The other parts are kept as any change keeps them.
-  if (functions_.count() > 0) {
-    TouchPart(&PartChanges::functions, functions_);
-    functions_.FreeAll();
-  }
-  if (!referrers_.empty()) {
-    TouchPart(&PartChanges::referrers, referrers_);
-    referrers_.clear();
-  }
-  if (bands_.count() > 0) {
-    TouchPart(&PartChanges::bands, bands_);
-    bands_.clear();
-  }
+  EmptyParts();
 }
 
 void LevelDocument::BeginStep(std::string_view name, std::string_view mergeKey) {

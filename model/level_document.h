@@ -170,6 +170,8 @@ class LevelDocument {
   // Whether the level is the one the cells describe.
   bool Holds(const SparseCells& cells) const;
   void WriteWithoutStep(const char* what);
+  // No functions, referrers or bands, each change kept as any change is.
+  void EmptyParts();
   LevelChange& Recording() { return step_->change; }
   void FinishStep();
   AppliedStep Apply(HistoryStep& step);
