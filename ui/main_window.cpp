@@ -25,6 +25,7 @@
 #include "ui/command_actions.h"
 #include "ui/focus_frame.h"
 #include "ui/palette_window.h"
+#include "ui/export_dialog.h"
 #include "ui/help_dialogs.h"
 #include "ui/problems_window.h"
 #include "ui/property_dialog.h"
@@ -203,6 +204,7 @@ void MainWindow::OpenWindow(ShellWindow window) {
       ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
       break;
     }
+    case ShellWindow::ExportLevel: ShowHelpDialog(new ExportLevelDialog(editor_, this)); break;
   }
 }
 
