@@ -22,8 +22,8 @@ endif()
 foreach(file
     bin/quarrion
     bin/quarrion-level
-    share/applications/org.quarrion.Quarrion.desktop
-    share/metainfo/org.quarrion.Quarrion.metainfo.xml
+    share/applications/org.quarrion.quarrion.desktop
+    share/metainfo/org.quarrion.quarrion.metainfo.xml
     share/man/man1/quarrion.1
     share/man/man1/quarrion-level.1
     share/quarrion/gfx/fl-normal.bmp
@@ -42,7 +42,7 @@ endif()
 
 # The icons: PNG files of their size, with alpha (colour type 6).
 foreach(size 64 256)
-  set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/org.quarrion.Quarrion.png)
+  set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/org.quarrion.quarrion.png)
   if(NOT EXISTS ${icon})
     fail("missing the ${size} x ${size} icon")
     continue()
@@ -59,9 +59,10 @@ foreach(size 64 256)
   endif()
 endforeach()
 
-# The desktop entry starts the installed program by name, with its icon.
-file(READ ${prefix}/share/applications/org.quarrion.Quarrion.desktop entry)
-foreach(line "Exec=quarrion" "Icon=org.quarrion.Quarrion" "Categories=Development;Game;")
+# The desktop entry starts the installed program by name, with its icon, and
+# hands it the files the file manager opens with it, level files among them.
+file(READ ${prefix}/share/applications/org.quarrion.quarrion.desktop entry)
+foreach(line "Exec=quarrion %F" "Icon=org.quarrion.quarrion" "Categories=Development;" "MimeType=text/x-lua;")
   string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     fail("the desktop entry lacks ${line}")
