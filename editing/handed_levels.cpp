@@ -13,13 +13,14 @@ void OpenHandedLevels(Editor& editor, const std::vector<std::filesystem::path>& 
   auto full = [&directories](const std::filesystem::path& file) {
     return InDirectory(directories.start, file).lexically_normal();
   };
+  if (ConfirmLosingWork(editor)) {
+    const std::filesystem::path file = full(files.front());
+    // As a file chosen in the Open dialog, its directory is the one chosen last.
+    if (file.has_parent_path()) directories.chosen = file.parent_path();
+    OpenLevelFile(editor, file);
+  }
   for (std::size_t i = 1; i < files.size(); ++i)
     editor.log.Append("not opened, one level at a time: " + full(files[i]).string());
-  if (!ConfirmLosingWork(editor)) return;
-  const std::filesystem::path file = full(files.front());
-  // As a file chosen in the Open dialog, its directory is the one chosen last.
-  if (file.has_parent_path()) directories.chosen = file.parent_path();
-  OpenLevelFile(editor, file);
 }
 
 }  // namespace quarrion

@@ -24,8 +24,11 @@ foreach(file
     bin/quarrion-level
     share/applications/org.quarrion.quarrion.desktop
     share/metainfo/org.quarrion.quarrion.metainfo.xml
-    share/man/man1/quarrion.1
-    share/man/man1/quarrion-level.1
+    share/man/man1/quarrion.1.gz
+    share/man/man1/quarrion-level.1.gz
+    share/doc/quarrion/copyright
+    share/doc/quarrion/changelog.gz
+    share/icons/hicolor/scalable/apps/org.quarrion.quarrion.svg
     share/quarrion/gfx/fl-normal.bmp
     share/quarrion/gfx/ac-blackball.bmp)
   if(NOT EXISTS ${prefix}/${file})
@@ -41,7 +44,7 @@ if(NOT built STREQUAL installed)
 endif()
 
 # The icons: PNG files of their size, with alpha (colour type 6).
-foreach(size 64 256)
+foreach(size 16 32 48 64 128 256)
   set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/org.quarrion.quarrion.png)
   if(NOT EXISTS ${icon})
     fail("missing the ${size} x ${size} icon")

@@ -135,6 +135,8 @@ TEST_F(HandedLevelsTest, ALevelDroppedOnTheWindowOpensAfterTheQuestionAboutUnsav
   EXPECT_EQ(askedQuestions.size(), 1u);
   EXPECT_EQ(editor->document.settings().mapName, "Map 001");
   EXPECT_TRUE(editor->document.modified());
+  EXPECT_TRUE(Logged("not opened, one level at a time: " + notes.string()));
+  editor->log.Clear();
 
   questionAnswer = 1;  // Discard
   ASSERT_TRUE(DragOverMap({notes, cave}));
