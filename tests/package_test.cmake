@@ -53,6 +53,24 @@ foreach(path usr/share/doc/quarrion/copyright usr/share/doc/quarrion/changelog.g
   endif()
 endforeach()
 
+# Installed into a root of its own (the system's libraries stand in for its
+# dependencies there) and purged again: nothing is left but dpkg's records.
+find_program(found_dpkg dpkg)
+set(root ${WORK_DIR}/root)
+file(MAKE_DIRECTORY ${root}/var/lib/dpkg/info ${root}/var/lib/dpkg/updates ${root}/var/lib/dpkg/triggers)
+file(TOUCH ${root}/var/lib/dpkg/status)
+set(dpkg ${found_dpkg} --root=${root} --log=/dev/null --force-depends --force-not-root)
+execute_process(COMMAND ${dpkg} --install ${packages} RESULT_VARIABLE installed OUTPUT_QUIET ERROR_VARIABLE why)
+if(NOT installed EQUAL 0 OR NOT EXISTS ${root}/usr/bin/quarrion)
+  string(APPEND failures "dpkg could not install the package (${installed}): ${why}\n")
+endif()
+execute_process(COMMAND ${dpkg} --purge quarrion RESULT_VARIABLE purged OUTPUT_QUIET ERROR_VARIABLE why)
+file(GLOB_RECURSE left LIST_DIRECTORIES true RELATIVE ${root} ${root}/*)
+list(FILTER left EXCLUDE REGEX "^var(/lib(/dpkg(/.*)?)?)?$")
+if(NOT purged EQUAL 0 OR left)
+  string(APPEND failures "purging the package (${purged}) left ${left} ${why}\n")
+endif()
+
 if(failures)
   message(FATAL_ERROR "${failures}")
 endif()
