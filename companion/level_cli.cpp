@@ -12,6 +12,7 @@
 
 #include "editing/desktop.h"
 #include "editing/editor.h"
+#include "editing/help.h"
 #include "editing/level_check.h"
 #include "editing/level_export.h"
 #include "editing/level_picture.h"
@@ -45,7 +46,7 @@ constexpr std::string_view kUsage =
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
     "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--replace] [--gfx DIR]\n"
     "       quarrion-level pack list DIR/index_NAME.txt\n"
-    "       quarrion-level --help\n";
+    "       quarrion-level --help | --version\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -104,6 +105,7 @@ constexpr std::string_view kHelp =
     "                missing) as a PAM file (P7, RGB_ALPHA) named after its\n"
     "                tile, with .pam in place of .bmp.\n"
     "  -h, --help    show this text.\n"
+    "  --version     show the version, the editor's own.\n"
     "  --            every argument after it is a file, even one beginning with -.\n"
     "\n"
     "exit status: 0 done, 1 a file could not be read or written (or, with\n"
@@ -151,6 +153,7 @@ struct Options {
   std::optional<fs::path> exportDir;
   std::optional<fs::path> exportTemplate;
   bool help = false;
+  bool version = false;
   bool strict = false;
   bool grid = false;
   bool replace = false;
@@ -171,6 +174,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     const std::string& a = args[i];
     if (!filesOnly && (a == "-h" || a == "--help")) {
       o.help = true;
+    } else if (!filesOnly && a == "--version") {
+      o.version = true;
     } else if (!filesOnly && a == "--") {
       filesOnly = true;
     } else if (!filesOnly && a == "--strict") {
@@ -201,7 +206,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.files.push_back(a);
     }
   }
-  if (o.help) return o;
+  if (o.help || o.version) return o;
   // As the editor starts: "gfx" in the working directory, else the tile set
   // installed with the program.
   if (o.gfx.empty()) o.gfx = ChooseTileDirectory("gfx", InstalledTileDirectory(ProgramDirectory()));
@@ -616,6 +621,10 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
   if (!options) return 2;
   if (options->help) {
     out << kUsage << kHelp;
+    return 0;
+  }
+  if (options->version) {
+    out << "quarrion-level " << ProgramVersion() << "\n";
     return 0;
   }
   if (options->command == "check") return Check(*options, out, err);

@@ -1,4 +1,5 @@
 #include "companion/level_cli.h"
+#include "editing/help.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -126,8 +127,15 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
   const CliRun help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* word : {"check", "normalize", "render", "tiles", "pack add", "pack list", "--gfx DIR", "-o OUT",
-                           "--export DIR", "export", "--template TEMPLATE", "--strict", "--grid", "--scale N", "--help", "--  "})
+                           "--export DIR", "export", "--template TEMPLATE", "--strict", "--grid", "--scale N", "--help", "--version", "--  "})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  // The editor's own version, whatever else is on the line.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"check", "--version"}}) {
+    const CliRun version = Cli(args);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quarrion-level " + ProgramVersion() + "\n");
+    EXPECT_TRUE(version.err.empty());
+  }
 }
 
 TEST(LevelCli, CheckReportsWhatTheReaderMadeOfEachFile) {

@@ -27,6 +27,7 @@
 #include "ui/palette_window.h"
 #include "ui/export_dialog.h"
 #include "ui/help_dialogs.h"
+#include "ui/level_drops.h"
 #include "ui/problems_window.h"
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
@@ -150,6 +151,8 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   if (const auto frame = built_.Place(kRubberBandFrame)) rubber_->setGeometry(*frame);
   rubber_->hide();
   wait_ = new WaitWindow(this);
+  // A level file dropped on the window opens as Open LUA file would open it.
+  AcceptLevelDrops(this, editor_, changed);
 
   setWindowTitle(QString::fromStdString(editor_.modes.caption));
   // While the level has changes, a copy of it is kept for a crash. The core
@@ -632,6 +635,7 @@ void MainWindow::showEvent(QShowEvent* event) {
       // A level the last run left behind is offered once the window is there.
       OfferRecovery(editor_);
       RefreshControls();
+      emit startupFinished();
     });
   }
 }
