@@ -112,6 +112,8 @@ class MainWindow : public QMainWindow {
   // place only while it still stands where it was put last (the user has not
   // moved it), or when it has no place yet.
   void PlaceWindows(bool moveMain);
+  // The docks where the last run left them (when a layout was kept).
+  void RestoreLayout();
 
   Editor& editor_;
   QtDesktop& desktop_;
