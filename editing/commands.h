@@ -43,6 +43,8 @@ constexpr int kRedo = 6002;
 constexpr int kSave = 6003;
 // Window > Check Level.
 constexpr int kCheckLevel = 6010;
+// Window > Level Pack.
+constexpr int kLevelPack = 6070;
 // The Help menu.
 constexpr int kKeyboardShortcuts = 6020;
 constexpr int kAbout = 6021;

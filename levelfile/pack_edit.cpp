@@ -90,6 +90,12 @@ bool CheckEntry(const Index& index, int n, std::string& error) {
   return false;
 }
 
+bool IsEntryLine(std::string_view text, std::string& error) {
+  if (ReadPackEntry(text) && text.find_first_of("\r\n") == std::string_view::npos) return true;
+  error = "not a pack entry";
+  return false;
+}
+
 }  // namespace
 
 int PackEntryCount(std::string_view index) { return Index(index).Count(); }
@@ -135,11 +141,16 @@ std::optional<std::string> InsertIntoPackIndex(std::string_view text, int n, std
     error = "an entry cannot go in as entry " + std::to_string(n) + ": the pack has " + std::to_string(index.Count());
     return std::nullopt;
   }
-  if (!ReadPackEntry(entryText) || entryText.find_first_of("\r\n") != std::string_view::npos) {
-    error = "not a pack entry";
-    return std::nullopt;
-  }
+  if (!IsEntryLine(entryText, error)) return std::nullopt;
   index.Put(n, Piece{std::string(entryText), "", true});
+  return index.Text();
+}
+
+std::optional<std::string> ReplacePackEntryText(std::string_view text, int n, std::string_view entryText,
+                                                std::string& error) {
+  Index index(text);
+  if (!CheckEntry(index, n, error) || !IsEntryLine(entryText, error)) return std::nullopt;
+  index.pieces[static_cast<std::size_t>(index.PieceOf(n))].text = std::string(entryText);
   return index.Text();
 }
 

@@ -33,6 +33,9 @@ std::optional<std::string> RemoveFromPackIndex(std::string_view index, int n, st
 // The entry's bytes put in as entry n (1 to one more than the count), with the index's line end.
 std::optional<std::string> InsertIntoPackIndex(std::string_view index, int n, std::string_view entryText,
                                                std::string& error);
+// Entry n's bytes replaced by these (an entry line without its line end).
+std::optional<std::string> ReplacePackEntryText(std::string_view index, int n, std::string_view entryText,
+                                                std::string& error);
 // Entry n's par_time field holds the text (a double quote in it becomes "'",
 // a line break a blank); the rest of the entry stays as it was.
 std::optional<std::string> SetPackParTime(std::string_view index, int n, std::string_view parTime, std::string& error);

@@ -27,6 +27,7 @@
 #include "ui/palette_window.h"
 #include "ui/palette_panel.h"
 #include "ui/tool_dock.h"
+#include "ui/pack_window.h"
 #include "ui/help_dialogs.h"
 #include "ui/problems_window.h"
 #include "ui/property_dialog.h"
@@ -138,6 +139,8 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   new ToolDock(QStringLiteral("Mini Map"), miniMap_, this);
   new ToolDock(QStringLiteral("Log"), log_, this);
   new ToolDock(QStringLiteral("Problems"), problems_, this);
+  pack_ = new PackWindow(editor_, this, changed);
+  new ToolDock(QStringLiteral("Level Pack"), pack_, this);
   // Tab goes from the map to the palette and on from there to what follows
   // the map in the main window; Shift+Tab goes back to the map.
   mapView_->OnTab([this](bool next) {
@@ -202,6 +205,7 @@ void MainWindow::UseShortcuts(const std::map<std::string, std::string>& settings
 void MainWindow::OpenWindow(ShellWindow window) {
   switch (window) {
     case ShellWindow::LevelCheck: problems_->Open(); break;
+    case ShellWindow::LevelPack: pack_->Open(); break;
     case ShellWindow::KeyboardShortcuts:
       ShowHelpDialog(new KeyboardShortcutsDialog(CommandHelp(commands_->shortcuts()), this));
       break;
@@ -495,6 +499,7 @@ void MainWindow::RefreshControls() {
   commands_->Refresh();
   RefreshRecentMenu();
   if (problems_) problems_->LevelChanged();
+  if (pack_) pack_->Refresh();
   const LevelSettings& s = editor_.document.settings();
   SetTextIfChanged(built_.Named<QLineEdit>(kMapNameEdit), s.mapName);
   SetTextIfChanged(built_.Named<QLineEdit>(kAuthorEdit), s.author);
@@ -665,7 +670,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing ends the program: the tool windows go with the main window.
   closing_ = true;
   SaveDockLayout(*this, recentStore_);
-  for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, problems_})
+  for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, problems_, pack_})
     if (ToolDock* dock = DockOf(w)) dock->hide();
   wait_->hide();
   event->accept();

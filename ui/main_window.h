@@ -36,6 +36,7 @@ class LogWindow;
 class MiniMapWindow;
 class PaletteWindow;
 class ProblemsWindow;
+class PackWindow;
 class RubberBandPanel;
 class WaitWindow;
 class CommandActions;
@@ -56,6 +57,7 @@ class MainWindow : public QMainWindow {
   PreviewView* preview() const { return preview_; }
   LogWindow* logWindow() const { return log_; }
   ProblemsWindow* problemsWindow() const { return problems_; }
+  PackWindow* packWindow() const { return pack_; }
   MiniMapWindow* miniMap() const { return miniMap_; }
   PaletteWindow* paletteWindow() const { return palette_; }
   RubberBandPanel* rubberBandPanel() const { return rubber_; }
@@ -123,6 +125,7 @@ class MainWindow : public QMainWindow {
   PreviewView* preview_ = nullptr;
   LogWindow* log_ = nullptr;
   ProblemsWindow* problems_ = nullptr;
+  PackWindow* pack_ = nullptr;
   MiniMapWindow* miniMap_ = nullptr;
   PaletteWindow* palette_ = nullptr;
   RubberBandPanel* rubber_ = nullptr;
