@@ -127,6 +127,13 @@ std::vector<ScreenRect> SeparateToolWindows(const ScreenRect& screen, std::vecto
         }
       }
     }
+    // Nothing beside them: the first free place of the screen, row by row.
+    for (int y = screen.y; !free(w) && screen.Contains(w) && y + w.height <= screen.bottom(); y += gap)
+      for (int x = screen.x; x + w.width <= screen.right(); x += gap)
+        if (const ScreenRect place{x, y, w.width, w.height}; free(place)) {
+          w = place;
+          break;
+        }
     taken.push_back(w);
   }
   return windows;

@@ -55,8 +55,9 @@ StartupPlaces PlaceToolWindows(const ScreenRect& screen, const ScreenRect& main,
 // Floating tool windows as they are to start (a kept layout): each moved
 // just enough to lie inside the screen area, then, in order, one that lies
 // over a window before it goes to the first free place beside one of those
-// (right of it, below, left, above). Where the screen has no free place it
-// stays where it was moved to.
+// (right of it, below, left, above), else to the first free place of the
+// screen from its top left, row by row in steps of the gap. Where the screen
+// has no free place it stays where it was moved to.
 std::vector<ScreenRect> SeparateToolWindows(const ScreenRect& screen, std::vector<ScreenRect> windows);
 
 // Where a property dialog of that size goes for a right click at the screen

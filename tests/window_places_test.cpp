@@ -132,6 +132,8 @@ TEST(KeptPlaces, FloatingToolWindowsStartOnTheScreenAndApart) {
        Rects{{800, 700, 200, 100}, {692, 700, 100, 100}}},
       {"the third in the gap right of the first", Rects{{0, 0, 500, 800}, {600, 0, 400, 800}, {700, 10, 50, 50}},
        Rects{{0, 0, 500, 800}, {600, 0, 400, 800}, {508, 0, 50, 50}}},
+      {"no room beside it: the first free place from the top left", Rects{{100, 100, 800, 600}, {110, 110, 300, 100}},
+       Rects{{100, 100, 800, 600}, {0, 0, 300, 100}}},
       {"no room: over it, inside", Rects{{0, 0, 1000, 800}, {10, 10, 100, 100}},
        Rects{{0, 0, 1000, 800}, {10, 10, 100, 100}}},
   };

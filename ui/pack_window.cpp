@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -189,8 +190,11 @@ void PackWindow::Open() {
   Refresh();
   QWidget* shown = DockOf(this) ? static_cast<QWidget*>(DockOf(this)) : this;
   if (!shown->isVisible()) {
+    // Floating, it starts at the first free place from the screen's top left.
+    shown->adjustSize();
+    if (shown->isWindow() && shown->screen()) shown->move(shown->screen()->availableGeometry().topLeft());
     shown->show();
-    if (ToolDock* dock = DockOf(this)) dock->KeepOnScreen();
+    if (ToolDock* dock = DockOf(this)) dock->StartApart();
   }
   shown->raise();
   window()->activateWindow();

@@ -73,7 +73,9 @@ void ProblemsWindow::Open() {
     shown->adjustSize();
     if (shown->isWindow()) CentreOnScreen(shown);
   }
+  const bool first = !shown->isVisible();
   shown->show();
+  if (ToolDock* dock = DockOf(this); dock && first) dock->StartApart();
   shown->raise();
   // The keyboard goes to the list, where Return on a problem shows it.
   activateWindow();

@@ -63,6 +63,20 @@ void ToolDock::KeepOnScreen() {
   if (inside.x != frame.x() || inside.y != frame.y()) move(pos() + QPoint(inside.x - frame.x(), inside.y - frame.y()));
 }
 
+void ToolDock::StartApart() {
+  if (!isFloating()) return;
+  const ScreenRect area = FreeArea(this);
+  if (area.width <= 0) return;
+  std::vector<ScreenRect> places;
+  if (parentWidget())
+    for (const ToolDock* other : parentWidget()->findChildren<ToolDock*>(Qt::FindDirectChildrenOnly))
+      if (other != this && other->isFloating() && other->isVisible()) places.push_back(ToScreenRect(other->frameGeometry()));
+  places.push_back(ToScreenRect(frameGeometry()));
+  const ScreenRect to = SeparateToolWindows(area, places).back();
+  const QRect frame = frameGeometry();
+  move(pos() + QPoint(to.x - frame.x(), to.y - frame.y()));
+}
+
 // A close request from the window manager (Alt+F4) is refused; the main
 // window hides its docks when it closes.
 void ToolDock::closeEvent(QCloseEvent* event) { event->ignore(); }

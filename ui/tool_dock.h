@@ -22,6 +22,9 @@ class ToolDock : public QDockWidget {
 
   // The floating dock moved just enough to lie inside its screen's free area.
   void KeepOnScreen();
+  // A floating dock shown for the first time: inside the screen, and beside
+  // the other floating docks shown rather than over one of them.
+  void StartApart();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

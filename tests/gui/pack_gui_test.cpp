@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFileSystemWatcher>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QImage>
 #include <QLineEdit>
@@ -68,6 +69,20 @@ TEST_F(PackTest, TheWindowListsThePacksEntriesWithTheirPicturesAndMissingLevels)
   EXPECT_EQ(d->text(PackWindow::kPicture), "missing");
   EXPECT_EQ(d->foreground(PackWindow::kMapName).color(), List()->palette().color(QPalette::Disabled, QPalette::Text));
   EXPECT_EQ(QApplication::focusWidget(), List());
+  // It starts on the screen and over no other tool window, as does the Problems window after it.
+  Trigger(command::kCheckLevel);
+  std::vector<QRect> shown;
+  for (ToolDock* tool : window->findChildren<ToolDock*>())
+    if (tool->isVisible() && tool->isFloating()) shown.push_back(tool->frameGeometry());
+  ASSERT_EQ(shown.size(), 4u);  // palette, mini map, pack, problems
+  const QRect screen = window->screen()->availableGeometry();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_TRUE(screen.contains(shown[i])) << i;
+    for (std::size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(shown[i].intersects(shown[j]))
+          << i << " over " << j << ": " << shown[i].x() << "," << shown[i].y() << " " << shown[i].width() << "x"
+          << shown[i].height() << " and " << shown[j].x() << "," << shown[j].y() << " " << shown[j].width() << "x"
+          << shown[j].height();
+  }
 
   // Another pack of the levels directory is chosen in the Pack list.
   dir.Write("levels/index_two.txt", Entry('q'));
