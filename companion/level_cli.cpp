@@ -21,6 +21,7 @@
 #include "editing/places.h"
 #include "editing/quiet_desktop.h"
 #include "levelfile/level_pack.h"
+#include "levelfile/pack_edit.h"
 #include "levelfile/level_reader.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
@@ -46,6 +47,9 @@ constexpr std::string_view kUsage =
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
     "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--replace] [--gfx DIR]\n"
     "       quarrion-level pack list DIR/index_NAME.txt\n"
+    "       quarrion-level pack move DIR/index_NAME.txt FROM TO\n"
+    "       quarrion-level pack remove DIR/index_NAME.txt N\n"
+    "       quarrion-level pack par DIR/index_NAME.txt N TEXT\n"
     "       quarrion-level --help | --version\n";
 
 constexpr std::string_view kHelp =
@@ -84,6 +88,15 @@ constexpr std::string_view kHelp =
     "             with --replace.\n"
     "  pack list  print the entries of a pack index, one a line: file, name,\n"
     "             author and par time, separated by tabs.\n"
+    "  pack move  make entry FROM of the pack index entry TO; the entries\n"
+    "             between move up or down by one.\n"
+    "  pack remove  take entry N out of the pack index; the level file and\n"
+    "             its picture stay.\n"
+    "  pack par   give entry N the par time TEXT.\n"
+    "             Entries are numbered from 1 as pack list prints them. The\n"
+    "             index is changed as the editor's Level Pack window changes\n"
+    "             it: under the pack directory's lock, every other entry kept\n"
+    "             byte for byte, and replaced only once the new one is whole.\n"
     "\n"
     "options:\n"
     "  --gfx DIR     the tile directory (default: gfx in the working directory,\n"
@@ -162,6 +175,14 @@ struct Options {
 
 constexpr int kMaxScale = 32;  // one pixel a cell
 
+// An entry number of a pack index as typed: digits only, at most six of them.
+std::optional<int> EntryNumber(std::string_view text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  const int n = std::stoi(std::string(text));
+  return n >= 1 ? std::optional<int>(n) : std::nullopt;
+}
+
 // Parses the arguments; on bad usage returns nothing after telling err why.
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
   Options o;
@@ -230,9 +251,17 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   if (o.command == "render" && o.files.size() != 1) return bad("render takes exactly one level file");
   if (o.command == "render" && !o.out) return bad("render needs -o OUT.png");
   if (o.command == "pack") {
-    if (o.files.empty() || (o.files[0] != "add" && o.files[0] != "list")) return bad("pack needs add or list");
-    if (o.files[0] == "add" && o.files.size() != 3) return bad("pack add takes a level file and a pack index");
-    if (o.files[0] == "list" && o.files.size() != 2) return bad("pack list takes a pack index");
+    const std::string_view sub = o.files.empty() ? std::string_view() : std::string_view(o.files[0]);
+    if (sub != "add" && sub != "list" && sub != "move" && sub != "remove" && sub != "par")
+      return bad("pack needs add, list, move, remove or par");
+    if (sub == "add" && o.files.size() != 3) return bad("pack add takes a level file and a pack index");
+    if (sub == "list" && o.files.size() != 2) return bad("pack list takes a pack index");
+    if (sub == "move" && o.files.size() != 4) return bad("pack move takes a pack index and two entry numbers");
+    if (sub == "remove" && o.files.size() != 3) return bad("pack remove takes a pack index and an entry number");
+    if (sub == "par" && o.files.size() != 4) return bad("pack par takes a pack index, an entry number and a text");
+    const std::size_t numbers = sub == "move" ? 2 : (sub == "remove" || sub == "par") ? 1 : 0;
+    for (std::size_t i = 2; i < 2 + numbers; ++i)
+      if (!EntryNumber(o.files[i])) return bad("an entry number is a whole number from 1, not " + Shown(o.files[i]));
   }
   return o;
 }
@@ -595,6 +624,25 @@ int PackList(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// pack move, remove and par: the change of the Level Pack window, on the index as it is now.
+int PackChange(const Options& o, std::ostream& out, std::ostream& err) {
+  const std::string& sub = o.files[0];
+  const fs::path index = o.files[1];
+  const int n = *EntryNumber(o.files[2]);
+  const PackTextChange change = [&](std::string_view text, std::string& error) -> std::optional<std::string> {
+    if (sub == "move") return MoveInPackIndex(text, n, *EntryNumber(o.files[3]), error);
+    if (sub == "remove") return RemoveFromPackIndex(text, n, error);
+    return SetPackParTime(text, n, o.files[3], error);
+  };
+  const PackFileChange done = ChangePackIndexFile(index, std::nullopt, change);
+  if (done.outcome != PackFileChange::Outcome::Written) {
+    err << "quarrion-level: " << Shown(done.error) << "\n";
+    return 1;
+  }
+  out << "<" << Shown(index.filename().string()) << "> updated.\n";
+  return 0;
+}
+
 }  // namespace
 
 std::string PamImage(const Picture& picture) {
@@ -631,7 +679,11 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
   if (options->command == "normalize") return Normalize(*options, out, err);
   if (options->command == "render") return Render(*options, err);
   if (options->command == "export") return Export(*options, err);
-  if (options->command == "pack") return options->files[0] == "add" ? PackAdd(*options, out, err) : PackList(*options, out, err);
+  if (options->command == "pack") {
+    if (options->files[0] == "add") return PackAdd(*options, out, err);
+    if (options->files[0] == "list") return PackList(*options, out, err);
+    return PackChange(*options, out, err);
+  }
   return Tiles(*options, out, err);
 }
 

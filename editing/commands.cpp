@@ -7,6 +7,7 @@
 #include "editing/history_commands.h"
 #include "editing/level_reader.h"
 #include "editing/level_saving.h"
+#include "editing/pack_view.h"
 #include "editing/placement.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
@@ -134,13 +135,16 @@ constexpr Command kCommands[] = {
 
     // Redo keeps both of its keys on every platform: the platforms do not agree on one.
     {.name = "undo", .number = kUndo, .menu = "Edit", .label = "Undo", .help = "Undo the last step",
-     .shortcut = {StandardKey::Undo, "Ctrl+Z"}, .run = [](Editor& e) { UndoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canUndo(); },
-     .text = [](const Editor& e) { return UndoText(e.document); }},
+     // With the keyboard in the Level Pack window, Undo and Redo are the pack's (see PackView::focused).
+     .shortcut = {StandardKey::Undo, "Ctrl+Z"},
+     .run = [](Editor& e) { e.packView.focused ? (void)UndoPackChange(e) : (void)UndoStep(e); },
+     .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canUndo() : e.document.history().canUndo(); },
+     .text = [](const Editor& e) { return e.packView.focused ? PackUndoText(e.packView) : UndoText(e.document); }},
     {.name = "redo", .number = kRedo, .menu = "Edit", .label = "Redo", .help = "Redo the step undone last",
-     .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"}, .run = [](Editor& e) { RedoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canRedo(); },
-     .text = [](const Editor& e) { return RedoText(e.document); }},
+     .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"},
+     .run = [](Editor& e) { e.packView.focused ? (void)RedoPackChange(e) : (void)RedoStep(e); },
+     .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canRedo() : e.document.history().canRedo(); },
+     .text = [](const Editor& e) { return e.packView.focused ? PackRedoText(e.packView) : RedoText(e.document); }},
 
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode", .label = "All Floors",
      .tip = "Shows every floor in the palette.",
@@ -170,6 +174,8 @@ constexpr Command kCommands[] = {
     {.name = "check-level", .number = kCheckLevel, .menu = "Window", .label = "Check Level",
      .shortcut = {StandardKey::None, "F7"},
      .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelCheck); }},
+    {.name = "level-pack", .number = kLevelPack, .menu = "Window", .label = "Level &Pack",
+     .help = "Show the levels of a pack in their order", .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelPack); }},
 
     {.name = "new-from-template", .number = kNewFromTemplate, .menu = "Templates", .label = "New from Template",
      .run = NewFromTemplate},

@@ -13,6 +13,7 @@
 #include "editing/desktop.h"
 #include "editing/level_files.h"
 #include "editing/modes.h"
+#include "editing/pack_view.h"
 #include "editing/places.h"
 #include "editing/recovery_state.h"
 #include "editing/settings.h"
@@ -38,6 +39,7 @@ struct Editor {
   LevelFiles files;          // the level's file and pack, the recent list, the directories
   RecoveryState recovery;    // the recovery copy
   TilePlaces places;         // where the tiles come from
+  PackView packView;         // the Level Pack window's pack and its own history
 
   // The variant choice of placement: one generator with a fixed seed, so every
   // run of the editor repeats the same sequence.
