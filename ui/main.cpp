@@ -6,6 +6,7 @@
 // and the user's configuration and data directories.
 
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTimer>
 
@@ -18,10 +19,14 @@
 #include "editing/unsaved_work.h"
 #include "ui/main_window.h"
 #include "ui/qt_desktop.h"
+#include "ui/translation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quarrion"));
+  // The program's texts in the user's language (LANG, LC_MESSAGES), where a
+  // catalogue has them; English otherwise.
+  quarrion::InstallTranslations(app, QLocale());
   quarrion::QtDesktop desktop;
   quarrion::Editor editor(desktop);
   // The one look at the process's working directory: every relative name the

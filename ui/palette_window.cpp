@@ -1,5 +1,6 @@
 #include "ui/palette_window.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QHelpEvent>
@@ -19,7 +20,7 @@ PaletteWindow::PaletteWindow(Editor& editor, QWidget* owner, std::function<void(
     : QWidget(owner), editor_(editor), changed_(std::move(changed)) {
   MakeToolWindow(this, RequireTemplate("IDD_SHOWCASE"));
   setMouseTracking(true);
-  setAccessibleName(QStringLiteral("Palette"));
+  setAccessibleName(QCoreApplication::translate("Dialog", "Palette"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   Invalidate();
