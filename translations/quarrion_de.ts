@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Items</source>
-        <translation>Gegenstände</translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>Actors</source>
@@ -393,11 +393,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation>Schachbrett</translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Connections start with an ACTOR and end with another ACTOR or a STONE.</source>
-        <translation>Verbindungen beginnen bei einem AKTEUR und enden bei einem anderen AKTEUR oder einem STEIN.</translation>
+        <translation>Verbindungen führen von einem AKTEUR zu einem AKTEUR oder STEIN.</translation>
     </message>
     <message>
         <source>Constant Force</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Current Item</source>
-        <translation>Aktuelles Objekt</translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Current Mode</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Invisible</source>
-        <translation>Unsichtbar</translation>
+        <translation>Versteckt</translation>
     </message>
     <message>
         <source>Length</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Loop</source>
-        <translation>Wiederholen</translation>
+        <translation>Endlos</translation>
     </message>
     <message>
         <source>Map Area</source>
@@ -617,11 +617,11 @@
     </message>
     <message>
         <source>Reset map after marble death</source>
-        <translation>Karte nach Murmeltod zurücksetzen</translation>
+        <translation>Bei Murmeltod neu starten</translation>
     </message>
     <message>
         <source>Rising up</source>
-        <translation>Aufsteigend</translation>
+        <translation>Hochgeklappt</translation>
     </message>
     <message>
         <source>Rubber Band Place</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>Shuffle order of Oxyd stones</source>
-        <translation>Reihenfolge der Oxyd-Steine mischen</translation>
+        <translation>Oxyd-Reihenfolge mischen</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -780,11 +780,11 @@
     </message>
     <message>
         <source>All &amp;Items</source>
-        <translation>Alle &amp;Gegenstände</translation>
+        <translation>Alle &amp;Items</translation>
     </message>
     <message>
         <source>Shows every item in the palette.</source>
-        <translation>Zeigt alle Gegenstände in der Palette.</translation>
+        <translation>Zeigt alle Items in der Palette.</translation>
     </message>
     <message>
         <source>All &amp;Actors</source>
@@ -920,11 +920,11 @@
     </message>
     <message>
         <source>Checker</source>
-        <translation>Schachbrett</translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns.</source>
-        <translation>Füllt das ganze Gitter abwechselnd mit den zwei Kacheln, die mit Strg in der Palette gewählt sind.</translation>
+        <translation>Füllt das ganze Gitter im Wechsel mit den zwei Kacheln, die mit Strg in der Palette gewählt sind (Karomuster).</translation>
     </message>
     <message>
         <source>Expert Mode</source>
@@ -1044,7 +1044,7 @@
     </message>
     <message>
         <source>Pick one more tile for Checker</source>
-        <translation>Eine weitere Kachel für Schachbrett wählen</translation>
+        <translation>Eine weitere Kachel für Karo wählen</translation>
     </message>
     <message>
         <source>Double click</source>
@@ -1231,7 +1231,7 @@
     </message>
     <message>
         <source>item</source>
-        <translation>Gegenstand</translation>
+        <translation>Item</translation>
     </message>
     <message>
         <source>stone</source>
@@ -1402,7 +1402,7 @@
     </message>
     <message>
         <source>Checker</source>
-        <translation>Schachbrett</translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Reset Map</source>
