@@ -64,8 +64,9 @@ const std::vector<PatternMatcher>& Matchers() {
       made.push_back(std::move(m));
     }
     // The longest first: a pattern that holds another's words is the closer fit.
-    std::stable_sort(made.begin(), made.end(),
-                     [](const PatternMatcher& a, const PatternMatcher& b) { return a.pattern.size() > b.pattern.size(); });
+    std::stable_sort(made.begin(), made.end(), [](const PatternMatcher& a, const PatternMatcher& b) {
+      return a.pattern.size() > b.pattern.size();
+    });
     return made;
   }();
   return matchers;
@@ -99,7 +100,8 @@ QString TranslatedMessage(std::string_view text) {
     if (!match.hasMatch()) continue;
     std::vector<QString> args(9);
     for (std::size_t part = 0; part < m.order.size(); ++part)
-      args[static_cast<std::size_t>(m.order[part] - 1)] = Translated("Message", match.captured(static_cast<int>(part + 1)).toStdString());
+      args[static_cast<std::size_t>(m.order[part] - 1)] =
+          Translated("Message", match.captured(static_cast<int>(part + 1)).toStdString());
     return Substituted(Translated("Message", m.pattern), args);
   }
   return english;
@@ -113,17 +115,18 @@ QString Translated(const char* context, std::string_view text) {
 QString MenuTitle(std::string_view title) {
   for (const auto& [plain, shown] : kMenuTitles)
     if (plain == title) return Translated("Menu", shown);
-  // A menu the table names and this list not yet: its first letter.
+  // A menu the table names and this list does not yet: its first letter.
+  // Its title belongs in the list, so that the catalogue has it.
   return QStringLiteral("&") + Translated("Menu", title);
 }
 
 QString CommandText(std::string_view text) {
   const QString translated = Translated("Menu", text);
-  if (translated != QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) return WithoutMnemonic(translated);
+  if (translated != Q(text)) return WithoutMnemonic(translated);
   // The shortcut list names a menu item by its label without the "&", which
   // the catalogue holds with it.
   for (const Command& c : Commands())
-    if (WithoutMnemonic(QString::fromUtf8(c.label.data(), static_cast<qsizetype>(c.label.size()))) == translated)
+    if (WithoutMnemonic(Q(c.label)) == translated)
       return WithoutMnemonic(Translated("Menu", c.label));
   for (const auto& [plain, shown] : kMenuTitles)
     if (plain == text) return WithoutMnemonic(Translated("Menu", shown));
@@ -165,7 +168,8 @@ QTranslator* InstallTranslations(QCoreApplication& app, const QLocale& locale) {
   // Qt's own texts (the buttons of file dialogs and message boxes) in the
   // same language, where the system has them; they go with the program's.
   auto* qt = new QTranslator(own);
-  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(qt);
   QCoreApplication::installTranslator(own);
   return own;

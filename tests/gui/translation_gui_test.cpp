@@ -82,7 +82,8 @@ TEST_F(GermanTest, TheMenusTheMainWindowAndTheStepsSpeakGerman) {
   EXPECT_EQ(Menu(command::kOpenLevel)->text(), "LUA-Datei ö&ffnen");
   // A template's label, the mode display from the core, and a step's name in the Undo item.
   bool labelled = false;
-  for (const QLabel* label : window->findChildren<QLabel*>()) labelled = labelled || label->text() == "Aktueller Modus:";
+  for (const QLabel* label : window->findChildren<QLabel*>())
+    labelled = labelled || label->text() == "Aktueller Modus:";
   EXPECT_TRUE(labelled);
   EXPECT_EQ(Control<QLabel>(10094)->text(), "Akteure");
   ClickView(CellPoint(5, 4));
