@@ -11,6 +11,7 @@
 #include "editing/placement.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -114,109 +115,137 @@ using namespace command;
 // "Save" saves again without asking; the pack save that always asks has
 // Ctrl+Shift+S.
 constexpr Command kCommands[] = {
-    {.name = "open-level", .number = kOpenLevel, .twin = kOpenLevelTwin, .menu = "File", .label = "Open LUA file",
+    {.name = "open-level", .number = kOpenLevel, .twin = kOpenLevelTwin, .menu = "File",
+     .label = QT_TRANSLATE_NOOP("Menu", "&Open LUA file"),
      .shortcut = {StandardKey::Open, "Ctrl+O"}, .run = OpenLevel},
-    {.name = "save", .number = kSave, .menu = "File", .label = "Save", .shortcut = {StandardKey::Save, "Ctrl+S"},
+    {.name = "save", .number = kSave, .menu = "File", .label = QT_TRANSLATE_NOOP("Menu", "&Save"),
+     .shortcut = {StandardKey::Save, "Ctrl+S"},
      .run = [](Editor& e) { SaveLevel(e); }},
     {.name = "save-to-pack", .number = kSaveToPack, .twin = kSaveToPackTwin, .menu = "File",
-     .label = "Save LUA to map pack", .shortcut = {StandardKey::SaveAs, "Ctrl+Shift+S"},
+     .label = QT_TRANSLATE_NOOP("Menu", "Save LUA to map &pack"), .shortcut = {StandardKey::SaveAs, "Ctrl+Shift+S"},
      .run = [](Editor& e) { SaveToLevelPack(e); }},
-    {.name = "export-level", .number = kExportLevel, .menu = "File", .label = "Expor&t Level...",
-     .help = "Export the level through an export template",
+    {.name = "export-level", .number = kExportLevel, .menu = "File", .label = QT_TRANSLATE_NOOP("Menu", "Expor&t Level..."),
+     .help = QT_TRANSLATE_NOOP("Menu", "Export the level through an export template"),
      .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::ExportLevel); }},
-    {.name = "write-for-lua-5", .number = kWriteForLua5, .menu = "File", .label = "Write for Lua &5",
-     .help = "Write levels in the Lua 5 form today's game runs",
+    {.name = "write-for-lua-5", .number = kWriteForLua5, .menu = "File", .label = QT_TRANSLATE_NOOP("Menu", "Write for Lua &5"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Write levels in the Lua 5 form today's game runs"),
      .run = ToggleLuaForm, .checked = [](const Editor& e) { return e.settings.luaForm == LuaForm::Lua5; }},
     {.name = "reset-map", .number = kResetMap, .twin = kResetMapTwin, .menu = "File", .separatorBefore = true,
-     .label = "Reset Map", .run = ResetLevel},
-    {.name = "exit", .number = kExit, .twin = kExitButton, .menu = "File", .separatorBefore = true, .label = "Exit",
-     .tip = "Ends the editor, asking first when the level has changes.", .shortcut = {StandardKey::Quit, "Ctrl+Q"},
+     .label = QT_TRANSLATE_NOOP("Menu", "&Reset Map"), .run = ResetLevel},
+    {.name = "exit", .number = kExit, .twin = kExitButton, .menu = "File", .separatorBefore = true,
+     .label = QT_TRANSLATE_NOOP("Menu", "E&xit"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Ends the editor, asking first when the level has changes."),
+     .shortcut = {StandardKey::Quit, "Ctrl+Q"},
      .run = Exit},
 
     // Redo keeps both of its keys on every platform: the platforms do not agree on one.
-    {.name = "undo", .number = kUndo, .menu = "Edit", .label = "Undo", .help = "Undo the last step",
+    {.name = "undo", .number = kUndo, .menu = "Edit", .label = QT_TRANSLATE_NOOP("Menu", "&Undo"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Undo the last step"),
      // With the keyboard in the Level Pack window, Undo and Redo are the pack's (see PackView::focused).
      .shortcut = {StandardKey::Undo, "Ctrl+Z"},
      .run = [](Editor& e) { e.packView.focused ? (void)UndoPackChange(e) : (void)UndoStep(e); },
      .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canUndo() : e.document.history().canUndo(); },
      .text = [](const Editor& e) { return e.packView.focused ? PackUndoText(e.packView) : UndoText(e.document); }},
-    {.name = "redo", .number = kRedo, .menu = "Edit", .label = "Redo", .help = "Redo the step undone last",
+    {.name = "redo", .number = kRedo, .menu = "Edit", .label = QT_TRANSLATE_NOOP("Menu", "&Redo"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Redo the step undone last"),
      .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"},
      .run = [](Editor& e) { e.packView.focused ? (void)RedoPackChange(e) : (void)RedoStep(e); },
      .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canRedo() : e.document.history().canRedo(); },
      .text = [](const Editor& e) { return e.packView.focused ? PackRedoText(e.packView) : RedoText(e.document); }},
 
-    {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode", .label = "All Floors",
-     .tip = "Shows every floor in the palette.",
+    {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode",
+     .label = QT_TRANSLATE_NOOP("Menu", "All &Floors"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Shows every floor in the palette."),
      .run = [](Editor& e) { ShowLayer(e, kAllFloors, "fl-", ObjectKind::Floors); },
      .checked = LayerChecked<kAllFloors>},
-    {.name = "all-stones", .number = kAllStones, .twin = kStonesButton, .menu = "Mode", .label = "All Stones",
-     .tip = "Shows every stone in the palette.",
+    {.name = "all-stones", .number = kAllStones, .twin = kStonesButton, .menu = "Mode",
+     .label = QT_TRANSLATE_NOOP("Menu", "All &Stones"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Shows every stone in the palette."),
      .run = [](Editor& e) { ShowLayer(e, kAllStones, "st-", ObjectKind::Stones); },
      .checked = LayerChecked<kAllStones>},
-    {.name = "all-items", .number = kAllItems, .twin = kItemsButton, .menu = "Mode", .label = "All Items",
-     .tip = "Shows every item in the palette.",
+    {.name = "all-items", .number = kAllItems, .twin = kItemsButton, .menu = "Mode",
+     .label = QT_TRANSLATE_NOOP("Menu", "All &Items"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Shows every item in the palette."),
      .run = [](Editor& e) { ShowLayer(e, kAllItems, "it-", ObjectKind::Items); },
      .checked = LayerChecked<kAllItems>},
-    {.name = "all-actors", .number = kAllActors, .twin = kActorsButton, .menu = "Mode", .label = "All Actors",
-     .tip = "Shows every actor in the palette.",
+    {.name = "all-actors", .number = kAllActors, .twin = kActorsButton, .menu = "Mode",
+     .label = QT_TRANSLATE_NOOP("Menu", "All &Actors"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Shows every actor in the palette."),
      .run = [](Editor& e) { ShowLayer(e, kAllActors, "ac-", ObjectKind::Actors); },
      .checked = LayerChecked<kAllActors>},
     {.name = "rubber-band-mode", .number = kRubberband, .twin = kRubberbandButton, .menu = "Mode",
-     .separatorBefore = true, .label = "Rubberband",
-     .tip = "Ties actors together or to stones with two clicks on the map.", .run = ToggleRubberBandMode,
+     .separatorBefore = true, .label = QT_TRANSLATE_NOOP("Menu", "&Rubberband"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Ties actors together or to stones with two clicks on the map."),
+     .run = ToggleRubberBandMode,
      .checked = [](const Editor& e) { return e.modes.rubberBandMode; }},
 
-    {.name = "log-window", .number = kLogWindow, .twin = kLogWindowTwin, .menu = "Window", .label = "Log Window",
+    {.name = "log-window", .number = kLogWindow, .twin = kLogWindowTwin, .menu = "Window",
+     .label = QT_TRANSLATE_NOOP("Menu", "&Log Window"),
      .run = ToggleLogWindow, .checked = [](const Editor& e) { return e.modes.logShown; }},
     // Its menu item carries no check mark.
-    {.name = "show-grid", .number = kShowGrid, .menu = "Window", .label = "Show Grid", .run = ToggleGrid},
-    {.name = "check-level", .number = kCheckLevel, .menu = "Window", .label = "Check Level",
+    {.name = "show-grid", .number = kShowGrid, .menu = "Window", .label = QT_TRANSLATE_NOOP("Menu", "Show &Grid"),
+     .run = ToggleGrid},
+    {.name = "check-level", .number = kCheckLevel, .menu = "Window", .label = QT_TRANSLATE_NOOP("Menu", "&Check Level"),
      .shortcut = {StandardKey::None, "F7"},
      .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelCheck); }},
-    {.name = "level-pack", .number = kLevelPack, .menu = "Window", .label = "Level &Pack",
-     .help = "Show the levels of a pack in their order", .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelPack); }},
+    {.name = "level-pack", .number = kLevelPack, .menu = "Window", .label = QT_TRANSLATE_NOOP("Menu", "Level &Pack"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Show the levels of a pack in their order"), .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelPack); }},
 
-    {.name = "new-from-template", .number = kNewFromTemplate, .menu = "Templates", .label = "New from Template",
+    {.name = "new-from-template", .number = kNewFromTemplate, .menu = "Templates",
+     .label = QT_TRANSLATE_NOOP("Menu", "&New from Template"),
      .run = NewFromTemplate},
-    {.name = "save-as-template", .number = kSaveAsTemplate, .menu = "Templates", .label = "Save as Template",
+    {.name = "save-as-template", .number = kSaveAsTemplate, .menu = "Templates",
+     .label = QT_TRANSLATE_NOOP("Menu", "&Save as Template"),
      .run = [](Editor& e) { e.desktop.ShowTemplateDialog(true); }},
 
-    {.name = "map-size-1x1", .number = kMapSize1x1, .twin = kMapSizeButton1x1, .menu = "Map Size", .label = "1x1",
-     .tip = "Makes the level 20 x 13 cells.", .run = MapSize<0>},
+    {.name = "map-size-1x1", .number = kMapSize1x1, .twin = kMapSizeButton1x1, .menu = "Map Size",
+     .label = QT_TRANSLATE_NOOP("Menu", "&1 1x1"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 20 x 13 cells."), .run = MapSize<0>},
     {.name = "map-size-1x2", .number = kMapSize1x1 + 1, .twin = kMapSizeButton1x1 + 1, .menu = "Map Size",
-     .label = "1x2", .tip = "Makes the level 20 x 25 cells.", .run = MapSize<1>},
+     .label = QT_TRANSLATE_NOOP("Menu", "&2 1x2"), .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 20 x 25 cells."),
+     .run = MapSize<1>},
     {.name = "map-size-1x3", .number = kMapSize1x1 + 2, .twin = kMapSizeButton1x1 + 2, .menu = "Map Size",
-     .label = "1x3", .tip = "Makes the level 20 x 37 cells.", .run = MapSize<2>},
+     .label = QT_TRANSLATE_NOOP("Menu", "&3 1x3"), .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 20 x 37 cells."),
+     .run = MapSize<2>},
     {.name = "map-size-2x1", .number = kMapSize1x1 + 3, .twin = kMapSizeButton1x1 + 3, .menu = "Map Size",
-     .label = "2x1", .tip = "Makes the level 39 x 13 cells.", .run = MapSize<3>},
+     .label = QT_TRANSLATE_NOOP("Menu", "&4 2x1"), .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 39 x 13 cells."),
+     .run = MapSize<3>},
     {.name = "map-size-2x2", .number = kMapSize1x1 + 4, .twin = kMapSizeButton1x1 + 4, .menu = "Map Size",
-     .label = "2x2", .tip = "Makes the level 39 x 25 cells.", .run = MapSize<4>},
+     .label = QT_TRANSLATE_NOOP("Menu", "&5 2x2"), .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 39 x 25 cells."),
+     .run = MapSize<4>},
     {.name = "map-size-2x3", .number = kMapSize1x1 + 5, .twin = kMapSizeButton1x1 + 5, .menu = "Map Size",
-     .label = "2x3", .tip = "Makes the level 39 x 37 cells.", .run = MapSize<5>},
+     .label = QT_TRANSLATE_NOOP("Menu", "&6 2x3"), .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 39 x 37 cells."),
+     .run = MapSize<5>},
     {.name = "map-size-3x1", .number = kMapSize1x1 + 6, .twin = kMapSizeButton1x1 + 6, .menu = "Map Size",
-     .label = "3x1", .tip = "Makes the level 58 x 13 cells.", .run = MapSize<6>},
+     .label = QT_TRANSLATE_NOOP("Menu", "&7 3x1"), .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 58 x 13 cells."),
+     .run = MapSize<6>},
     {.name = "map-size-3x2", .number = kMapSize1x1 + 7, .twin = kMapSizeButton1x1 + 7, .menu = "Map Size",
-     .label = "3x2", .tip = "Makes the level 58 x 25 cells.", .run = MapSize<7>},
-    {.name = "map-size-3x3", .number = kMapSize3x3, .twin = kMapSizeButton3x3, .menu = "Map Size", .label = "3x3",
-     .tip = "Makes the level 58 x 37 cells.", .run = MapSize<8>},
+     .label = QT_TRANSLATE_NOOP("Menu", "&8 3x2"), .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 58 x 25 cells."),
+     .run = MapSize<7>},
+    {.name = "map-size-3x3", .number = kMapSize3x3, .twin = kMapSizeButton3x3, .menu = "Map Size",
+     .label = QT_TRANSLATE_NOOP("Menu", "&9 3x3"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Makes the level 58 x 37 cells."), .run = MapSize<8>},
 
-    {.name = "keyboard-shortcuts", .number = kKeyboardShortcuts, .menu = "Help", .label = "Keyboard Shortcuts",
+    {.name = "keyboard-shortcuts", .number = kKeyboardShortcuts, .menu = "Help",
+     .label = QT_TRANSLATE_NOOP("Menu", "&Keyboard Shortcuts"),
      .shortcut = {StandardKey::HelpContents, "F1"},
      .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::KeyboardShortcuts); }},
-    {.name = "about", .number = kAbout, .menu = "Help", .label = "About Quarrion",
+    {.name = "about", .number = kAbout, .menu = "Help", .label = QT_TRANSLATE_NOOP("Menu", "&About Quarrion"),
      .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::About); }},
 
-    {.name = "border", .number = kBorderButton, .label = "Border",
-     .tip = "Draws the current item around the edge of the level.",
+    {.name = "border", .number = kBorderButton, .label = QT_TRANSLATE_NOOP("Menu", "Border"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Draws the current item around the edge of the level."),
      .run = [](Editor& e) { BorderWith(e, e.catalogue.current.text); }},
-    {.name = "floor", .number = kFloorButton, .label = "Floor", .tip = "Puts the current item on every cell of the grid.",
+    {.name = "floor", .number = kFloorButton, .label = QT_TRANSLATE_NOOP("Menu", "Floor"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Puts the current item on every cell of the grid."),
      .run = [](Editor& e) { FloorWith(e, e.catalogue.current.text); }},
-    {.name = "checker", .number = kCheckerButton, .label = "Checker",
-     .tip = "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns.",
+    {.name = "checker", .number = kCheckerButton, .label = QT_TRANSLATE_NOOP("Menu", "Checker"),
+     .tip = QT_TRANSLATE_NOOP("Menu",
+                              "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns."),
      .run = CheckerFromPalette},
-    {.name = "expert-mode", .number = kExpertButton, .label = "Expert Mode",
-     .tip = "Switches expert mode: every object gets the dialog with all fields.", .run = ToggleExpertMode},
+    {.name = "expert-mode", .number = kExpertButton, .label = QT_TRANSLATE_NOOP("Menu", "Expert Mode"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Switches expert mode: every object gets the dialog with all fields."),
+     .run = ToggleExpertMode},
 };
 
 }  // namespace
@@ -241,7 +270,18 @@ bool IsChecked(const Command& command, const Editor& editor) { return command.ch
 std::string TextOf(const Command& command, const Editor& editor) {
   return command.text ? command.text(editor) : std::string(command.label);
 }
-std::string_view HelpOf(const Command& command) { return command.help.empty() ? command.label : command.help; }
+std::string HelpOf(const Command& command) {
+  return command.help.empty() ? WithoutMnemonic(command.label) : std::string(command.help);
+}
+
+std::string WithoutMnemonic(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && ++i == text.size()) break;
+    out += text[i];
+  }
+  return out;
+}
 
 void RunCommand(Editor& editor, const Command& command) {
   if (IsEnabled(command, editor)) command.run(editor);
@@ -271,10 +311,11 @@ void TypeIntoField(LevelDocument& level, SettingsField field, std::string_view t
     std::string_view mergeKey;
     std::string LevelSettings::*member;
   };
-  static constexpr Binding kBindings[] = {{"Map Name", "map name", &LevelSettings::mapName},
-                                          {"Author", "author", &LevelSettings::author},
-                                          {"Constant Force", "force x", &LevelSettings::forceX},
-                                          {"Constant Force", "force y", &LevelSettings::forceY}};
+  static constexpr Binding kBindings[] = {
+      {QT_TRANSLATE_NOOP("Step", "Map Name"), "map name", &LevelSettings::mapName},
+      {QT_TRANSLATE_NOOP("Step", "Author"), "author", &LevelSettings::author},
+      {QT_TRANSLATE_NOOP("Step", "Constant Force"), "force x", &LevelSettings::forceX},
+      {QT_TRANSLATE_NOOP("Step", "Constant Force"), "force y", &LevelSettings::forceY}};
   const Binding& binding = kBindings[static_cast<int>(field)];
   if (level.settings().*binding.member == text) return;
   const LevelDocument::Step step(level, binding.step, binding.mergeKey);
@@ -285,7 +326,8 @@ void FieldLeft(LevelDocument& level) { level.CloseMerge(); }
 
 void SetSettingsSwitch(LevelDocument& level, SettingsSwitch which, bool on) {
   const bool reset = which == SettingsSwitch::ResetAfterDeath;
-  const LevelDocument::Step step(level, reset ? "Reset After Death" : "Shuffle Oxyds");
+  const LevelDocument::Step step(level, reset ? QT_TRANSLATE_NOOP("Step", "Reset After Death")
+                                              : QT_TRANSLATE_NOOP("Step", "Shuffle Oxyds"));
   level.ChangeSettings([&](LevelSettings& s) { (reset ? s.resetAfterDeath : s.shuffleOxyds) = on; });
 }
 

@@ -103,7 +103,7 @@ struct Command {
   int twin = 0;           // a button or synonym that does the same; 0: none
   std::string_view menu{};  // the menu title it is an item of; empty: in no menu
   bool separatorBefore = false;
-  std::string_view label{};  // the menu item's text
+  std::string_view label{};  // the menu item's text, with its mnemonic ("&Open LUA file")
   std::string_view help{};   // what the shortcut list says it does; empty: the label
   std::string_view tip{};    // its button's tooltip; empty: no button
   DefaultShortcut shortcut{};
@@ -123,8 +123,11 @@ const Command* FindCommand(std::string_view name);
 bool IsEnabled(const Command& command, const Editor& editor);
 bool IsChecked(const Command& command, const Editor& editor);
 std::string TextOf(const Command& command, const Editor& editor);
-// What the shortcut list says the command does.
-std::string_view HelpOf(const Command& command);
+// What the shortcut list says the command does: its help, else its label
+// without the mnemonic's "&".
+std::string HelpOf(const Command& command);
+// A menu text without its mnemonic: "&&" is one "&", a lone "&" goes.
+std::string WithoutMnemonic(std::string_view text);
 
 // Runs the command if it is enabled now.
 void RunCommand(Editor& editor, const Command& command);

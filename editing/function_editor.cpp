@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "editing/message_texts.h"
 #include "editing/property_dialogs.h"
 #include "levelfile/lua_text.h"
 #include "levelfile/reserved_names.h"
 #include "model/text_util.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -34,8 +36,8 @@ void KeepNumbersOnly(FunctionEditorRow& row) {
 }
 
 void SetCoordinateLabels(FunctionEditorRow& row) {
-  row.param1Label = "TargetX";
-  row.param2Label = "TargetY";
+  row.param1Label = QT_TRANSLATE_NOOP("Dialog", "TargetX");
+  row.param2Label = QT_TRANSLATE_NOOP("Dialog", "TargetY");
 }
 
 // Lays the row out for its command word; a word the editor does not know
@@ -44,14 +46,14 @@ void LayOutRow(FunctionEditorRow& row, const FunctionEditorSources& sources) {
   const std::string_view command = row.command;
   if (command == kSendMessage) {
     row.targetItems = LastToFirst(sources.referrers);
-    row.targetLabel = "Referrer";
-    row.param1Label = "CMD 1";
-    row.param2Label = "CMD 2";
+    row.targetLabel = QT_TRANSLATE_NOOP("Dialog", "Referrer");
+    row.param1Label = QT_TRANSLATE_NOOP("Dialog", "CMD 1");
+    row.param2Label = QT_TRANSLATE_NOOP("Dialog", "CMD 2");
     return;
   }
   if (command == kKillStone) {
     row.target.clear();
-    row.targetLabel = "not used";
+    row.targetLabel = QT_TRANSLATE_NOOP("Dialog", "not used");
     SetCoordinateLabels(row);
     KeepNumbersOnly(row);
     return;
@@ -62,7 +64,7 @@ void LayOutRow(FunctionEditorRow& row, const FunctionEditorSources& sources) {
     const char prefix[] = {'s', 'e', 't', '_', letter};
     if (!StartsWith(command, std::string_view(prefix, sizeof prefix))) continue;
     row.targetItems = NamesBeginningWith(sources.imageNames, letter);
-    row.targetLabel = "Target";
+    row.targetLabel = QT_TRANSLATE_NOOP("Dialog", "Target");
     SetCoordinateLabels(row);
     KeepNumbersOnly(row);
     return;
@@ -72,26 +74,25 @@ void LayOutRow(FunctionEditorRow& row, const FunctionEditorSources& sources) {
 // What the letter after "set_" places.
 std::string_view PlacedKind(char letter) {
   switch (letter) {
-    case 'f': return "floor";
-    case 'a': return "actor";
-    case 'i': return "item";
-    default: return "stone";
+    case 'f': return QT_TRANSLATE_NOOP("Message", "floor");
+    case 'a': return QT_TRANSLATE_NOOP("Message", "actor");
+    case 'i': return QT_TRANSLATE_NOOP("Message", "item");
+    default: return QT_TRANSLATE_NOOP("Message", "stone");
   }
 }
 
 // How LayOutRow laid the row out for its command, in words.
 std::string LayoutNote(const FunctionEditorRow& row) {
   const std::string& command = row.command;
-  if (command.empty()) return "No command in this slot";
-  if (command == kSendMessage)
-    return command + ": target is the named object; parameters are the message and its argument";
-  if (command == kKillStone) return command + ": target not used; parameters are X and Y";
+  if (command.empty()) return QT_TRANSLATE_NOOP("Message", "No command in this slot");
+  if (command == kSendMessage) return WithArgs(message::kSendMessageLayout, {command});
+  if (command == kKillStone) return WithArgs(message::kKillStoneLayout, {command});
   for (const char letter : {'f', 'a', 'i', 's'}) {
     const char prefix[] = {'s', 'e', 't', '_', letter};
     if (StartsWith(command, std::string_view(prefix, sizeof prefix)))
-      return command + ": target is the " + std::string(PlacedKind(letter)) + " to place; parameters are X and Y";
+      return WithArgs(message::kPlaceLayout, {command, PlacedKind(letter)});
   }
-  return command + ": no command the editor knows; the row stays as it was";
+  return WithArgs(message::kUnknownCommandLayout, {command});
 }
 
 // The record entry a row shows. The slot is kept in 0..7 by the slider; the

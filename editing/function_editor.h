@@ -11,6 +11,7 @@
 
 #include "model/level_function.h"
 #include "model/text_list.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -42,19 +43,20 @@ struct FunctionEditorForm {
 };
 
 // The tooltips of each row's controls: what each does.
-inline constexpr std::string_view kCommandTip =
+inline constexpr std::string_view kCommandTip = QT_TRANSLATE_NOOP(
+    "Dialog",
     "The command this action slot runs. set_floor, set_stone, set_item and set_actor place the target at "
-    "(X, Y); kill_stone removes the stone at (X, Y); vexlor.SendMessage sends a message to a named object.";
-inline constexpr std::string_view kSetFnTip =
-    "Lays the row out for its command: what the target list offers and what the parameters mean.";
-inline constexpr std::string_view kTargetTip =
-    "The object the command places, or the named object vexlor.SendMessage sends to; kill_stone uses none.";
-inline constexpr std::string_view kParam1Tip =
-    "X of the cell for set_ and kill_stone; the message (open, close, on, off, ...) for vexlor.SendMessage.";
-inline constexpr std::string_view kParam2Tip =
-    "Y of the cell for set_ and kill_stone; the message's argument for vexlor.SendMessage.";
-inline constexpr std::string_view kSlotTip =
-    "Which of the set's 8 action slots the row shows. A hit runs the set's slots in order, from 0 to 7.";
+    "(X, Y); kill_stone removes the stone at (X, Y); vexlor.SendMessage sends a message to a named object.");
+inline constexpr std::string_view kSetFnTip = QT_TRANSLATE_NOOP(
+    "Dialog", "Lays the row out for its command: what the target list offers and what the parameters mean.");
+inline constexpr std::string_view kTargetTip = QT_TRANSLATE_NOOP(
+    "Dialog", "The object the command places, or the named object vexlor.SendMessage sends to; kill_stone uses none.");
+inline constexpr std::string_view kParam1Tip = QT_TRANSLATE_NOOP(
+    "Dialog", "X of the cell for set_ and kill_stone; the message (open, close, on, off, ...) for vexlor.SendMessage.");
+inline constexpr std::string_view kParam2Tip = QT_TRANSLATE_NOOP(
+    "Dialog", "Y of the cell for set_ and kill_stone; the message's argument for vexlor.SendMessage.");
+inline constexpr std::string_view kSlotTip = QT_TRANSLATE_NOOP(
+    "Dialog", "Which of the set's 8 action slots the row shows. A hit runs the set's slots in order, from 0 to 7.");
 
 // What the rows are laid out from: the ReferrerList and the image table's names.
 struct FunctionEditorSources {
@@ -82,7 +84,7 @@ void FunctionEditorOk(FunctionEditorForm& form);
 // keywords and the globals the level or the game needs, levelfile/reserved_names.h).
 bool IsLuaFunctionName(std::string_view text);
 // What the user is told when a name is no such name.
-inline constexpr std::string_view kNotAFunctionName =
-    "A function name may hold only letters, digits and _, and may not start with a digit.";
+inline constexpr std::string_view kNotAFunctionName = QT_TRANSLATE_NOOP(
+    "Message", "A function name may hold only letters, digits and _, and may not start with a digit.");
 
 }  // namespace quarrion

@@ -13,6 +13,7 @@
 #include "editing/property_dialogs.h"
 #include "editing/view_geometry.h"
 #include "editing/viewport.h"
+#include "editing/message_texts.h"
 #include "levelfile/band_text.h"
 #include "levelfile/reserved_names.h"
 #include "levelfile/source_lines.h"
@@ -392,8 +393,9 @@ void ScrollToCell(Editor& editor, int cell) {
 int LogLevelErrors(Editor& editor) {
   const std::vector<LevelProblem> problems = CheckLevel(editor.document, editor.images);
   const int errors = ErrorCount(problems);
-  editor.files.saveCheckNote = errors == 0 ? std::string()
-                                      : std::to_string(errors) + (errors == 1 ? " error" : " errors") + " in the saved level";
+  editor.files.saveCheckNote =
+      errors == 0 ? std::string()
+                  : WithArgs(errors == 1 ? message::kOneErrorSaved : message::kErrorsSaved, {std::to_string(errors)});
   if (errors == 0) return 0;
   editor.log.Append("level check: " + std::to_string(errors) + (errors == 1 ? " error" : " errors") +
                     "; saved all the same");

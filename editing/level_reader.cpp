@@ -6,7 +6,9 @@
 #include "editing/editor.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
+#include "editing/message_texts.h"
 #include "tiles/whole_file.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -58,7 +60,7 @@ bool ReadOrTell(Editor& editor, const std::filesystem::path& path, std::string& 
   std::string error;
   if (ReadWholeFile(path, contents, error)) return true;
   if (notes) notes->Add(0, path.string(), "could not be read: " + error);
-  const std::string message = "could not read " + path.filename().string() + ": " + error;
+  const std::string message = WithArgs(message::kCouldNotRead, {path.filename().string(), error});
   editor.log.Append(message);
   editor.desktop.ShowMessage(message);
   return false;
@@ -66,7 +68,7 @@ bool ReadOrTell(Editor& editor, const std::filesystem::path& path, std::string& 
 
 // The level from the text of its file, which becomes the level's file.
 int ReadFileText(Editor& editor, const std::filesystem::path& path, std::string_view contents, ReaderNotes* notes) {
-  const LevelDocument::Step step(editor.document, "Open Level");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Open Level"));
   ReadIntoEditor(editor, contents, notes, nullptr);
   editor.document.MarkClean();
   editor.files.level = InDirectory(editor.files.directories.chosen, path);
@@ -78,7 +80,7 @@ int ReadFileText(Editor& editor, const std::filesystem::path& path, std::string_
 }  // namespace
 
 int ReadLevelText(Editor& editor, std::string_view text, ReaderNotes* notes, SourceLines* where) {
-  const LevelDocument::Step step(editor.document, "Open Level");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Open Level"));
   ReadIntoEditor(editor, text, notes, where);
   editor.document.MarkClean();
   return FinishReading(editor);
@@ -94,7 +96,7 @@ int ReadLevelFile(Editor& editor, const std::filesystem::path& path, ReaderNotes
 
 void OpenLevelCommand(Editor& editor) {
   const std::filesystem::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
-  const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
+  const auto chosen = editor.desktop.AskOpenFile(QT_TRANSLATE_NOOP("Message", "Vexlor Maps"), "*.lua", start);
   if (!chosen) return;
   OpenLevelFile(editor, TakeChosenFile(editor.files.directories, start, *chosen));
 }
@@ -106,7 +108,7 @@ void OpenLevelFile(Editor& editor, const std::filesystem::path& file) {
   std::string contents;
   if (!ReadOrTell(editor, file, contents, nullptr)) return;
   if (!LooksLikeALevel(contents)) {
-    const std::string message = name + " is not a level file.";
+    const std::string message = WithArgs(message::kNotALevelFile, {name});
     editor.log.Append(message);
     editor.desktop.ShowMessage(message);
     return;
@@ -118,12 +120,12 @@ void OpenLevelFile(Editor& editor, const std::filesystem::path& file) {
   for (const ReaderNote& note : notes.kept())
     editor.log.Append("line " + std::to_string(note.line) + ": " + Printable(note.why) + ": " + Printable(note.text));
   const std::size_t kept = notes.kept().size();
-  std::string message = std::to_string(kept) + (kept == 1 ? " line of " : " lines of ") + name + " could not be used";
-  if (notes.more() > 0) {
-    editor.log.Append(MoreLinesLikeThese(notes.more()));
-    message += ", " + MoreLinesLikeThese(notes.more());
-  }
-  editor.desktop.ShowMessage(message + "; see the log.");
+  if (notes.more() > 0) editor.log.Append(MoreLinesLikeThese(notes.more()));
+  const std::string count = std::to_string(kept);
+  if (notes.more() > 0)
+    editor.desktop.ShowMessage(WithArgs(message::kLinesNotUsedAndMore, {count, name, std::to_string(notes.more())}));
+  else
+    editor.desktop.ShowMessage(WithArgs(kept == 1 ? message::kLineNotUsed : message::kLinesNotUsed, {count, name}));
 }
 
 std::string Printable(std::string_view text) {

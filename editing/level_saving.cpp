@@ -9,12 +9,14 @@
 #include "editing/editor.h"
 #include "editing/level_check.h"
 #include "editing/unsaved_work.h"
+#include "editing/message_texts.h"
 #include "levelfile/level_pack.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
 #include "levelfile/safe_names.h"
 #include "model/text_list.h"
 #include "model/text_util.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -32,7 +34,7 @@ std::optional<std::string> MissingDirectory(const fs::path& directory) {
   std::error_code ec;
   if (fs::is_directory(directory, ec)) return std::nullopt;
   if (!ec) ec = std::make_error_code(fs::exists(directory) ? std::errc::not_a_directory : std::errc::no_such_file_or_directory);
-  return "could not change to " + directory.string() + ": " + ec.message();
+  return WithArgs(message::kCouldNotChangeTo, {directory.string(), ec.message()});
 }
 
 // A file as messages name it: relative to the levels directory (the
@@ -105,8 +107,8 @@ std::optional<std::string> OtherLevelQuestion(const LevelFiles& files, const fs:
   const auto [name, author] = LevelInFile(levelPath, indexPath);
   // The names come from a file: they are shown as the pack index holds them,
   // without a control character that could bend the message.
-  return "The pack already holds a level in " + PackFieldText(levelPath.filename().string()) + " (map \"" +
-         PackFieldText(name) + "\" by " + PackFieldText(author) + "). Replace it?";
+  return WithArgs(message::kPackHoldsLevel,
+                  {PackFieldText(levelPath.filename().string()), PackFieldText(name), PackFieldText(author)});
 }
 
 namespace {
@@ -119,7 +121,8 @@ bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& index
     editor.log.Append(*question);
     return false;
   }
-  return editor.desktop.Ask(*question, {"Replace", "Cancel"}) == 0;
+  return editor.desktop.Ask(*question, {QT_TRANSLATE_NOOP("Message", "Replace"),
+                                        QT_TRANSLATE_NOOP("Message", "Cancel")}) == 0;
 }
 
 }  // namespace
@@ -128,7 +131,7 @@ bool WriteLevelFile(Editor& editor, const std::filesystem::path& path) {
   const std::string text = LevelText(editor);
   std::string error;
   if (!WriteFileSafely(path, text, error)) {
-    Report(editor, "could not write " + ShownName(editor, path) + ": " + error);
+    Report(editor, WithArgs(message::kCouldNotWrite, {ShownName(editor, path), error}));
     return false;
   }
   LevelWritten(editor, path);
@@ -141,7 +144,7 @@ bool SaveToLevelPack(Editor& editor) {
     fs::create_directories(InDirectory(editor.files.directories.start, editor.settings.levelsDirectory), made);
   // A levels directory that is gone only costs the dialog its starting place.
   const fs::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
-  const auto chosen = editor.desktop.AskSaveFile("Vexlor Map-Packs", "index_*.txt", start);
+  const auto chosen = editor.desktop.AskSaveFile(QT_TRANSLATE_NOOP("Message", "Vexlor Map-Packs"), "index_*.txt", start);
   if (!chosen) return false;
   return SaveIntoLevelPack(editor, TakeChosenFile(editor.files.directories, start, *chosen));
 }
@@ -178,7 +181,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   std::string error;
   DirectoryLock lock;
   if (!lock.Acquire(directory, error)) {
-    Report(editor, "could not lock " + directory.string() + ": " + error);
+    Report(editor, WithArgs(message::kCouldNotLock, {directory.string(), error}));
     return false;
   }
 
@@ -191,7 +194,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
     editor.log.Append("opening existing level pack ...");
     // A pack index we cannot read is never replaced: its entries would be lost.
     if (!ReadWholeFile(indexPath, oldIndex, error)) {
-      Report(editor, "could not read " + shown(indexName) + ": " + error);
+      Report(editor, WithArgs(message::kCouldNotRead, {shown(indexName), error}));
       return false;
     }
   }
@@ -200,7 +203,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   std::string registry;
   if (fs::symlink_status(registryPath, ec).type() != fs::file_type::not_found &&
       !ReadWholeFile(registryPath, registry, error)) {
-    Report(editor, "could not read " + shown("index.lua") + ": " + error);
+    Report(editor, WithArgs(message::kCouldNotRead, {shown("index.lua"), error}));
     return false;
   }
   const bool registering = !HasPackRegistration(registry, indexName, packName);
@@ -211,7 +214,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   FileReplacement replacement;
   auto stage = [&](const fs::path& path, std::string_view text) {
     if (replacement.Stage(path, text, error)) return true;
-    Report(editor, "could not write " + shown(path.filename()) + ": " + error);
+    Report(editor, WithArgs(message::kCouldNotWrite, {shown(path.filename()), error}));
     return false;
   };
   if (!stage(levelPath, LevelText(editor))) return false;
@@ -219,7 +222,7 @@ bool SaveIntoLevelPack(Editor& editor, const fs::path& chosen, OtherLevelFile ot
   if (registering && !stage(registryPath, registry + PackRegistrationText(indexName, packName))) return false;
   fs::path failed;
   if (!replacement.Commit(error, &failed)) {
-    Report(editor, "could not write " + shown(failed.filename()) + ": " + error);
+    Report(editor, WithArgs(message::kCouldNotWrite, {shown(failed.filename()), error}));
     return false;
   }
 

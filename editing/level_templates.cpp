@@ -8,8 +8,10 @@
 #include "editing/editor.h"
 #include "editing/level_reader.h"
 #include "editing/level_saving.h"
+#include "editing/message_texts.h"
 #include "model/text_list.h"
 #include "model/text_util.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -48,7 +50,8 @@ std::string CompleteTemplateName(std::string_view name) {
 
 namespace {
 
-constexpr std::string_view kControlCharacterRefusal = "a template name cannot hold control characters";
+constexpr std::string_view kControlCharacterRefusal =
+    QT_TRANSLATE_NOOP("Message", "a template name cannot hold control characters");
 
 bool HoldsControlCharacter(std::string_view name) {
   return std::any_of(name.begin(), name.end(), [](char c) {
@@ -78,7 +81,7 @@ void Refuse(Editor& editor, const std::string& message) {
 
 bool LoadTemplate(Editor& editor, std::string_view name) {
   const fs::path directory = EnterTemplatesDirectory(editor.settings, editor.files.directories);
-  const LevelDocument::Step step(editor.document, "New from Template");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "New from Template"));
   return ReadLevelFile(editor, InDirectory(directory, std::string(name))) == 1;
 }
 
@@ -113,7 +116,7 @@ bool DeleteTemplate(Editor& editor, std::string_view name, std::string* deleted)
     if (deleted) *deleted = file;
     return true;
   }
-  Refuse(editor, "could not delete " + file + ": " + error.message());
+  Refuse(editor, WithArgs(message::kCouldNotDelete, {file, error.message()}));
   return false;
 }
 

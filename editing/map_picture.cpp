@@ -3,6 +3,7 @@
 #include "editing/cell_rendering.h"
 #include "editing/directories.h"
 #include "editing/editor.h"
+#include "editing/message_texts.h"
 #include "levelfile/safe_file.h"
 #include "levelfile/safe_names.h"
 #include "tiles/averaging.h"
@@ -29,7 +30,7 @@ bool WriteMapPicture(Editor& editor) {
   std::string png, error;
   const std::filesystem::path file = InDirectory(editor.files.directories.picture, name);
   if (!EncodePng(RenderMapPicture(editor.document, editor.images, editor.view), png, error) || !WriteFileSafely(file, png, error)) {
-    const std::string line = "could not write " + name + ": " + error;
+    const std::string line = WithArgs(message::kCouldNotWrite, {name, error});
     editor.log.Append(line);
     editor.desktop.ShowMessage(line);
     return false;

@@ -1,5 +1,7 @@
 #include "editing/pack_history.h"
 
+#include "model/translatable.h"
+
 #include <algorithm>
 
 #include "levelfile/pack_edit.h"
@@ -18,9 +20,9 @@ int Find(std::string_view index, const std::string& text, std::string& error) {
 
 std::string PackStepName(const PackStep& step) {
   switch (step.kind) {
-    case PackStep::Kind::Move: return "Move in Pack";
-    case PackStep::Kind::Remove: return "Remove from Pack";
-    case PackStep::Kind::ParTime: return "Par Time";
+    case PackStep::Kind::Move: return QT_TRANSLATE_NOOP("Step", "Move in Pack");
+    case PackStep::Kind::Remove: return QT_TRANSLATE_NOOP("Step", "Remove from Pack");
+    case PackStep::Kind::ParTime: return QT_TRANSLATE_NOOP("Step", "Par Time");
   }
   return {};
 }

@@ -182,6 +182,18 @@ bool RedoPackChange(Editor& editor) {
 std::string PackUndoText(const PackView& pack) { return WithName("Undo", pack.history.nextUndo()); }
 std::string PackRedoText(const PackView& pack) { return WithName("Redo", pack.history.nextRedo()); }
 
+std::string UndoStepName(const Editor& editor) {
+  if (!editor.packView.focused) return std::string(editor.document.history().undoName());
+  const PackStep* step = editor.packView.history.nextUndo();
+  return step ? PackStepName(*step) : std::string();
+}
+
+std::string RedoStepName(const Editor& editor) {
+  if (!editor.packView.focused) return std::string(editor.document.history().redoName());
+  const PackStep* step = editor.packView.history.nextRedo();
+  return step ? PackStepName(*step) : std::string();
+}
+
 void OpenPackEntry(Editor& editor, int n) {
   PackView& pack = editor.packView;
   if (n < 1 || n > static_cast<int>(pack.rows.size())) return;

@@ -59,6 +59,11 @@ bool RedoPackChange(Editor& editor);
 // "Undo Move in Pack", "Redo Par Time"; "Undo" and "Redo" alone with nothing to undo or redo.
 std::string PackUndoText(const PackView& pack);
 std::string PackRedoText(const PackView& pack);
+// The name of the step Edit > Undo (Redo) takes back (again): the pack's
+// while the Level Pack window has the keyboard, the level's otherwise; empty
+// when there is none.
+std::string UndoStepName(const Editor& editor);
+std::string RedoStepName(const Editor& editor);
 
 // Opens entry n's level as Open LUA file does, after the unsaved-work question.
 void OpenPackEntry(Editor& editor, int n);

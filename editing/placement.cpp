@@ -5,6 +5,7 @@
 #include "editing/viewport.h"
 #include "levelfile/level_objects.h"
 #include "tiles/object_names.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -23,8 +24,8 @@ bool InView(const Editor& editor, int x, int y) {
          y < editor.view.y + kViewRows;
 }
 
-constexpr std::string_view kPaintStep = "Paint";
-constexpr std::string_view kEraseStep = "Erase";
+constexpr std::string_view kPaintStep = QT_TRANSLATE_NOOP("Step", "Paint");
+constexpr std::string_view kEraseStep = QT_TRANSLATE_NOOP("Step", "Erase");
 constexpr std::string_view kPaintStroke = "paint stroke";
 constexpr std::string_view kEraseStroke = "erase stroke";
 
@@ -100,7 +101,7 @@ void EndStroke(LevelDocument& level) { level.CloseMerge(); }
 void FillFrom(Editor& editor, int x0, int y0) {
   editor.modes.fillSwitch = false;
   editor.desktop.RefreshControls();
-  const LevelDocument::Step step(editor.document, "Fill");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Fill"));
   const int target = editor.document.cell(editor.catalogue.current.kind, CellIndex(x0, y0)).imageIndex;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
@@ -110,7 +111,7 @@ void FillFrom(Editor& editor, int x0, int y0) {
 }
 
 void FloorWith(Editor& editor, std::string name) {
-  const LevelDocument::Step step(editor.document, "Floor");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Floor"));
   const int image = ImageOfName(editor, name);
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y) PlaceObject(editor, CellIndex(x, y), image);
@@ -118,7 +119,7 @@ void FloorWith(Editor& editor, std::string name) {
 }
 
 void BorderWith(Editor& editor, std::string name) {
-  const LevelDocument::Step step(editor.document, "Border");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Border"));
   const int image = ImageOfName(editor, name);
   const int w = editor.document.levelw();
   const int h = editor.document.levelh();
@@ -136,7 +137,7 @@ void BorderWith(Editor& editor, std::string name) {
 }
 
 void CheckerWith(Editor& editor, std::string nameA, std::string nameB) {
-  const LevelDocument::Step step(editor.document, "Checker");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Checker"));
   const int a = ImageOfName(editor, nameA);
   const int b = ImageOfName(editor, nameB);
   for (int x = 0; x < kGridSize; x += 2) {
@@ -159,7 +160,7 @@ void CheckerFromPalette(Editor& editor) {
 }
 
 void ResetMap(Editor& editor) {
-  const LevelDocument::Step step(editor.document, "Reset Map");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Reset Map"));
   ResetLevel(editor.document, editor.images);
   // The band list is empty now: no band stays selected for Set to change.
   editor.modes.rubber.selected = -1;

@@ -6,11 +6,12 @@
 #include "editing/placement.h"
 #include "editing/rubber_bands.h"
 #include "model/level_model.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
 std::string ModeDisplay(const Modes& modes, const CurrentItem& current) {
-  if (modes.rubberBandMode) return "Rubberband";
+  if (modes.rubberBandMode) return QT_TRANSLATE_NOOP("Dialog", "Rubberband");
   return std::string(DisplayName(current.kind));
 }
 

@@ -7,6 +7,7 @@
 #include "editing/placement.h"
 #include "model/text_util.h"
 #include "resources/dialog_template.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -45,18 +46,18 @@ bool SwitchOn(std::string_view value) { return ReadInteger(value) == 1; }
 
 std::string OwnerCaption(int state) {
   switch (state) {
-    case 0: return "Black";
-    case 1: return "White";
-    default: return "<not set>";
+    case 0: return QT_TRANSLATE_NOOP("Dialog", "Black");
+    case 1: return QT_TRANSLATE_NOOP("Dialog", "White");
+    default: return QT_TRANSLATE_NOOP("Dialog", "<not set>");
   }
 }
 
 std::string ControllerCaption(int state) {
   switch (state) {
-    case 1: return "Black";
-    case 2: return "White";
-    case 3: return "Both";
-    default: return "<not set>";
+    case 1: return QT_TRANSLATE_NOOP("Dialog", "Black");
+    case 2: return QT_TRANSLATE_NOOP("Dialog", "White");
+    case 3: return QT_TRANSLATE_NOOP("Dialog", "Both");
+    default: return QT_TRANSLATE_NOOP("Dialog", "<not set>");
   }
 }
 
@@ -172,7 +173,7 @@ std::optional<PropertyForm> OpenPropertiesOf(const Editor& editor, int cell, Obj
 
 void PropertiesOk(Editor& editor, const PropertyForm& form) {
   LevelDocument& level = editor.document;
-  const LevelDocument::Step step(level, "Properties");
+  const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Properties"));
   const int cell = form.cell;
   const ObjectKind kind = form.kind;
   auto store = [&](int attribute, std::string_view text) { level.SetAttribute(kind, cell, attribute, text); };
@@ -230,7 +231,7 @@ void PropertiesOk(Editor& editor, const PropertyForm& form) {
 }
 
 void PropertiesRemove(Editor& editor, const PropertyForm& form) {
-  const LevelDocument::Step step(editor.document, "Remove");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Remove"));
   const std::string_view name = editor.document.cell(form.kind, form.cell).objectName.view();
   if (const auto kind = KindFromPrefix(name)) editor.catalogue.current.kind = *kind;
   EraseObject(editor.document, editor.catalogue.current, form.cell);
@@ -253,12 +254,12 @@ std::optional<int> PressFunction(Editor& editor, PropertyForm& form) {
   LevelDocument& level = editor.document;
   for (int i = 0; i < level.functions().count(); ++i) {
     if (level.functions().at(i).name.view() == target) {
-      level.BeginStep("Function");
+      level.BeginStep(QT_TRANSLATE_NOOP("Step", "Function"));
       return i;
     }
   }
   if (target.empty()) {
-    editor.desktop.ShowMessage("Enter a Function name under TARGET");
+    editor.desktop.ShowMessage(QT_TRANSLATE_NOOP("Message", "Enter a Function name under TARGET"));
     return std::nullopt;
   }
   // The level calls the function by the object's Target: it must be a name the game can call.
@@ -266,7 +267,7 @@ std::optional<int> PressFunction(Editor& editor, PropertyForm& form) {
     editor.desktop.ShowMessage(kNotAFunctionName);
     return std::nullopt;
   }
-  level.BeginStep("Function");
+  level.BeginStep(QT_TRANSLATE_NOOP("Step", "Function"));
   const int position = level.CreateFunction(editor.log);
   LevelFunction named = level.functions().at(position);
   named.name = target;
@@ -283,7 +284,7 @@ void FunctionEdited(Editor& editor, int position, const LevelFunction& record) {
 void StoreEditedFunction(Editor& editor, int position, const LevelFunction& record) {
   LevelDocument& level = editor.document;
   if (position < 0 || position >= level.functions().count() || level.functions().at(position) == record) return;
-  const LevelDocument::Step step(level, "Function");
+  const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Function"));
   level.SetFunction(position, record);
 }
 

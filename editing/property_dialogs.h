@@ -12,6 +12,7 @@
 
 #include "model/level_function.h"
 #include "model/level_model.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -54,8 +55,11 @@ constexpr int kFunction = 10184;
 // The option lists, in their order.
 inline constexpr std::array<const char*, 8> kActionWords = {"open", "close", "openclose", "on",
                                                             "off",  "onoff", "callback",  "trigger"};
-inline constexpr std::array<const char*, 8> kColours = {"Blue", "Red", "Green", "Yellow",
-                                                        "Cyan", "Magenta", "White", "Black"};
+// The colours are shown in the user's language: what is stored is their position.
+inline constexpr std::array<const char*, 8> kColours = {
+    QT_TRANSLATE_NOOP("Dialog", "Blue"), QT_TRANSLATE_NOOP("Dialog", "Red"),     QT_TRANSLATE_NOOP("Dialog", "Green"),
+    QT_TRANSLATE_NOOP("Dialog", "Yellow"), QT_TRANSLATE_NOOP("Dialog", "Cyan"),  QT_TRANSLATE_NOOP("Dialog", "Magenta"),
+    QT_TRANSLATE_NOOP("Dialog", "White"), QT_TRANSLATE_NOOP("Dialog", "Black")};
 inline constexpr std::array<const char*, 4> kFlavours = {"a", "b", "c", "d"};
 
 // The template for an object of that name; every object's is IDD_ATT_EXPERT in expert mode.

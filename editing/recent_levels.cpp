@@ -6,6 +6,7 @@
 #include "editing/editor.h"
 #include "editing/level_reader.h"
 #include "editing/unsaved_work.h"
+#include "editing/message_texts.h"
 
 namespace quarrion {
 
@@ -28,7 +29,7 @@ void OpenRecentLevel(Editor& editor, const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) {
     editor.files.recent.Remove(file);
-    editor.desktop.ShowMessage(file.string() + " is gone; it was taken off the recent levels.");
+    editor.desktop.ShowMessage(WithArgs(message::kRecentLevelGone, {file.string()}));
     editor.desktop.RefreshControls();
     return;
   }

@@ -15,11 +15,13 @@
 
 #include "editing/editor.h"
 #include "editing/level_reader.h"
+#include "editing/message_texts.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/lua_text.h"
 #include "levelfile/private_file.h"
 #include "model/text_util.h"
 #include "tiles/whole_file.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -126,9 +128,9 @@ std::string ChangedTime(const fs::path& copy) {
 }
 
 std::string Question(const CopyContents& contents, const fs::path& copy) {
-  const std::string file = contents.levelFile.empty() ? "no file" : Printable(contents.levelFile.filename().string());
-  return "Quarrion did not end normally while editing \"" + Printable(MapName(contents.level)) + "\" (" + file +
-         ", changed " + ChangedTime(copy) + "). Restore it?";
+  const std::string file = contents.levelFile.empty() ? std::string(QT_TRANSLATE_NOOP("Message", "no file"))
+                                                     : Printable(contents.levelFile.filename().string());
+  return WithArgs(message::kRestoreQuestion, {Printable(MapName(contents.level)), file, ChangedTime(copy)});
 }
 
 // Writes the copy of the level as it is now; a failure is logged once.
@@ -239,7 +241,8 @@ void OfferRecovery(Editor& editor) {
     return;
   }
   const CopyContents contents = ReadCopy(text);
-  const int answer = editor.desktop.Ask(Question(contents, *copy), {"Restore", "Discard"});
+  const int answer = editor.desktop.Ask(Question(contents, *copy), {QT_TRANSLATE_NOOP("Message", "Restore"),
+                                                                   QT_TRANSLATE_NOOP("Message", "Discard")});
   bool keepItsLevel = false;
   if (answer == 0) {
     ReadLevelText(editor, contents.level);

@@ -7,12 +7,13 @@
 #include "levelfile/band_text.h"
 #include "model/level_document.h"
 #include "model/text_util.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
 namespace {
 
-constexpr std::string_view kStep = "Band";
+constexpr std::string_view kStep = QT_TRANSLATE_NOOP("Step", "Band");
 
 std::string Numbered(const char* format, int value) {
   char text[32];
@@ -92,7 +93,7 @@ void SelectBand(Editor& editor, int band) {
   editor.modes.rubber.selected = band >= 0 && band < editor.document.bands().count() ? band : -1;
   if (editor.modes.rubber.selected >= 0) editor.modes.rubber.forceText = editor.document.bands().forces.at(editor.modes.rubber.selected);
   // Links made stale by a renamed end are mended here, as a step of their own.
-  const LevelDocument::Step step(editor.document, "Band Links");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Band Links"));
   RebuildBandLinks(editor);
   editor.desktop.RefreshControls();
 }
@@ -104,7 +105,7 @@ void SetBandForce(Editor& editor) {
   TextList forces;
   for (int i = 0; i < bands.count(); ++i) forces.append(i == selected ? editor.modes.rubber.forceText : bands.forces.at(i));
   bands.forces = forces;
-  const LevelDocument::Step step(editor.document, "Band Force");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Band Force"));
   editor.document.SetBands(bands);
   editor.desktop.RefreshControls();
 }
@@ -120,7 +121,7 @@ void RemoveSelectedBand(Editor& editor) {
     bands.forces.append(old.forces.at(i));
     bands.labels.append(Label(bands.count()));
   }
-  const LevelDocument::Step step(editor.document, "Remove Band");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Remove Band"));
   editor.document.SetBands(bands);
   editor.modes.rubber.selected = -1;
   RebuildBandLinks(editor);
@@ -128,7 +129,7 @@ void RemoveSelectedBand(Editor& editor) {
 }
 
 void RemoveAllBands(Editor& editor) {
-  const LevelDocument::Step step(editor.document, "Remove All Bands");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Remove All Bands"));
   editor.document.SetBands(BandList{});
   editor.modes.rubber.selected = -1;
   RebuildBandLinks(editor);

@@ -10,6 +10,7 @@
 #include "editing/places.h"
 #include "editing/settings.h"
 #include "editing/viewport.h"
+#include "editing/message_texts.h"
 
 namespace quarrion {
 
@@ -37,8 +38,8 @@ void LoadTiles(Editor& editor) {
   if (editor.images.count() == 0) {
     editor.log.Append("no tile pictures in \"" + editor.places.gfxDirectory.string() + "\"");
     if (!fallback.empty()) {
-      editor.desktop.ShowMessage("No tile pictures were found, so the palette is empty. Quarrion looked in:\n" +
-                                 here.lexically_normal().string() + "\n" + fallback.string());
+      editor.desktop.ShowMessage(
+          WithArgs(message::kNoTilePictures, {here.lexically_normal().string(), fallback.string()}));
     }
   }
 }

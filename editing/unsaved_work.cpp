@@ -5,6 +5,7 @@
 #include "editing/editor.h"
 #include "editing/level_saving.h"
 #include "levelfile/level_pack.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -20,7 +21,9 @@ std::string WindowCaption(const Modes& modes, const LevelFiles& files, const Lev
 bool ConfirmLosingWork(Editor& editor) {
   if (!editor.document.modified()) return true;
   const int answer =
-      editor.desktop.Ask("The level has changes that are not saved. Save them?", {"Save", "Discard", "Cancel"});
+      editor.desktop.Ask(QT_TRANSLATE_NOOP("Message", "The level has changes that are not saved. Save them?"),
+                           {QT_TRANSLATE_NOOP("Message", "Save"), QT_TRANSLATE_NOOP("Message", "Discard"),
+                            QT_TRANSLATE_NOOP("Message", "Cancel")});
   if (answer == 0) return SaveLevel(editor);
   if (answer == 1) {
     RemoveRecoveryCopy(editor.recovery);

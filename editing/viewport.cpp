@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editing/editor.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -18,7 +19,7 @@ void SetMapSize(Editor& editor, int width, int height) {
 void MapSizeCommand(Editor& editor, int sizeIndex) {
   if (sizeIndex < 0 || sizeIndex > 8) return;
   editor.view.mapSizeButton = kFirstMapSizeButton + sizeIndex;
-  const LevelDocument::Step step(editor.document, "Map Size");
+  const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Map Size"));
   SetMapSize(editor, MapSizeWidth(sizeIndex), MapSizeHeight(sizeIndex));
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
 }

@@ -7,6 +7,7 @@
 #include "levelfile/reader_parts.h"
 #include "model/map_sizes.h"
 #include "model/text_util.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
@@ -204,7 +205,7 @@ LevelReadReport ReadLevel(LevelDocument& level, const ImageTable& images, std::s
   std::mt19937 own{1u};
   Context context{level, images, options.random ? *options.random : own, report, options.notes, 0, {}, {}, {},
                   options.where, {}};
-  const LevelDocument::Step step(level, "Open Level");
+  const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Open Level"));
   ResetLevel(level, images, LevelReset::ForANewLevel);
   level.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });
   ReadLines(context, text);

@@ -1,11 +1,15 @@
 #include "model/level_model.h"
 
 #include "model/text_util.h"
+#include "model/translatable.h"
 
 namespace quarrion {
 
 std::string_view DisplayName(ObjectKind kind) {
-  static constexpr std::array<std::string_view, kKindCount> names = {"Floors", "Stones", "Items", "Actors"};
+  // Also the property dialogs' captions and the mode display, in the user's language.
+  static constexpr std::array<std::string_view, kKindCount> names = {
+      QT_TRANSLATE_NOOP("Dialog", "Floors"), QT_TRANSLATE_NOOP("Dialog", "Stones"), QT_TRANSLATE_NOOP("Dialog", "Items"),
+      QT_TRANSLATE_NOOP("Dialog", "Actors")};
   return names[static_cast<std::size_t>(kind)];
 }
 

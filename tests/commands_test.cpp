@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include "editor_fixture.h"
@@ -294,6 +296,24 @@ TEST(CommandTable, HoldsTheMenuResourceInItsOrder) {
         (tableTitles.empty() || tableTitles.back() != c.menu))
       tableTitles.emplace_back(c.menu);
   EXPECT_EQ(tableTitles, resourceTitles);
+}
+
+// Alt and a letter reach every menu item: each label has one mnemonic, and
+// no two items of a menu share a letter. "&&" is a plain "&".
+TEST(CommandTable, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu) {
+  std::map<std::string_view, std::set<char>> taken;
+  for (const Command& c : Commands()) {
+    if (c.menu.empty()) continue;
+    std::vector<char> letters;
+    for (std::size_t i = 0; i < c.label.size(); ++i)
+      if (c.label[i] == '&' && ++i < c.label.size() && c.label[i] != '&')
+        letters.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c.label[i]))));
+    ASSERT_EQ(letters.size(), 1u) << c.label;
+    EXPECT_TRUE(taken[c.menu].insert(letters.front()).second) << c.menu << ": " << c.label;
+  }
+  EXPECT_EQ(WithoutMnemonic("Save LUA to map &pack"), "Save LUA to map pack");
+  EXPECT_EQ(WithoutMnemonic("Salt && &Pepper"), "Salt & Pepper");
+  EXPECT_EQ(WithoutMnemonic("trailing &"), "trailing ");
 }
 
 TEST(CommandTable, UndoAndRedoAreEnabledAndNamedByTheHistory) {

@@ -33,10 +33,10 @@ TEST(MenuTemplate, MainMenuInOrderWithChecks) {
             "Templates: 5002 5005\n"
             "Map Size: 5007 5008 5009 5010 5011 5012 5013 5014 5015\n");
   const std::pair<int, const char*> texts[] = {
-      {5003, "Open LUA file"}, {5006, "Save LUA to map pack"}, {5004, "Reset Map"},  {5001, "Exit"},
-      {5017, "All Floors"},    {5019, "All Stones"},           {5018, "All Items"},  {5016, "All Actors"},
-      {5020, "Rubberband"},    {5022, "Log Window"},           {5021, "Show Grid"},  {5002, "New from Template"},
-      {5005, "Save as Template"}, {5007, "1x1"},               {5015, "3x3"}};
+      {5003, "&Open LUA file"}, {5006, "Save LUA to map &pack"}, {5004, "&Reset Map"},  {5001, "E&xit"},
+      {5017, "All &Floors"},    {5019, "All &Stones"},           {5018, "All &Items"},  {5016, "All &Actors"},
+      {5020, "&Rubberband"},    {5022, "&Log Window"},           {5021, "Show &Grid"},  {5002, "&New from Template"},
+      {5005, "&Save as Template"}, {5007, "&1 1x1"},            {5015, "&9 3x3"}};
   for (const auto& [command, text] : texts) EXPECT_EQ(menu->item(command)->text, text) << command;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/command_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -11,19 +12,12 @@
 #include <system_error>
 
 #include "editing/editor.h"
+#include "editing/pack_view.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 
 namespace {
-
-// The menu titles with the letter Alt opens them by: the first, or for
-// "Map Size" the S (M is Mode's).
-QString WithMnemonic(std::string_view title) {
-  if (title == "Map Size") return QStringLiteral("Map &Size");
-  return QStringLiteral("&") + QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-}
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::optional<QKeySequence::StandardKey> QtStandardKey(StandardKey key) {
   switch (key) {
@@ -57,7 +51,7 @@ CommandActions::CommandActions(const Editor& editor, QMainWindow* window, std::f
   QMenu* menu = nullptr;
   std::string_view title;
   for (const Command& c : Commands()) {
-    auto* action = new QAction(Q(c.label), window);
+    auto* action = new QAction(Translated("Menu", c.label), window);
     action->setCheckable(c.checked != nullptr);
     action->setData(c.number);
     const Command* command = &c;
@@ -69,14 +63,23 @@ CommandActions::CommandActions(const Editor& editor, QMainWindow* window, std::f
     }
     if (!menu || c.menu != title) {
       title = c.menu;
-      menu = window->menuBar()->addMenu(WithMnemonic(title));
+      menu = window->menuBar()->addMenu(MenuTitle(title));
     }
     if (c.separatorBefore) menu->addSeparator();
     menu->addAction(action);
     // The level files read or written lately, after the saves.
-    if (c.number == command::kSaveToPack) recent_ = menu->addMenu(QStringLiteral("Recent Levels"));
+    if (c.number == command::kSaveToPack)
+      recent_ = menu->addMenu(QCoreApplication::translate("Menu", "Recent &Levels"));
   }
   Refresh();
+}
+
+QString CommandActions::ShownText(const Command& c) const {
+  // Undo and Redo name the step they act on, in the user's language.
+  if (c.number == command::kUndo) return UndoRedoText(true, UndoStepName(editor_));
+  if (c.number == command::kRedo) return UndoRedoText(false, RedoStepName(editor_));
+  if (c.text) return Translated("Menu", TextOf(c, editor_));
+  return Translated("Menu", c.label);
 }
 
 QAction* CommandActions::action(int number) const {
@@ -93,7 +96,7 @@ QAction* CommandActions::action(std::string_view name) const {
 
 void CommandActions::Refresh() {
   for (const auto& [c, action] : actions_) {
-    const QString text = QString::fromStdString(TextOf(*c, editor_));
+    const QString text = ShownText(*c);
     if (action->text() != text) action->setText(text);
     const bool enabled = IsEnabled(*c, editor_);
     if (action->isEnabled() != enabled) action->setEnabled(enabled);

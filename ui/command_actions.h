@@ -49,6 +49,9 @@ class CommandActions : public QObject {
   QString KeysOf(const Command& command) const;
 
  private:
+  // The command's text as its menu item shows it now.
+  QString ShownText(const Command& c) const;
+
   const Editor& editor_;
   std::map<const Command*, QAction*> actions_;
   QMenu* recent_ = nullptr;

@@ -3,6 +3,7 @@
 // given (docs/dialogs/ by scripts/dialog-pictures.sh). Run it on Qt's
 // offscreen platform; the pictures show what the builder makes of the
 // templates, so a glance tells whether labels line up and nothing is cut.
+// They are in the language of the locale (LANG=de_DE.UTF-8 for German).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -23,6 +25,7 @@
 #include "editing/function_editor.h"
 #include "editing/property_dialogs.h"
 #include "ui/qt_dialog_builder.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 namespace {
@@ -128,6 +131,7 @@ bool Save(QDialog& dialog, const QString& directory, const QString& name) {
 int main(int argc, char** argv) {
   using namespace quarrion;
   QApplication app(argc, argv);
+  InstallTranslations(app, QLocale());
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s DIRECTORY\n", argv[0]);
     return 2;

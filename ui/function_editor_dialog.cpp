@@ -10,6 +10,7 @@
 #include <QSlider>
 
 #include "editing/editor.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 
@@ -76,7 +77,7 @@ FunctionEditorDialog::FunctionEditorDialog(Editor& editor, const LevelFunction& 
                                                                   {kTargetList, kTargetTip},   {kParam1List, kParam1Tip},
                                                                   {kParam2List, kParam2Tip},   {kSlider, kSlotTip}};
     for (const auto& [control, tip] : tips)
-      if (QWidget* widget = InSet<QWidget>(built_, set, control)) widget->setToolTip(Q(std::string(tip)));
+      if (QWidget* widget = InSet<QWidget>(built_, set, control)) widget->setToolTip(Translated("Dialog", tip));
     for (std::string_view list : {kCommandList, kTargetList, kParam1List, kParam2List}) {
       auto* box = InSet<QComboBox>(built_, set, list);
       if (!box) continue;
@@ -143,7 +144,7 @@ void FunctionEditorDialog::Show() {
     text(kParam1List, row.param1);
     text(kParam2List, row.param2);
     auto label = [this, set](int number, const std::string& value) {
-      if (auto* l = built_.control<QLabel>(number + set)) l->setText(Q(value));
+      if (auto* l = built_.control<QLabel>(number + set)) l->setText(Translated("Dialog", value));
     };
     label(kTargetLabel, row.targetLabel);
     label(kParam1Label, row.param1Label);
@@ -151,7 +152,7 @@ void FunctionEditorDialog::Show() {
     if (auto* slider = InSet<QSlider>(built_, set, kSlider)) slider->setValue(row.slot);
     if (auto* slot = InSet<QLineEdit>(built_, set, kSlotField)) slot->setText(Q(row.slotText));
   }
-  if (auto* status = built_.Named<QLabel>(kStatusLine)) SetLabelText(status, Q(form_.status));
+  if (auto* status = built_.Named<QLabel>(kStatusLine)) SetLabelText(status, TranslatedMessage(form_.status));
   showing_ = false;
 }
 

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
+
+#include "ui/translation.h"
 
 namespace quarrion {
 
@@ -16,7 +19,7 @@ QDialogButtonBox* CloseButton(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
   close->setDefault(true);
-  close->setAccessibleName(QStringLiteral("Close"));
+  close->setAccessibleName(QCoreApplication::translate("Menu", "Close"));
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
 }
@@ -25,22 +28,27 @@ QDialogButtonBox* CloseButton(QDialog* dialog) {
 
 KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<HelpEntry>& commandShortcuts, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Keyboard Shortcuts"));
+  setWindowTitle(CommandText("&Keyboard Shortcuts"));
   std::vector<HelpEntry> rows = commandShortcuts;
   const std::vector<HelpEntry>& rest = MouseAndKeyHelp();
   rows.insert(rows.end(), rest.begin(), rest.end());
 
   table_ = new QTableWidget(static_cast<int>(rows.size()), 3, this);
-  table_->setAccessibleName(QStringLiteral("Keyboard Shortcuts"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Where"), QStringLiteral("Keys"), QStringLiteral("Action")});
+  table_->setAccessibleName(CommandText("&Keyboard Shortcuts"));
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("Menu", "Where"),
+                                     QCoreApplication::translate("Menu", "Keys"),
+                                     QCoreApplication::translate("Menu", "Action")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setWordWrap(false);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const HelpEntry& row = rows[static_cast<std::size_t>(r)];
-    const std::string* cells[] = {&row.where, &row.keys, &row.action};
-    for (int c = 0; c < 3; ++c) table_->setItem(r, c, new QTableWidgetItem(QString::fromStdString(*cells[c])));
+    // The keys of a command are as the settings name them; a mouse action's are words.
+    const bool command = r < static_cast<int>(commandShortcuts.size());
+    const QString keys = command ? QString::fromStdString(row.keys) : CommandText(row.keys);
+    const QString cells[] = {CommandText(row.where), keys, CommandText(row.action)};
+    for (int c = 0; c < 3; ++c) table_->setItem(r, c, new QTableWidgetItem(cells[c]));
   }
   table_->resizeColumnsToContents();
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -56,10 +64,10 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<HelpEntry>& c
 }
 
 AboutDialog::AboutDialog(const AboutFacts& facts, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Quarrion"));
+  setWindowTitle(CommandText("&About Quarrion"));
   auto* layout = new QVBoxLayout(this);
   for (const std::string& line : AboutLines(facts)) {
-    auto* label = new QLabel(QString::fromStdString(line), this);
+    auto* label = new QLabel(TranslatedMessage(line), this);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);
     layout->addWidget(label);

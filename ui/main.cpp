@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSettings>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/qt_desktop.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quarrion.quarrion"));
   const quarrion::CommandLine line = quarrion::ReadCommandLine(QApplication::arguments());
   if (const int status = Answer(line); status >= 0) return status;
+  // The program's texts in the user's language (LANG, LC_MESSAGES), where a
+  // catalogue has them; English otherwise.
+  quarrion::InstallTranslations(app, QLocale());
   quarrion::QtDesktop desktop;
   quarrion::Editor editor(desktop);
   // The one look at the process's working directory: every relative name the

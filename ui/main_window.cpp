@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -55,6 +56,7 @@
 #include "editing/viewport.h"
 #include "editing/window_places.h"
 #include "ui/wait_window.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 namespace {
@@ -172,13 +174,15 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   connect(recoveryTimer_, &QTimer::timeout, this, [this] { ServeRecoveryCopy(); });
   // Under the dialog area: where the pointer is in the level and what lies
   // there, the level's size, the step Undo would undo, the last save's check.
-  for (const char* name : {"Position", "Objects", "Level Size", "Undo", "Level Check"}) {
+  for (const char* name : {QT_TRANSLATE_NOOP("Dialog", "Position"), QT_TRANSLATE_NOOP("Dialog", "Objects"),
+                           QT_TRANSLATE_NOOP("Dialog", "Level Size"), QT_TRANSLATE_NOOP("Dialog", "Undo"),
+                           QT_TRANSLATE_NOOP("Dialog", "Level Check")}) {
     auto* label = new QLabel(statusBar());
-    label->setAccessibleName(QString::fromUtf8(name));
+    label->setAccessibleName(QCoreApplication::translate("Dialog", name));
     statusBar()->addWidget(label, std::string_view(name) == "Objects" ? 1 : 0);
     status_.push_back(label);
   }
-  statusBar()->setAccessibleName(QStringLiteral("Status"));
+  statusBar()->setAccessibleName(QCoreApplication::translate("Dialog", "Status"));
   // The window has a fixed size: no grip to resize it by.
   statusBar()->setSizeGripEnabled(false);
   adjustSize();
@@ -306,7 +310,10 @@ void MainWindow::RefreshRecentMenu() {
   for (const std::filesystem::path& file : recentShown_) {
     const QString path = QString::fromStdString(file.string());
     stored << path;
-    QAction* open = recentMenu_->addAction(QString::fromStdString(file.filename().string()));
+    // "&1 name.lua": the number is the item's mnemonic, an "&" of the name is shown as it is.
+    const QString name = EscapedForMenu(QString::fromStdString(file.filename().string()));
+    const int number = recentMenu_->actions().size() + 1;
+    QAction* open = recentMenu_->addAction(number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(name) : name);
     open->setToolTip(path);
     connect(open, &QAction::triggered, this, [this, file] {
       OpenRecentLevel(editor_, file);
@@ -333,21 +340,23 @@ QAction* MainWindow::menuAction(int command) const { return commands_->action(co
 // from its command, with the command's keys in force.
 void MainWindow::SetToolTips() {
   static const std::pair<std::string_view, const char*> kTips[] = {
-      {kMapNameEdit, "The level's name, written into the level file and the pack index."},
-      {kAuthorEdit, "The level's author, written into the level file and the pack index."},
-      {kGroupList, "The object groups; a double click shows a group in the palette."},
-      {kFillSwitch, "The next click on the map replaces every cell of the same object with the current item."},
-      {kShuffleOxydsBox, "The game shuffles the order of the oxyd stones' colours."},
-      {kResetAfterDeathBox, "The game resets the level when a marble dies."},
-      {kForceXEdit, "The constant force pulling every marble sideways (negative: to the left)."},
-      {kForceYEdit, "The constant force pulling every marble up or down (negative: up)."},
+      {kMapNameEdit, QT_TRANSLATE_NOOP("Dialog", "The level's name, written into the level file and the pack index.")},
+      {kAuthorEdit, QT_TRANSLATE_NOOP("Dialog", "The level's author, written into the level file and the pack index.")},
+      {kGroupList, QT_TRANSLATE_NOOP("Dialog", "The object groups; a double click shows a group in the palette.")},
+      {kFillSwitch, QT_TRANSLATE_NOOP("Dialog", "The next click on the map replaces every cell of the same object "
+                                                "with the current item.")},
+      {kShuffleOxydsBox, QT_TRANSLATE_NOOP("Dialog", "The game shuffles the order of the oxyd stones' colours.")},
+      {kResetAfterDeathBox, QT_TRANSLATE_NOOP("Dialog", "The game resets the level when a marble dies.")},
+      {kForceXEdit, QT_TRANSLATE_NOOP("Dialog", "The constant force pulling every marble sideways "
+                                                "(negative: to the left).")},
+      {kForceYEdit, QT_TRANSLATE_NOOP("Dialog", "The constant force pulling every marble up or down (negative: up).")},
   };
   for (const auto& [name, tip] : kTips)
-    if (QWidget* widget = built_.Named(name)) widget->setToolTip(QString::fromUtf8(tip));
+    if (QWidget* widget = built_.Named(name)) widget->setToolTip(Translated("Dialog", tip));
   for (const Command& c : Commands()) {
     QWidget* button = c.tip.empty() ? nullptr : built_.widget(c.twin ? c.twin : c.number);
     if (!button) continue;
-    QString tip = QString::fromUtf8(c.tip.data(), static_cast<qsizetype>(c.tip.size()));
+    QString tip = Translated("Menu", c.tip);
     if (const QString keys = commands_->KeysOf(c); !keys.isEmpty()) tip += QStringLiteral(" (%1)").arg(keys);
     button->setToolTip(tip);
   }
@@ -477,7 +486,10 @@ void MainWindow::RefreshPointer() {
     const StatusTexts texts = StatusOf(editor_.document, editor_.view, editor_.files);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
     for (std::size_t i = 0; i < status_.size(); ++i) {
-      const QString text = QString::fromStdString(*shown[i]);
+      QString text = shown[i] == &texts.check ? TranslatedMessage(texts.check) : QString::fromStdString(*shown[i]);
+      // The step Undo would undo, named in the user's language.
+      if (shown[i] == &texts.undo && !texts.undo.empty())
+        text = WithoutMnemonic(UndoRedoText(true, editor_.document.history().undoName()));
       if (status_[i]->text() == text) continue;
       status_[i]->setText(text);
       // A screen reader reads a named label's name, not its text: the text goes with it as the description.
@@ -498,7 +510,8 @@ void MainWindow::RefreshControls() {
   if (miniMap_) miniMap_->update();
   mapView_->FollowMarks();
   SetTextIfChanged(built_.Named<QLabel>(kCurrentItemText), editor_.catalogue.current.text);
-  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay), ModeDisplay(editor_.modes, editor_.catalogue.current));
+  SetTextIfChanged(built_.Named<QLabel>(kModeDisplay),
+                   Translated("Dialog", ModeDisplay(editor_.modes, editor_.catalogue.current)).toStdString());
   RefreshPointer();
 
   commands_->Refresh();

@@ -1,5 +1,6 @@
 #include "ui/map_view.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +21,7 @@ MapView::MapView(Editor& editor, QWidget* parent, std::function<void()> changed,
     : QWidget(parent), editor_(editor), changed_(std::move(changed)), pointerMoved_(std::move(pointerMoved)) {
   setFixedSize(kViewWidthPixels, kViewHeightPixels);
   setMouseTracking(true);
-  setAccessibleName(QStringLiteral("Map"));
+  setAccessibleName(QCoreApplication::translate("Dialog", "Map"));
   // A click or Tab gives the view the keyboard, so the arrow keys move it.
   setFocusPolicy(Qt::StrongFocus);
   // Every pixel is painted from the raster: nothing needs erasing first.

@@ -1,5 +1,6 @@
 #include "ui/mini_map_window.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,7 +15,7 @@ namespace quarrion {
 MiniMapWindow::MiniMapWindow(Editor& editor, QWidget* owner, std::function<void()> changed)
     : QWidget(owner), editor_(editor), changed_(std::move(changed)) {
   MakeToolWindow(this, RequireTemplate("IDD_MINI"));
-  setAccessibleName(QStringLiteral("Mini Map"));
+  setAccessibleName(QCoreApplication::translate("Dialog", "Mini Map"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   Invalidate();
 }

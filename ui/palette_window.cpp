@@ -1,6 +1,7 @@
 #include "ui/palette_window.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -25,7 +26,7 @@ PaletteWindow::PaletteWindow(Editor& editor, QWidget* owner, std::function<void(
   InstallPaletteAccessibility();
   MakeToolWindow(this, RequireTemplate("IDD_SHOWCASE"));
   setMouseTracking(true);
-  setAccessibleName(QStringLiteral("Palette"));
+  setAccessibleName(QCoreApplication::translate("Dialog", "Palette"));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   Invalidate();

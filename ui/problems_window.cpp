@@ -1,5 +1,6 @@
 #include "ui/problems_window.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <algorithm>
@@ -34,10 +35,10 @@ QString Shown(const LevelProblem& p) {
 
 ProblemsWindow::ProblemsWindow(Editor& editor, QWidget* owner, QWidget* view, std::function<void()> changed)
     : QWidget(owner, Qt::Tool), editor_(editor), view_(view), changed_(std::move(changed)) {
-  setWindowTitle(QStringLiteral("Problems"));
+  setWindowTitle(QCoreApplication::translate("Dialog", "Problems"));
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
-  list_->setAccessibleName(QStringLiteral("Problems"));
+  list_->setAccessibleName(QCoreApplication::translate("Dialog", "Problems"));
   list_->setMinimumSize(560, 220);
   layout->addWidget(list_);
   connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Activate(list_->row(item)); });
@@ -102,10 +103,11 @@ void ProblemsWindow::Check() {
   const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
   for (const LevelProblem& p : problems_) {
     auto* item = new QListWidgetItem(p.severity == ProblemSeverity::Error ? error : warning, Shown(p), list_);
-    item->setToolTip(p.severity == ProblemSeverity::Error ? QStringLiteral("Error") : QStringLiteral("Warning"));
+    item->setToolTip(p.severity == ProblemSeverity::Error ? QCoreApplication::translate("Dialog", "Error")
+                                                         : QCoreApplication::translate("Dialog", "Warning"));
   }
   if (problems_.empty()) {
-    auto* none = new QListWidgetItem(QStringLiteral("No problems found."), list_);
+    auto* none = new QListWidgetItem(QCoreApplication::translate("Dialog", "No problems found."), list_);
     none->setFlags(Qt::ItemIsEnabled);
   }
 }

@@ -11,6 +11,7 @@
 
 #include "editing/editor.h"
 #include "ui/function_editor_dialog.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 
@@ -27,6 +28,13 @@ void FillItems(QComboBox* list, const std::array<const char*, N>& items) {
   for (const char* item : items) list->addItem(QString::fromUtf8(item));
 }
 
+// The colours in the user's language; the stored value is the position.
+void FillColours(QComboBox* list) {
+  if (!list) return;
+  list->clear();
+  for (const char* colour : kColours) list->addItem(Translated("Dialog", colour));
+}
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -34,10 +42,10 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 PropertyDialog::PropertyDialog(Editor& editor, PropertyForm form, QWidget* parent, std::function<void()> done)
     : ButtonsOnlyDialog(parent), editor_(editor), form_(std::move(form)), done_(std::move(done)) {
   built_ = BuildDialog(RequireTemplate(form_.templateName.c_str()), this);
-  setWindowTitle(Q(form_.caption));
+  setWindowTitle(Translated("Dialog", form_.caption));
 
   FillItems(built_.control<QComboBox>(kAction), kActionWords);
-  FillItems(built_.control<QComboBox>(kColor), kColours);
+  FillColours(built_.control<QComboBox>(kColor));
   FillItems(built_.control<QComboBox>(kFlavor), kFlavours);
   for (auto& [number, widget] : built_.controls) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setMaxLength(kMaxText);
@@ -106,8 +114,9 @@ void PropertyDialog::Show() {
     auto* button = built_.control<QPushButton>(number);
     const ControlTemplate* c = built_.dialog.control(number);
     if (!button || !c) return;
-    button->setText(Q(caption));
-    button->setAccessibleName(Q(std::string(ControlName(*c)) + ": " + caption));
+    const QString shown = Translated("Dialog", caption);
+    button->setText(shown);
+    button->setAccessibleName(Translated("Dialog", ControlName(*c)) + QStringLiteral(": ") + shown);
   };
   showValue(kOwner, form_.ownerCaption);
   showValue(kControlledBy, form_.controllerCaption);

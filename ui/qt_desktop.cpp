@@ -14,6 +14,7 @@
 #include "ui/mini_map_window.h"
 #include "editing/viewport.h"
 #include "ui/wait_window.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 
@@ -54,13 +55,13 @@ void QtDesktop::ShowWaitWindow(bool visible) {
 int QtDesktop::Ask(std::string_view text, const std::vector<std::string>& buttons) {
   if (questionAnswerer_) return questionAnswerer_(std::string(text));
   QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
-  QMessageBox box(QMessageBox::Question, QStringLiteral("VYK"), QString::fromStdString(std::string(text)),
+  QMessageBox box(QMessageBox::Question, QStringLiteral("VYK"), TranslatedMessage(text),
                   QMessageBox::NoButton, over);
   std::vector<QAbstractButton*> made;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     // The last button changes nothing: it is the one Escape presses.
     const bool last = i + 1 == buttons.size();
-    QPushButton* button = box.addButton(QString::fromStdString(buttons[i]),
+    QPushButton* button = box.addButton(Translated("Message", buttons[i]),
                                         last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     made.push_back(button);
     if (i == 0) box.setDefaultButton(button);
@@ -88,13 +89,13 @@ void QtDesktop::ShowMessage(std::string_view text) {
   }
   // Over the window the user is in: a property dialog keeps the main window disabled.
   QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : window_;
-  QMessageBox box(QMessageBox::Information, QStringLiteral("VYK"), QString::fromStdString(messages_.back()),
+  QMessageBox box(QMessageBox::Information, QStringLiteral("VYK"), TranslatedMessage(messages_.back()),
                   QMessageBox::Ok, over);
   box.exec();
 }
 
 QString QtDesktop::FilterText(std::string_view filterName, std::string_view pattern) {
-  return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(filterName.data(), static_cast<int>(filterName.size())),
+  return QStringLiteral("%1 (%2)").arg(Translated("Message", filterName),
                                        QString::fromUtf8(pattern.data(), static_cast<int>(pattern.size())));
 }
 
@@ -119,11 +120,11 @@ std::optional<std::filesystem::path> QtDesktop::AskFile(FileDialogKind kind, std
   if (!startIn.empty()) dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(startIn.string())));
   dialog.setNameFilter(filter);
   if (kind == FileDialogKind::Open) {
-    dialog.setWindowTitle(QStringLiteral("Open"));
+    dialog.setWindowTitle(QCoreApplication::translate("Message", "Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
   } else {
-    dialog.setWindowTitle(QStringLiteral("Save As"));
+    dialog.setWindowTitle(QCoreApplication::translate("Message", "Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // Choosing an existing pack adds the level to it: nothing is replaced, so nothing to confirm.

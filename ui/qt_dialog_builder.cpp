@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <climits>
 
 #include "model/text_util.h"
+#include "ui/translation.h"
 #include "ui/qt_font.h"
 #include "ui/qt_images.h"
 
@@ -50,8 +52,8 @@ UpDownArrows::UpDownArrows(QLineEdit* field, QWidget* parent) : QWidget(parent),
     connect(button, &QToolButton::clicked, this, [this, by] { Step(by); });
     return button;
   };
-  up_ = make(Qt::UpArrow, QStringLiteral("up"), 1);
-  down_ = make(Qt::DownArrow, QStringLiteral("down"), -1);
+  up_ = make(Qt::UpArrow, QCoreApplication::translate("Dialog", "up"), 1);
+  down_ = make(Qt::DownArrow, QCoreApplication::translate("Dialog", "down"), -1);
   field_->installEventFilter(this);
 }
 
@@ -98,8 +100,21 @@ QPlainTextEdit* MakeTextArea(const ControlTemplate& c, QWidget* parent) {
   return area;
 }
 
+// What a control shows in the user's language: captions and labels are the
+// program's texts; the text of a field, a list or a picture is data.
+QString ShownText(const ControlTemplate& c) {
+  switch (c.kind) {
+    case ControlKind::Static:
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::Radio:
+    case ControlKind::GroupBox: return c.text.empty() ? QString() : Translated("Dialog", c.text);
+    default: return QString::fromStdString(c.text);
+  }
+}
+
 QWidget* MakeControl(const ControlTemplate& c, const BuiltDialog& built, QWidget* parent) {
-  const QString text = QString::fromStdString(c.text);
+  const QString text = ShownText(c);
   switch (c.kind) {
     case ControlKind::Static: {
       auto* label = new QLabel(text, parent);
@@ -185,13 +200,13 @@ BuiltDialog BuildDialog(const DialogTemplate& dialog, QWidget* client) {
     QWidget* widget = MakeControl(c, built, client);
     if (c.labelFor > 0)
       if (auto* label = qobject_cast<QLabel*>(widget)) labels.emplace_back(&c, label);
-    if (!c.accessibleName.empty()) widget->setAccessibleName(QString::fromStdString(c.accessibleName));
+    if (!c.accessibleName.empty()) widget->setAccessibleName(Translated("Dialog", c.accessibleName));
     widget->setGeometry(PixelRect(dialog, *c.place));
     if (c.number > 0) {
       widget->setObjectName(QStringLiteral("c%1").arg(c.number));
       built.controls.emplace(c.number, widget);
     }
-    if (c.kind == ControlKind::Static && !c.accessibleName.empty()) SetLabelText(widget, QString::fromStdString(c.text));
+    if (c.kind == ControlKind::Static && !c.accessibleName.empty()) SetLabelText(widget, ShownText(c));
     if (c.kind == ControlKind::GroupBox) boxes.push_back(widget);
     if (!c.group.empty()) {
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "ui/qt_font.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 
@@ -13,7 +14,7 @@ void MakeToolWindow(QWidget* window, const DialogTemplate& dialog) {
   else flags |= Qt::WindowTitleHint;
   if (!dialog.noClose && !dialog.noTitle) flags |= Qt::WindowCloseButtonHint;
   window->setWindowFlags(flags);
-  window->setWindowTitle(QString::fromStdString(dialog.caption));
+  window->setWindowTitle(Translated("Dialog", dialog.caption));
   window->setFont(DialogFont());
 }
 

@@ -6,6 +6,7 @@
 
 #include "editing/editor.h"
 #include "editing/level_templates.h"
+#include "ui/translation.h"
 
 namespace quarrion {
 
@@ -25,7 +26,7 @@ TemplateDialog::TemplateDialog(Editor& editor, Kind kind, QWidget* parent, std::
     : ButtonsOnlyDialog(parent), editor_(editor), kind_(kind), done_(std::move(done)) {
   const DialogTemplate dialog = RequireTemplate(kind == Kind::Chooser ? "IDD_SELECTTEMPLATE" : "IDD_ENTER");
   built_ = BuildDialog(dialog, this);
-  setWindowTitle(QString::fromStdString(dialog.caption));
+  setWindowTitle(Translated("Dialog", dialog.caption));
 
   auto* list = built_.Named<QListWidget>(kList);
   if (list)

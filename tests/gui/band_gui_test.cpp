@@ -55,7 +55,7 @@ TEST_F(BandTest, TwoClicksMakeABandThatTheWindowListsAndSets) {
   QTest::mouseClick(PanelControl<QPushButton>(10124), Qt::LeftButton);
   Settle();
   EXPECT_EQ(editor->document.bands().forces.at(0), "25");
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Band Force");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo Band Force");
 
   // Remove all, then undo it from the menu: the list follows the level.
   QTest::mouseClick(PanelControl<QPushButton>(10114), Qt::LeftButton);

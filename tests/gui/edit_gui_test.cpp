@@ -24,8 +24,8 @@ class EditTest : public GuiTest {
   }
   void Undo() { Keys(Qt::CTRL | Qt::Key_Z); }
   void Redo() { Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z); }
-  QString UndoText() const { return Menu(command::kUndo)->text(); }
-  QString RedoText() const { return Menu(command::kRedo)->text(); }
+  QString UndoText() const { return Menu(command::kUndo)->text().remove('&'); }
+  QString RedoText() const { return Menu(command::kRedo)->text().remove('&'); }
 
   // Does the edit, then checks that Ctrl+Z shows the view as it was before
   // and Ctrl+Shift+Z as it was after, with the step's name in the menu.

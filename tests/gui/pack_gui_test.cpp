@@ -138,7 +138,7 @@ TEST_F(PackTest, ReorderRemoveParTimeAndUndoRewriteTheIndexEntryByEntry) {
   // Edit > Undo names and undoes the pack's steps while the keyboard is in the window.
   List()->setFocus();
   Settle();
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Move in Pack");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo Move in Pack");
   const std::string steps[] = {
       Entry('a') + Entry('c', "1:15 by 'Bo'") + Entry('d') + Entry('e'),
       Entry('a') + Entry('c') + Entry('d') + Entry('e'),
@@ -149,7 +149,7 @@ TEST_F(PackTest, ReorderRemoveParTimeAndUndoRewriteTheIndexEntryByEntry) {
     Trigger(command::kUndo);
     EXPECT_EQ(Index(), after);
   }
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Move in Pack");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo Move in Pack");
   Trigger(command::kRedo);
   EXPECT_EQ(Index(), Entry('b') + Entry('a') + Entry('c') + Entry('d') + Entry('e'));
   EXPECT_EQ(List()->topLevelItem(0)->text(PackWindow::kFile), "b.lua");
@@ -163,7 +163,7 @@ TEST_F(PackTest, ReorderRemoveParTimeAndUndoRewriteTheIndexEntryByEntry) {
   window->activateWindow();
   window->mapView()->setFocus();
   Settle();
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo");
   EXPECT_FALSE(Menu(command::kUndo)->isEnabled());
 }
 

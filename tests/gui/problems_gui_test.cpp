@@ -47,7 +47,7 @@ class ProblemsTest : public GuiTest {
 TEST_F(ProblemsTest, CheckLevelInTheWindowMenuListsErrorsFirst) {
   QAction* check = Menu(kCheckLevelCommand);
   ASSERT_NE(check, nullptr);
-  EXPECT_EQ(check->text(), "Check Level");
+  EXPECT_EQ(check->text().remove('&'), "Check Level");
   EXPECT_EQ(check->shortcut(), QKeySequence(Qt::Key_F7));
   bool inWindowMenu = false;
   for (QAction* top : window->menuBar()->actions())

@@ -59,7 +59,7 @@ TEST_F(PropertyTest, ARightClickOpensTheObjectsTemplateOnScreenWithTheMainWindow
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_TRUE(window->isEnabled());
   EXPECT_EQ(Cell(ObjectKind::Stones, 0, 0).attribute(kAttrName).view(), "door");
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Properties");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo Properties");
 }
 
 // The dialog's outer corner, frame and all, lies 8 pixels left of and above
@@ -165,9 +165,9 @@ TEST_F(PropertyTest, FunctionOpensTheFunctionEditorOverTheDialog) {
   Settle();
   EXPECT_EQ(Cell(ObjectKind::Stones, 6, 4).attribute(kAttrTarget).view(), "doors");
   EXPECT_EQ(Cell(ObjectKind::Stones, 6, 4).attribute(kAttrAction).view(), "callback");
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Properties");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo Properties");
   Trigger(command::kUndo);
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Function");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo Function");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(TemplateTest, NewFromTemplateLoadsByDoubleClickAsOneStep) {
   EXPECT_EQ(Dialog(), nullptr);
   EXPECT_TRUE(window->isEnabled());
   EXPECT_EQ(editor->document.settings().mapName, "Bee");
-  EXPECT_EQ(Menu(command::kUndo)->text(), "Undo New from Template");
+  EXPECT_EQ(Menu(command::kUndo)->text().remove('&'), "Undo New from Template");
   Trigger(command::kUndo);
   EXPECT_EQ(editor->document.settings().mapName, "Map 001");
 

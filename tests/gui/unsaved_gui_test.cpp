@@ -62,7 +62,7 @@ TEST_F(UnsavedTest, CtrlSAfterTheFirstSaveWritesWithoutADialog) {
   // The saved level is on File > Recent Levels.
   QMenu* recent = nullptr;
   for (QMenu* menu : window->findChildren<QMenu*>())
-    if (menu->title() == "Recent Levels") recent = menu;
+    if (menu->title().remove('&') == "Recent Levels") recent = menu;
   ASSERT_NE(recent, nullptr);
   ASSERT_EQ(recent->actions().size(), 1);
   EXPECT_TRUE(recent->actions().front()->text().endsWith(".lua"));
