@@ -10,6 +10,7 @@
 #include "editing/placement.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
+#include "editing/zoom.h"
 
 namespace quarrion {
 
@@ -128,6 +129,16 @@ constexpr Command kCommands[] = {
      .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"}, .run = [](Editor& e) { RedoStep(e); },
      .enabled = [](const Editor& e) { return e.document.history().canRedo(); },
      .text = [](const Editor& e) { return RedoText(e.document); }},
+
+    // The zoom of the map view, in steps from 25 % to 400 %.
+    {.name = "zoom-in", .number = kZoomIn, .menu = "View", .label = "Zoom &In", .help = "Zoom in",
+     .shortcut = {StandardKey::None, "Ctrl+=, Ctrl++"}, .run = ZoomIn,
+     .enabled = [](const Editor& e) { return CanZoomIn(e.view); }},
+    {.name = "zoom-out", .number = kZoomOut, .menu = "View", .label = "Zoom &Out", .help = "Zoom out",
+     .shortcut = {StandardKey::None, "Ctrl+-"}, .run = ZoomOut,
+     .enabled = [](const Editor& e) { return CanZoomOut(e.view); }},
+    {.name = "actual-size", .number = kActualSize, .menu = "View", .label = "&Actual Size",
+     .help = "Show the tiles at their own size (100 %)", .shortcut = {StandardKey::None, "Ctrl+0"}, .run = ActualSize},
 
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode", .label = "All Floors",
      .tip = "Shows every floor in the palette.",

@@ -2,6 +2,7 @@
 
 #include "editing/current_item.h"
 #include "editing/editor.h"
+#include "editing/view_geometry.h"
 #include "editing/viewport.h"
 #include "levelfile/level_objects.h"
 #include "tiles/object_names.h"
@@ -18,10 +19,7 @@ void PaintCurrentItem(Editor& editor, int cell) {
 
 int ImageOfName(Editor& editor, std::string& name) { return FindImage(editor.images, name); }
 
-bool InView(const Editor& editor, int x, int y) {
-  return InGrid(x, y) && x >= editor.view.x && y >= editor.view.y && x < editor.view.x + kViewColumns &&
-         y < editor.view.y + kViewRows;
-}
+bool InView(const Editor& editor, int x, int y) { return CellInView(editor.view, x, y); }
 
 constexpr std::string_view kPaintStep = "Paint";
 constexpr std::string_view kEraseStep = "Erase";
