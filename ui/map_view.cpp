@@ -184,9 +184,20 @@ void MapView::focusOutEvent(QFocusEvent* event) {
 }
 
 void MapView::keyPressEvent(QKeyEvent* event) {
-  // The cell cursor's keys; the arrows, pages, Home and End go on to the
-  // main window, which moves the cursor wherever the keyboard is in it.
+  // The cell cursor's keys. The main window moves the cursor by the arrows,
+  // pages, Home and End too, wherever else the keyboard is in it.
+  static const std::pair<int, ViewKey> kKeys[] = {
+      {Qt::Key_Left, ViewKey::Left}, {Qt::Key_Right, ViewKey::Right},       {Qt::Key_Up, ViewKey::Up},
+      {Qt::Key_Down, ViewKey::Down}, {Qt::Key_PageUp, ViewKey::PageUp},     {Qt::Key_PageDown, ViewKey::PageDown},
+      {Qt::Key_Home, ViewKey::Home}, {Qt::Key_End, ViewKey::End}};
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  for (const auto& [key, viewKey] : kKeys) {
+    if (event->key() != key || mods != Qt::NoModifier) continue;
+    UseKeyboard(true);
+    MoveCursor(editor_, viewKey);
+    changed_();
+    return;
+  }
   if (event->key() != Qt::Key_Control && event->key() != Qt::Key_Shift && event->key() != Qt::Key_Tab &&
       event->key() != Qt::Key_Backtab)
     UseKeyboard(true);
