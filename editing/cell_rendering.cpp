@@ -1,6 +1,9 @@
 #include "editing/cell_rendering.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <unordered_map>
 #include <cstring>
 #include <string>
 
@@ -98,6 +101,17 @@ void DrawTile(Picture& target, int x, int y, const Picture& tile, int size = kTi
   }
 }
 
+// Copies the whole picture to (x, y), as far as the target reaches.
+void CopyOpaque(Picture& target, int x, int y, const Picture& block) {
+  if (x < 0 || y < 0) return;
+  const int width = std::min(block.width, target.width - x);
+  const int height = std::min(block.height, target.height - y);
+  if (width <= 0) return;
+  for (int row = 0; row < height; ++row)
+    std::memcpy(target.pixels.data() + target.offset(x, y + row), block.pixels.data() + block.offset(0, row),
+                static_cast<std::size_t>(width) * sizeof(Pixel));
+}
+
 // The picture a found name stands for: an overlay for a name beginning with
 // "_", else the object image. Null when the slot holds no picture.
 const Picture* PictureOfFound(const ImageTable& images, std::string_view name, int index) {
@@ -132,31 +146,62 @@ struct CellPainter {
     DottedOutline(target, x, y, size, size, kGridColour);
   }
 
-  bool Cell(Picture& target, int x, int y, int cellIndex) const {
-    if (cellIndex < 0 || cellIndex >= kCellCount) return false;
-    const Picture* pictures[kKindCount];
-    bool drawn = false;
+  // What a cell shows: its layers' pictures, the oxyd overlay, and the layer
+  // drawing starts from. Two cells that look alike are drawn alike.
+  struct Look {
+    std::array<const Picture*, kKindCount + 1> pictures{};  // floors .. actors, then the overlay
+    int lowest = 0;
+    bool drawn = false;  // some layer has a picture
+    // Every pixel is drawn (not only where the pictures have no magenta):
+    // the bottom is a covering layer or the empty floor's square.
+    bool opaque() const { return lowest > 0 || !pictures[0] || pictures[0]->spans.Covers(kTile, kTile); }
+    friend bool operator==(const Look&, const Look&) = default;
+  };
+  struct LookHash {
+    std::size_t operator()(const Look& look) const {
+      std::size_t h = static_cast<std::size_t>(look.lowest);
+      for (const Picture* p : look.pictures) h = h * 0x9E3779B97F4A7C15ull + reinterpret_cast<std::uintptr_t>(p);
+      return h ^ (h >> 29);
+    }
+  };
+
+  Look LookOf(int cellIndex) const {
+    Look look;
     // A layer whose picture has no magenta in its tile hides the layers
     // beneath it (and the empty floor's square): drawing starts there.
-    int lowest = 0;
     for (int k = kKindCount - 1; k >= 0; --k) {
-      pictures[k] = level.cell(static_cast<ObjectKind>(k), cellIndex).picture;
-      drawn = drawn || pictures[k] != nullptr;
-      if (lowest == 0 && pictures[k] && pictures[k]->spans.Covers(kTile, kTile)) lowest = k;
+      const Picture* picture = level.cell(static_cast<ObjectKind>(k), cellIndex).picture;
+      look.pictures[static_cast<std::size_t>(k)] = picture;
+      look.drawn = look.drawn || picture != nullptr;
+      if (look.lowest == 0 && picture && picture->spans.Covers(kTile, kTile)) look.lowest = k;
     }
-    if (lowest == 0 && pictures[0] == nullptr) EmptyFloor(target, x, y);
-    for (int k = lowest; k < kKindCount; ++k)
-      if (pictures[k]) DrawTile(target, x, y, Sized(*pictures[k]), size);
     const CellObject& stone = level.cell(ObjectKind::Stones, cellIndex);
     if (stone.objectName == std::string_view("st-oxyd")) {
       // The stone's colour picks the overlay by its position in the overlay
       // list; a colour that names no entry (also a negative one) draws none.
       const int colour = ReadInteger(stone.attribute(kAttrColor).view());
       const TextList& overlays = images.overlayNames();
-      if (overlays.contains(colour)) DrawByName(target, x, y, overlays.at(colour));
+      if (overlays.contains(colour)) {
+        std::string normalised(overlays.at(colour));
+        const int index = FindImage(images, normalised);
+        if (index >= 0) look.pictures[kKindCount] = PictureOfFound(images, normalised, index);
+      }
     }
+    return look;
+  }
+
+  void Draw(Picture& target, int x, int y, const Look& look) const {
+    if (look.lowest == 0 && look.pictures[0] == nullptr) EmptyFloor(target, x, y);
+    for (int k = look.lowest; k <= kKindCount; ++k)
+      if (const Picture* picture = look.pictures[static_cast<std::size_t>(k)]) DrawTile(target, x, y, Sized(*picture), size);
     if (view.gridShown) DottedOutline(target, x, y, size, size, kGridColour);
-    return drawn;
+  }
+
+  bool Cell(Picture& target, int x, int y, int cellIndex) const {
+    if (cellIndex < 0 || cellIndex >= kCellCount) return false;
+    const Look look = LookOf(cellIndex);
+    Draw(target, x, y, look);
+    return look.drawn;
   }
 };
 
@@ -192,16 +237,36 @@ void PaintViewCells(const LevelDocument& level, const ImageTable& images, const 
   const CellPainter painter{level, images, view, size, size == kTile ? nullptr : tiles ? tiles : &once};
   const int columns = geometry.ColumnsDrawn();
   const int rows = geometry.RowsDrawn();
-  for (int c = 0; c < columns; ++c) {
-    for (int r = 0; r < rows; ++r) {
+  // A level repeats a few looks over and over: within this paint, a cell
+  // that looks like one drawn before is copied from it whole, which is four
+  // times fewer rows to copy than its layers. Only opaque looks are kept (a
+  // see-through floor shows what lay there), and only up to 32 pixels a
+  // cell, where the cells are many.
+  std::unordered_map<CellPainter::Look, Picture, CellPainter::LookHash> drawnLooks;
+  const bool keepLooks = size <= kTile;
+  // Row by row: a row of cells is a band of the raster that stays in the
+  // cache while its cells are drawn, however wide the view.
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
       const int gx = view.x + c;
       const int gy = view.y + r;
       // Cells past the grid's edge (a view larger than the grid) are drawn
       // as empty floors rather than read.
-      if (InGrid(gx, gy))
-        painter.Cell(out, c * size, r * size, CellIndex(gx, gy));
-      else
+      if (!InGrid(gx, gy)) {
         painter.EmptyFloor(out, c * size, r * size);
+        continue;
+      }
+      const CellPainter::Look look = painter.LookOf(CellIndex(gx, gy));
+      if (!keepLooks || !look.opaque()) {
+        painter.Draw(out, c * size, r * size, look);
+        continue;
+      }
+      auto [it, added] = drawnLooks.try_emplace(look);
+      if (added) {
+        it->second = Picture(size, size, kEmptyFloorColour);
+        painter.Draw(it->second, 0, 0, look);
+      }
+      CopyOpaque(out, c * size, r * size, it->second);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "editor_fixture.h"
 #include "tiles/raster.h"
 #include "editing/cell_rendering.h"
+#include "editing/current_item.h"
 #include "editing/map_picture.h"
 #include "editing/mini_map.h"
 #include "editing/scaled_tiles.h"
@@ -185,6 +186,47 @@ TEST(ZoomedPaint, DrawsEachCellAtTheZoomsSizeAndOverTheWholeView) {
   PaintView(f.editor, view);
   ASSERT_EQ(std::make_pair(view.width, view.height), std::make_pair(1000, 900));
   EXPECT_EQ(view.at(8 * 100 + 3, 3), kEmptyFloorColour);
+}
+
+// The paint copies a cell that looks like one drawn before: the picture is
+// the one of every cell drawn on its own.
+TEST(ViewPaint, CopiedLooksAreTheCellsDrawnOneByOne) {
+  EditorFixture f;
+  auto hole = std::make_unique<Picture>(32, 32, Rgb(10, 20, 30));
+  FillRect(*hole, 8, 8, 16, 16, kMagenta);  // a floor that shows what lies beneath it
+  f.editor.images.AddImage("fl-hole", std::move(hole));
+  f.editor.images.AddImage("st-marked", std::make_unique<Picture>(MarkedTile()));
+  auto overlay = std::make_unique<Picture>(32, 32, kMagenta);
+  overlay->at(16, 16) = Rgb(0, 0, 160);
+  f.editor.images.AddOverlay("_oxyd0", std::move(overlay));
+  for (int x = 0; x < 20; ++x)
+    for (int y = 0; y < 13; ++y) {
+      const int n = (x * 3 + y * 5) % 7;
+      if (n == 0) {
+        const LevelDocument::Unrecorded building(f.editor.document);
+        EraseObject(f.editor.document, CurrentItem{.kind = ObjectKind::Floors}, CellIndex(x, y));  // the empty floor
+      }
+      if (n == 1) f.Place("fl-hole", x, y);
+      if (n == 2 || n == 3) f.Place("st-marked", x, y);
+      if (n == 4) f.Place("st-oxyd", x, y);
+      if (n >= 3) f.Place("it-key", x, y);
+    }
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(6, 0), kAttrColor, "7");  // no such overlay: none, unlike the other oxyds
+  }
+  for (const bool grid : {false, true}) {
+    f.editor.view.gridShown = grid;
+    Picture painted(640, 416, Rgb(1, 2, 3));
+    PaintViewCells(f.editor.document, f.editor.images, f.editor.view, painted);
+    Picture alone(640, 416, Rgb(1, 2, 3));
+    for (int x = 0; x < 20; ++x)
+      for (int y = 0; y < 13; ++y) DrawCell(f.editor.document, f.editor.images, f.editor.view, alone, 32 * x, 32 * y, CellIndex(x, y));
+    EXPECT_EQ(painted, alone) << grid;
+    EXPECT_EQ(painted.at(5 * 32 + 12, 12), Rgb(1, 2, 3));  // the hole in the floor at (5, 0)
+    EXPECT_EQ(painted.at(13 * 32 + 16, 16), Rgb(0, 0, 160));  // the overlay of the oxyd at (13, 0)
+    EXPECT_NE(painted.at(6 * 32 + 16, 16), Rgb(0, 0, 160));
+  }
 }
 
 TEST(MapPicture, StaysTheTwentyByThirteenCellsAtTheViewsOffsets) {
