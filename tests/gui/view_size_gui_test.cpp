@@ -2,6 +2,7 @@
 // widgets: where the controls go, where clicks land, what the screen and a
 // screen reader are told, and what is kept between runs.
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -169,7 +170,9 @@ TEST_F(ViewSizeTest, TheKeyboardPaintsErasesPicksAndOpensPropertiesAtTheCursor) 
   EXPECT_EQ(Cell(ObjectKind::Stones, 3, 1).objectName.view(), stone);
   EXPECT_EQ(Menu(command::kUndo)->text(), "Undo Paint");
   EXPECT_EQ(Status("Position"), "x 3, y 1");
-  EXPECT_EQ(window->mapView()->accessibleDescription().toStdString(), "x 3, y 1: " + stone + " on " + floor);
+  QAccessibleInterface* map = QAccessible::queryAccessibleInterface(window->mapView());
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->text(QAccessible::Description).toStdString(), "x 3, y 1: " + stone + " on " + floor);
   EXPECT_GT(DifferingFromRaster(), 0);  // the cursor is framed over the raster now
 
   Keys(Qt::Key_Down);
