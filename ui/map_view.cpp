@@ -141,6 +141,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 
 void MapView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (editor_.view.widthPixels == width() && editor_.view.heightPixels == height()) return;
   editor_.view.widthPixels = width();
   editor_.view.heightPixels = height();
   // More or fewer cells: the offsets stay inside the level.

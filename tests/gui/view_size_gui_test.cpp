@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -19,6 +20,19 @@
 
 namespace quarrion::testing {
 namespace {
+
+// The regions the widget is painted in.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 class ViewSizeTest : public GuiTest {
  protected:
@@ -123,6 +137,17 @@ TEST_F(ViewSizeTest, ZoomStepsByMenuAndKeysAndClicksFollowIt) {
   ClickView(QPoint(64 * 3 + 60, 64 * 2 + 3));
   EXPECT_FALSE(Cell(ObjectKind::Actors, 3, 2).empty());
   EXPECT_TRUE(Cell(ObjectKind::Actors, 4, 2).empty());
+  // A drag over the cells of row 4: each is drawn again where it lies at this zoom.
+  Trigger(command::kAllStones);
+  PaintWatch watch(window->mapView());
+  QTest::mousePress(window->mapView(), Qt::LeftButton, {}, QPoint(64 * 3 + 5, 64 * 4 + 5));
+  MoveOver(window->mapView(), QPoint(64 * 6 + 5, 64 * 4 + 5), Qt::LeftButton);
+  QTest::mouseRelease(window->mapView(), Qt::LeftButton, {}, QPoint(64 * 6 + 5, 64 * 4 + 5));
+  Settle();
+  for (int x = 3; x <= 6; ++x) {
+    EXPECT_FALSE(Cell(ObjectKind::Stones, x, 4).empty()) << x;
+    EXPECT_TRUE(watch.painted.contains(QRect(64 * x, 64 * 4, 64, 64))) << x;
+  }
   MoveOver(window->mapView(), QPoint(64 * 9 + 1, 64 * 5 + 1));
   EXPECT_EQ(Status("Position"), "x 9, y 5");
   EXPECT_EQ(DifferingFromRaster(), 0);
