@@ -160,6 +160,7 @@ void BM_MaximisedViewPaintVsQPainter(benchmark::State& state) {
     paired.Round(
         [&] {
           PaintView(scene.editor, ours, &tiles);
+          ShadePastLevel(scene.editor.document, scene.editor.view, ours);  // as the map view does
           benchmark::DoNotOptimize(ours.pixels.data());
         },
         [&] {

@@ -112,6 +112,16 @@ void CopyOpaque(Picture& target, int x, int y, const Picture& block) {
                 static_cast<std::size_t>(width) * sizeof(Pixel));
 }
 
+// Halves the colour of the pixels from (left, top) up to (right, bottom).
+void ShadeBlock(Picture& target, int left, int top, int right, int bottom) {
+  right = std::min(right, target.width);
+  bottom = std::min(bottom, target.height);
+  for (int y = std::max(0, top); y < bottom; ++y) {
+    Pixel* row = target.pixels.data() + target.offset(0, y);
+    for (int x = std::max(0, left); x < right; ++x) row[x] = ((row[x] >> 1) & 0x007F7F7Fu) | 0xFF000000u;
+  }
+}
+
 // The picture a found name stands for: an overlay for a name beginning with
 // "_", else the object image. Null when the slot holds no picture.
 const Picture* PictureOfFound(const ImageTable& images, std::string_view name, int index) {
@@ -269,6 +279,16 @@ void PaintViewCells(const LevelDocument& level, const ImageTable& images, const 
       CopyOpaque(out, c * size, r * size, it->second);
     }
   }
+
+}
+
+void ShadePastLevel(const LevelDocument& level, const ViewState& view, Picture& out) {
+  const ViewGeometry geometry = GeometryOf(view);
+  const int size = geometry.cellPixels();
+  const int levelRight = std::clamp(level.levelw() - view.x, 0, geometry.ColumnsDrawn()) * size;
+  const int levelBottom = std::clamp(level.levelh() - view.y, 0, geometry.RowsDrawn()) * size;
+  ShadeBlock(out, levelRight, 0, out.width, out.height);
+  ShadeBlock(out, 0, levelBottom, std::min(levelRight, out.width), out.height);
 }
 
 void PaintBands(const LevelDocument& level, const ViewState& view, const BandState& rubber, Picture& out) {

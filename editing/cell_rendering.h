@@ -52,6 +52,11 @@ void PaintView(const Editor& editor, Picture& view, ScaledTiles* tiles = nullptr
 // view is drawn before its bands.
 void PaintViewCells(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& out,
                     ScaledTiles* tiles = nullptr);
+// Past the level's right and bottom edges (a view larger than the level, or
+// at a small zoom) the painted view shows the grid in a shade: the level file
+// holds only the level's cells, and a click there places nothing. The map
+// view does this after PaintView; the map picture shows the cells as they are.
+void ShadePastLevel(const LevelDocument& level, const ViewState& view, Picture& out);
 // The rubber bands over the painted view out: a line two pixels wide from cell
 // centre to cell centre for each link of a view cell, towards ends beyond the
 // view too, the selected band in the marked colour. PaintView ends with it.

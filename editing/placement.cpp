@@ -19,7 +19,11 @@ void PaintCurrentItem(Editor& editor, int cell) {
 
 int ImageOfName(Editor& editor, std::string& name) { return FindImage(editor.images, name); }
 
-bool InView(const Editor& editor, int x, int y) { return CellInView(editor.view, x, y); }
+// A cell the view shows, of the level: the grid past the level's edge, which
+// a view larger than the level shows too, is not written to the level file.
+bool InView(const Editor& editor, int x, int y) {
+  return CellInView(editor.view, x, y) && x < editor.document.levelw() && y < editor.document.levelh();
+}
 
 constexpr std::string_view kPaintStep = "Paint";
 constexpr std::string_view kEraseStep = "Erase";

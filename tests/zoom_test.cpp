@@ -10,6 +10,7 @@
 #include "editing/current_item.h"
 #include "editing/map_picture.h"
 #include "editing/mini_map.h"
+#include "editing/pointer.h"
 #include "editing/scaled_tiles.h"
 #include "editing/view_geometry.h"
 #include "editing/viewport.h"
@@ -227,6 +228,29 @@ TEST(ViewPaint, CopiedLooksAreTheCellsDrawnOneByOne) {
     EXPECT_EQ(painted.at(13 * 32 + 16, 16), Rgb(0, 0, 160));  // the overlay of the oxyd at (13, 0)
     EXPECT_NE(painted.at(6 * 32 + 16, 16), Rgb(0, 0, 160));
   }
+}
+
+// A view larger than the level shows the grid past the level's edge in a
+// shade, and a click there places nothing: the level file holds only the
+// level's cells.
+TEST(ViewPaint, CellsPastTheLevelAreShadedAndTakeNoClicks) {
+  EditorFixture f;
+  SetCurrentItem(f.editor, "st-brick");
+  SetZoom(f.editor, 50);  // 40 x 26 cells on the 20 x 13 level
+  Picture view;
+  PaintView(f.editor, view);
+  ShadePastLevel(f.editor.document, f.editor.view, view);
+  const Pixel floor = view.at(16 * 19 + 5, 5);
+  EXPECT_EQ(floor, f.At(ObjectKind::Floors, 19, 0).picture->at(10, 10));
+  EXPECT_EQ(view.at(16 * 20 + 5, 5), Rgb(((floor >> 16) & 255) / 2, ((floor >> 8) & 255) / 2, (floor & 255) / 2));
+  EXPECT_NE(view.at(16 * 5 + 5, 16 * 13 + 5), view.at(16 * 5 + 5, 16 * 12 + 5));
+  LeftClick(f.editor, GeometryOf(f.editor.view), 16 * 25 + 5, 5, false, false);
+  LeftClick(f.editor, GeometryOf(f.editor.view), 16 * 3 + 5, 16 * 20 + 5, false, false);
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 25, 0).empty());
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 3, 20).empty());
+  EXPECT_FALSE(f.editor.document.history().canUndo());
+  LeftClick(f.editor, GeometryOf(f.editor.view), 16 * 19 + 5, 16 * 12 + 5, false, false);
+  EXPECT_FALSE(f.At(ObjectKind::Stones, 19, 12).empty());
 }
 
 TEST(MapPicture, StaysTheTwentyByThirteenCellsAtTheViewsOffsets) {

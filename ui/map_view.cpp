@@ -62,6 +62,7 @@ void MapView::paintEvent(QPaintEvent* event) {
     scaledFor_ = editor_.images.count();
   }
   PaintView(editor_, raster_, &scaledTiles_);
+  ShadePastLevel(editor_.document, editor_.view, raster_);
   QPainter painter(this);
   const QImage image = OpaqueView(raster_);
   painter.drawImage(event->rect(), image, event->rect());
