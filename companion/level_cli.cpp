@@ -12,7 +12,9 @@
 
 #include "editing/desktop.h"
 #include "editing/editor.h"
+#include "editing/help.h"
 #include "editing/level_check.h"
+#include "editing/level_export.h"
 #include "editing/level_picture.h"
 #include "editing/level_saving.h"
 #include "editing/map_picture.h"
@@ -40,10 +42,11 @@ constexpr std::string_view kUsage =
     "usage: quarrion-level check FILE... [--strict] [--gfx DIR]\n"
     "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level render FILE -o OUT.png [--grid] [--scale N] [--gfx DIR]\n"
+    "       quarrion-level export FILE --template TEMPLATE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
     "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--replace] [--gfx DIR]\n"
     "       quarrion-level pack list DIR/index_NAME.txt\n"
-    "       quarrion-level --help\n";
+    "       quarrion-level --help | --version\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -60,6 +63,16 @@ constexpr std::string_view kHelp =
     "  render     read a level file and draw all its levelw x levelh cells, 32\n"
     "             pixels each, with the rubber bands, as the editor's view draws\n"
     "             them, into the PNG file OUT.png.\n"
+    "  export     read a level file and write it through an export template:\n"
+    "             the template's first line names the extension of the file it\n"
+    "             makes (\"# extension: xml\") and is not written; in the rest\n"
+    "             {lua} (the level in the Lua 5 form), {title}, {author}, {id}\n"
+    "             (made of the author and the map name) and {date} (YYYY-MM-DD)\n"
+    "             are replaced, each also as {NAME:xml} with XML's special\n"
+    "             characters escaped. A \"]]>\" in {lua} is split so that it\n"
+    "             stays whole in a CDATA section. An unknown placeholder is an\n"
+    "             error. Written to OUT, else beside FILE with the template's\n"
+    "             extension in place of FILE's own; never over FILE itself.\n"
     "  tiles      list every file of the tile directory in load order with what\n"
     "             the editor made of it and whether its picture loaded.\n"
     "  pack add   read a level file and save it into the level pack with the\n"
@@ -78,8 +91,9 @@ constexpr std::string_view kHelp =
     "                ../share/quarrion/gfx from its own directory).\n"
     "                The reader places only objects that have a picture there.\n"
     "  -o OUT        normalize: write OUT instead of standard output; render:\n"
-    "                the picture's file. The old OUT is replaced only once the\n"
-    "                new one is complete.\n"
+    "                the picture's file; export: the exported file. The old OUT\n"
+    "                is replaced only once the new one is complete.\n"
+    "  --template TEMPLATE  export: the export template to write the level through.\n"
     "  --strict      check, render: exit status 1 also when a line was passed\n"
     "                over or used only in part; check: also when a level has\n"
     "                an error (warnings alone keep 0).\n"
@@ -91,6 +105,7 @@ constexpr std::string_view kHelp =
     "                missing) as a PAM file (P7, RGB_ALPHA) named after its\n"
     "                tile, with .pam in place of .bmp.\n"
     "  -h, --help    show this text.\n"
+    "  --version     show the version, the editor's own.\n"
     "  --            every argument after it is a file, even one beginning with -.\n"
     "\n"
     "exit status: 0 done, 1 a file could not be read or written (or, with\n"
@@ -136,7 +151,9 @@ struct Options {
   fs::path gfx;  // empty: the default
   std::optional<fs::path> out;
   std::optional<fs::path> exportDir;
+  std::optional<fs::path> exportTemplate;
   bool help = false;
+  bool version = false;
   bool strict = false;
   bool grid = false;
   bool replace = false;
@@ -157,6 +174,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     const std::string& a = args[i];
     if (!filesOnly && (a == "-h" || a == "--help")) {
       o.help = true;
+    } else if (!filesOnly && a == "--version") {
+      o.version = true;
     } else if (!filesOnly && a == "--") {
       filesOnly = true;
     } else if (!filesOnly && a == "--strict") {
@@ -172,11 +191,12 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.scale = digits ? std::stoi(v) : 0;
       if (o.scale < 1 || o.scale > kMaxScale)
         return bad("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not " + Shown(v));
-    } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export")) {
+    } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export" || a == "--template")) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a directory or file name after it");
       const std::string& v = args[++i];
       if (a == "--gfx") o.gfx = v;
       else if (a == "-o") o.out = fs::path(v);
+      else if (a == "--template") o.exportTemplate = fs::path(v);
       else o.exportDir = fs::path(v);
     } else if (!filesOnly && a.size() > 1 && a[0] == '-') {
       return bad("unknown option " + a);
@@ -186,15 +206,19 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.files.push_back(a);
     }
   }
-  if (o.help) return o;
+  if (o.help || o.version) return o;
   // As the editor starts: "gfx" in the working directory, else the tile set
   // installed with the program.
   if (o.gfx.empty()) o.gfx = ChooseTileDirectory("gfx", InstalledTileDirectory(ProgramDirectory()));
   if (o.command.empty()) return bad("no command given");
   if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack" &&
-      o.command != "render")
+      o.command != "render" && o.command != "export")
     return bad("unknown command " + Shown(o.command));
-  if (o.out && o.command != "normalize" && o.command != "render") return bad("-o belongs to normalize and render");
+  if (o.out && o.command != "normalize" && o.command != "render" && o.command != "export")
+    return bad("-o belongs to normalize, render and export");
+  if (o.exportTemplate && o.command != "export") return bad("--template belongs to export");
+  if (o.command == "export" && o.files.size() != 1) return bad("export takes exactly one level file");
+  if (o.command == "export" && !o.exportTemplate) return bad("export needs --template TEMPLATE");
   if (o.strict && o.command != "check" && o.command != "render") return bad("--strict belongs to check and render");
   if ((o.grid || o.scale != 1) && o.command != "render") return bad("--grid and --scale belong to render");
   if (o.exportDir && o.command != "tiles") return bad("--export belongs to tiles");
@@ -386,6 +410,37 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+int Export(const Options& o, std::ostream& err) {
+  ImageTable images;
+  const LoadedTiles tiles = LoadTiles(images, o.gfx);
+  if (!HaveTiles(images, tiles, o.gfx, err)) return 2;
+  std::string templateText, error;
+  if (!ReadWholeFile(*o.exportTemplate, templateText, error, kMaxExportTemplateBytes)) {
+    err << "quarrion-level: " << Shown(o.exportTemplate->string()) << ": " << error << "\n";
+    return 1;
+  }
+  LevelDocument level;
+  const LevelDocument::Unrecorded building(level);  // no user edits here: nothing to undo
+  const std::string& file = o.files.front();
+  if (!ReadOneLevel(level, images, file, err)) return 1;
+  const auto exported = ExportLevelText(level, images, templateText, TodayIsoDate(), error);
+  if (!exported) {
+    err << "quarrion-level: " << Shown(o.exportTemplate->string()) << ": " << Shown(error) << "\n";
+    return 1;
+  }
+  const fs::path target = o.out ? *o.out : ExportFileFor(file, exported->extension);
+  std::error_code ec;
+  if (target.lexically_normal() == fs::path(file).lexically_normal() || fs::equivalent(target, file, ec)) {
+    err << "quarrion-level: " << Shown(target.string()) << " is the level file itself; give another -o OUT\n";
+    return 1;
+  }
+  if (!WriteFileSafely(target, exported->text, error)) {
+    err << "quarrion-level: could not write " << Shown(target.string()) << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 std::string Describe(const ImageTable& images, const TileLoadEntry& e) {
   switch (e.role) {
     case TileLoadEntry::Role::ObjectImage:
@@ -568,9 +623,14 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
     out << kUsage << kHelp;
     return 0;
   }
+  if (options->version) {
+    out << "quarrion-level " << ProgramVersion() << "\n";
+    return 0;
+  }
   if (options->command == "check") return Check(*options, out, err);
   if (options->command == "normalize") return Normalize(*options, out, err);
   if (options->command == "render") return Render(*options, err);
+  if (options->command == "export") return Export(*options, err);
   if (options->command == "pack") return options->files[0] == "add" ? PackAdd(*options, out, err) : PackList(*options, out, err);
   return Tiles(*options, out, err);
 }

@@ -47,6 +47,9 @@ constexpr int kZoomOut = 6031;
 constexpr int kActualSize = 6032;
 // Window > Check Level.
 constexpr int kCheckLevel = 6010;
+// File > Export Level... and the switch of the form levels are written in.
+constexpr int kExportLevel = 6041;
+constexpr int kWriteForLua5 = 6042;
 // The Help menu.
 constexpr int kKeyboardShortcuts = 6020;
 constexpr int kAbout = 6021;

@@ -88,6 +88,11 @@ class MainWindow : public QMainWindow {
   // The help dialog open now (Keyboard Shortcuts or About), if any.
   QDialog* helpDialog() const { return help_; }
 
+ signals:
+  // Once after the start-up sequence, when the windows have their places and
+  // the offer of a recovery copy has been answered.
+  void startupFinished();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
