@@ -23,7 +23,8 @@ trap 'rm -rf "$json"' EXIT
   --benchmark_filter='^(BM_ReadFullLevelVsLua|BM_Read16MiBLevelVsLua|BM_LevelWriterVsFwrite|BM_FillStepMemory)(/|$)' \
   >"$json/core.json" 2>/dev/null
 QT_QPA_PLATFORM=offscreen "$build/bench/quarrion_bench_gui" --benchmark_format=json \
-  --benchmark_filter='^BM_FullViewPaintVsQPainter(/|$)' >"$json/gui.json" 2>/dev/null
+  --benchmark_filter='^(BM_FullViewPaintVsQPainter|BM_MaximisedViewPaintVsQPainter|BM_ZoomTo400AndBackVsQPainter)(/|$)' \
+  >"$json/gui.json" 2>/dev/null
 
 python3 - "$json/core.json" "$json/gui.json" <<'PY'
 import json, sys
@@ -41,6 +42,12 @@ ratio("BM_ReadFullLevelVsLua", f"read a {rows['BM_ReadFullLevelVsLua']['file_kB'
 ratio("BM_Read16MiBLevelVsLua", f"read a {rows['BM_Read16MiBLevelVsLua']['file_kB'] / 1024:.0f} MiB level / Lua 5.4")
 ratio("BM_LevelWriterVsFwrite", "write (format + write) / one fwrite")
 ratio("BM_FullViewPaintVsQPainter", "view paint 20 x 13 / QPainter, ARGB32 premultiplied")
+ratio("BM_MaximisedViewPaintVsQPainter", "view paint maximised on 1920 x 1080 / QPainter")
+for name, what in (("BM_MaximisedViewPaintVsQPainter", "view paint maximised on 1920 x 1080"),
+                   ("BM_ZoomTo400AndBackVsQPainter", "zoom to 400 % and back, a paint each way")):
+    b = rows[name]
+    print(f"| {what} | {b['ours_min_ms']:.2f} ms | {b['ours_median_ms']:.2f} ms | <= {b['goal_ms']:.0f} ms | "
+          f"{'met' if b['ours_median_ms'] <= b['goal_ms'] else 'MISSED'} |")
 b = rows["BM_FillStepMemory"]
 print(f"| heap one full-grid Fill step keeps | {b['heap_kept_MB']:.3f} MB | (one step) | <= 0.1 MB | "
       f"{'met' if b['heap_kept_MB'] <= 0.1 else 'MISSED'} |")

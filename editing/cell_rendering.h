@@ -18,6 +18,7 @@ class LevelDocument;
 struct BandState;
 struct ViewState;
 struct CurrentItem;
+class ScaledTiles;
 
 constexpr Pixel kEmptyFloorColour = Rgb(64, 64, 64);  // a cell without a floor picture
 constexpr Pixel kGridColour = Rgb(0, 0, 0);           // dotted: empty-floor outline and grid lines
@@ -39,23 +40,32 @@ bool DrawPictureByName(const ImageTable& images, Picture& target, int x, int y, 
 bool DrawCell(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& target, int x, int y,
               int cellIndex);
 
-// Paints the whole 20 x 13 view into view, which becomes 640 x 416: view cell
-// (c, r) shows grid cell (view.x + c, view.y + r) at pixel (32 c, 32 r). The
-// view always draws its full 20 x 13 cells, whatever the map size. The
-// rubber bands are drawn over the cells.
-void PaintView(const Editor& editor, Picture& view);
+// Paints the whole view into view, which becomes the view's size in pixels
+// (640 x 416 for 20 x 13 cells at 100 %): view cell (c, r) shows grid cell
+// (view.x + c, view.y + r) at pixel (s c, s r) for the zoom's cell side s, a
+// cell cut by the right or bottom edge as far as it reaches. The view always
+// draws all its cells, whatever the map size. The rubber bands are drawn
+// over the cells. A zoomed paint takes its tiles from tiles, which keeps
+// them for the next one (without it, it makes them each time).
+void PaintView(const Editor& editor, Picture& view, ScaledTiles* tiles = nullptr);
 // The same cells into out without the bands: what the map picture shows, taken as the
 // view is drawn before its bands.
-void PaintViewCells(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& out);
+void PaintViewCells(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& out,
+                    ScaledTiles* tiles = nullptr);
+// Past the level's right and bottom edges (a view larger than the level, or
+// at a small zoom) the painted view shows the grid in a shade: the level file
+// holds only the level's cells, and a click there places nothing. The map
+// view does this after PaintView; the map picture shows the cells as they are.
+void ShadePastLevel(const LevelDocument& level, const ViewState& view, Picture& out);
 // The rubber bands over the painted view out: a line two pixels wide from cell
 // centre to cell centre for each link of a view cell, towards ends beyond the
 // view too, the selected band in the marked colour. PaintView ends with it.
 void PaintBands(const LevelDocument& level, const ViewState& view, const BandState& rubber, Picture& out);
-// The same over any block of columns x rows grid cells whose top-left cell,
-// (firstX, firstY), lies at pixel (0, 0) of target: PaintBands is this over
-// the view's 20 x 13 cells from the view offsets.
+// The same over any block of columns x rows grid cells of cellPixels whose
+// top-left cell, (firstX, firstY), lies at pixel (0, 0) of target:
+// PaintBands is this over the view's cells from the view offsets.
 void PaintBandsOver(const LevelDocument& level, const BandState& rubber, Picture& target, int firstX, int firstY, int columns,
-                    int rows);
+                    int rows, int cellPixels = 32);
 
 // Paints the current item preview into preview, which becomes 32 x 32: the
 // background, then the current image when the current image index names one.

@@ -12,6 +12,7 @@
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "model/translatable.h"
+#include "editing/zoom.h"
 
 namespace quarrion {
 
@@ -152,6 +153,16 @@ constexpr Command kCommands[] = {
      .run = [](Editor& e) { e.packView.focused ? (void)RedoPackChange(e) : (void)RedoStep(e); },
      .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canRedo() : e.document.history().canRedo(); },
      .text = [](const Editor& e) { return e.packView.focused ? PackRedoText(e.packView) : RedoText(e.document); }},
+
+    // The zoom of the map view, in steps from 25 % to 400 %.
+    {.name = "zoom-in", .number = kZoomIn, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Zoom &In"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom in"),
+     .shortcut = {StandardKey::None, "Ctrl+=, Ctrl++"}, .run = ZoomIn,
+     .enabled = [](const Editor& e) { return CanZoomIn(e.view); }},
+    {.name = "zoom-out", .number = kZoomOut, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom out"),
+     .shortcut = {StandardKey::None, "Ctrl+-"}, .run = ZoomOut,
+     .enabled = [](const Editor& e) { return CanZoomOut(e.view); }},
+    {.name = "actual-size", .number = kActualSize, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "&Actual Size"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Show the tiles at their own size (100 %)"), .shortcut = {StandardKey::None, "Ctrl+0"}, .run = ActualSize},
 
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode",
      .label = QT_TRANSLATE_NOOP("Menu", "All &Floors"),

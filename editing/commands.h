@@ -41,6 +41,10 @@ constexpr int kUndo = 6001;
 constexpr int kRedo = 6002;
 // "Save" in the File menu: into the known pack without asking.
 constexpr int kSave = 6003;
+// The View menu: the map view's zoom.
+constexpr int kZoomIn = 6030;
+constexpr int kZoomOut = 6031;
+constexpr int kActualSize = 6032;
 // Window > Check Level.
 constexpr int kCheckLevel = 6010;
 // File > Export Level... and the switch of the form levels are written in.

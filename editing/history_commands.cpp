@@ -1,6 +1,7 @@
 #include "editing/history_commands.h"
 
 #include "editing/editor.h"
+#include "editing/view_geometry.h"
 #include "editing/viewport.h"
 
 namespace quarrion {
@@ -25,9 +26,8 @@ void ShowApplied(Editor& editor, const AppliedStep& applied) {
     desktop.InvalidateMiniMap();
   } else {
     for (const int cell : applied.cells) {
-      const int column = CellX(cell) - editor.view.x;
-      const int row = CellY(cell) - editor.view.y;
-      if (column >= 0 && row >= 0 && column < kViewColumns && row < kViewRows) desktop.InvalidateCell(column, row);
+      if (CellInView(editor.view, CellX(cell), CellY(cell)))
+        desktop.InvalidateCell(CellX(cell) - editor.view.x, CellY(cell) - editor.view.y);
     }
     if (!applied.cells.empty()) desktop.InvalidateMiniMap();
   }

@@ -387,7 +387,8 @@ void ScrollToCell(Editor& editor, int cell) {
     if (at >= offset + page) return at - page + 1;
     return offset;
   };
-  SetViewOffsets(editor, follow(editor.view.x, CellX(cell), kViewColumns), follow(editor.view.y, CellY(cell), kViewRows));
+  SetViewOffsets(editor, follow(editor.view.x, CellX(cell), ColumnsShown(editor.view)),
+                 follow(editor.view.y, CellY(cell), RowsShown(editor.view)));
 }
 
 int LogLevelErrors(Editor& editor) {

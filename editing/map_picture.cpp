@@ -4,6 +4,7 @@
 #include "editing/directories.h"
 #include "editing/editor.h"
 #include "editing/message_texts.h"
+#include "editing/view_geometry.h"
 #include "levelfile/safe_file.h"
 #include "levelfile/safe_names.h"
 #include "tiles/averaging.h"
@@ -19,8 +20,14 @@ std::string MapPictureFileName(std::string_view author, std::string_view mapName
 }
 
 Picture RenderMapPicture(const LevelDocument& level, const ImageTable& images, const ViewState& shown) {
+  // The 20 x 13 cells at the view's offsets at 32 pixels, whatever the
+  // window's size and the zoom.
+  ViewState cells = shown;
+  cells.widthPixels = kViewWidthPixels;
+  cells.heightPixels = kViewHeightPixels;
+  cells.zoom = 100;
   Picture view;
-  PaintViewCells(level, images, shown, view);
+  PaintViewCells(level, images, cells, view);
   return ReduceByAveraging(view, kMapPictureWidth, kMapPictureHeight);
 }
 

@@ -6,6 +6,7 @@
 
 #include "tiles/raster.h"
 #include "editing/editor.h"
+#include "editing/view_geometry.h"
 #include "editing/viewport.h"
 
 namespace quarrion {
@@ -56,23 +57,24 @@ void PaintMiniMap(const LevelDocument& level, const ViewState& view, Picture& ou
         FillRect(out, x * kMiniMapCellPixels, y * kMiniMapCellPixels, kMiniMapCellPixels, kMiniMapCellPixels, colour);
     }
   }
-  // The outline of the 20 x 13 view, 80 x 52 pixels. On a level smaller than
-  // the view its far edges fall outside the picture and are clipped.
+  // The outline of the cells shown, 80 x 52 pixels for the 20 x 13 view. On a
+  // level smaller than the view its far edges fall outside the picture and are clipped.
   SolidOutline(out, kMiniMapCellPixels * view.x, kMiniMapCellPixels * view.y,
-               kMiniMapCellPixels * kViewColumns, kMiniMapCellPixels * kViewRows, Rgb(0, 0, 0));
+               kMiniMapCellPixels * ColumnsShown(view), kMiniMapCellPixels * RowsShown(view), Rgb(0, 0, 0));
 }
 
 void MiniMapPointer(Editor& editor, int x, int y) {
   // The pointer marks the middle of the new view. Widen before subtracting so
   // that no coordinate the window system sends can overflow.
-  long a = static_cast<long>(x) - 40;
+  // Half the view: 40 and 24 pixels (10 and 6 cells) for the 20 x 13 view.
+  long a = static_cast<long>(x) - kMiniMapCellPixels * (ColumnsShown(editor.view) / 2);
   if (a <= 0) a = 1;
-  long b = static_cast<long>(y) - 24;
+  long b = static_cast<long>(y) - kMiniMapCellPixels * (RowsShown(editor.view) / 2);
   if (b < 0) b = 0;
   const long column = a / kMiniMapCellPixels;
   const long row = b / kMiniMapCellPixels;
-  editor.view.x = static_cast<int>(std::clamp(column, 0L, static_cast<long>(HorizontalLimit(editor.document))));
-  editor.view.y = static_cast<int>(std::clamp(row, 0L, static_cast<long>(VerticalLimit(editor.document))));
+  editor.view.x = static_cast<int>(std::clamp(column, 0L, static_cast<long>(HorizontalLimit(editor.document, editor.view))));
+  editor.view.y = static_cast<int>(std::clamp(row, 0L, static_cast<long>(VerticalLimit(editor.document, editor.view))));
   editor.desktop.InvalidateMiniMap();
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();

@@ -2,6 +2,7 @@
 
 #include "editing/current_item.h"
 #include "editing/editor.h"
+#include "editing/view_geometry.h"
 #include "editing/viewport.h"
 #include "levelfile/level_objects.h"
 #include "tiles/object_names.h"
@@ -19,9 +20,10 @@ void PaintCurrentItem(Editor& editor, int cell) {
 
 int ImageOfName(Editor& editor, std::string& name) { return FindImage(editor.images, name); }
 
+// A cell the view shows, of the level: the grid past the level's edge, which
+// a view larger than the level shows too, is not written to the level file.
 bool InView(const Editor& editor, int x, int y) {
-  return InGrid(x, y) && x >= editor.view.x && y >= editor.view.y && x < editor.view.x + kViewColumns &&
-         y < editor.view.y + kViewRows;
+  return CellInView(editor.view, x, y) && x < editor.document.levelw() && y < editor.document.levelh();
 }
 
 constexpr std::string_view kPaintStep = QT_TRANSLATE_NOOP("Step", "Paint");

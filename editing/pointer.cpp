@@ -25,6 +25,7 @@ CursorShape ChooseCursor(const Settings& settings, const Modes& modes, bool ctrl
 
 void PointerMoved(Editor& editor, const ViewGeometry& geometry, int x, int y, bool ctrl, bool shift) {
   const auto cell = geometry.CellAt(x, y);
+  editor.view.statusAtCursor = false;  // the status bar tells of the pointer's cell again
   editor.view.pointer.viewColumn = cell ? cell->column : -1;
   editor.view.pointer.viewRow = cell ? cell->row : -1;
   if (!cell) {
@@ -71,6 +72,9 @@ void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool 
   editor.view.stroke = Stroke{};
   const auto cell = GridCellAt(editor.view, geometry, x, y);
   if (!cell) return;
+  // The keyboard goes on from the clicked cell.
+  editor.view.cursorX = CellX(*cell);
+  editor.view.cursorY = CellY(*cell);
   if (editor.modes.rubberBandMode) {
     BandClick(editor, *cell);
     // The cursor tells at once whether the next click starts or ends a band.

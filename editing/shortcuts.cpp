@@ -52,7 +52,9 @@ constexpr std::pair<std::string_view, std::string_view> kModifiers[] = {
     {"ctrl", "Ctrl"}, {"alt", "Alt"}, {"shift", "Shift"}, {"meta", "Meta"}};
 
 constexpr std::string_view kReservedKeys[] = {"Left", "Right", "Up",  "Down",   "PgUp",    "PgDown",   "Home",
-                                              "End",  "Return", "Enter", "Tab", "Backtab", "Shift+Tab"};
+                                              "End",  "Return", "Enter", "Tab", "Backtab", "Shift+Tab",
+                                              // the cell cursor's: place, erase, pick, the cell's properties
+                                              "Space", "Ctrl+Space", "Shift+Space", "Menu", "Shift+F10"};
 
 }  // namespace
 

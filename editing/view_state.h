@@ -1,6 +1,7 @@
 #pragma once
 // The map view's part of the editor: where the view looks into the grid, the
-// map-size button, the pointer and the stroke under way, and the grid switch.
+// map-size button, the pointer and the stroke under way, the grid switch, the
+// view's size and zoom, and the keyboard's cell cursor.
 
 #include "editing/pointer.h"
 
@@ -17,6 +18,17 @@ struct ViewState {
   PointerState pointer;
   // The left-button stroke under way over the map view.
   Stroke stroke;
+
+  // The map view's size in pixels as the window gives it, and the zoom in
+  // percent: together they say how many cells it shows (editing/view_geometry.h).
+  int widthPixels = kViewWidthPixels;
+  int heightPixels = kViewHeightPixels;
+  int zoom = 100;
+  // The keyboard's cell cursor, a grid cell inside the level; the status bar
+  // tells of it after a key and of the pointer's cell after a mouse move.
+  int cursorX = 0;
+  int cursorY = 0;
+  bool statusAtCursor = false;
 };
 
 }  // namespace quarrion

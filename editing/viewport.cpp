@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "editing/cell_cursor.h"
 #include "editing/editor.h"
 #include "model/translatable.h"
+#include "editing/view_geometry.h"
 
 namespace quarrion {
 
@@ -11,6 +13,7 @@ void SetMapSize(Editor& editor, int width, int height) {
   editor.document.SetSize(width, height);
   editor.view.x = 0;
   editor.view.y = 0;
+  KeepCursorInLevel(editor.document, editor.view);
   editor.desktop.InvalidateMiniMap();
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
@@ -24,12 +27,18 @@ void MapSizeCommand(Editor& editor, int sizeIndex) {
   editor.desktop.ShowToolWindow(ToolWindow::MiniMap, true);
 }
 
-int HorizontalLimit(const LevelDocument& level) { return std::max(0, level.levelw() - kViewColumns); }
-int VerticalLimit(const LevelDocument& level) { return std::max(0, level.levelh() - kViewRows); }
+int HorizontalLimit(const LevelDocument& level, const ViewState& view) {
+  return std::max(0, level.levelw() - ColumnsShown(view));
+}
+int VerticalLimit(const LevelDocument& level, const ViewState& view) {
+  return std::max(0, level.levelh() - RowsShown(view));
+}
+int HorizontalLimit(const LevelDocument& level) { return HorizontalLimit(level, ViewState{}); }
+int VerticalLimit(const LevelDocument& level) { return VerticalLimit(level, ViewState{}); }
 
 void SetViewOffsets(Editor& editor, int x, int y) {
-  x = std::clamp(x, 0, HorizontalLimit(editor.document));
-  y = std::clamp(y, 0, VerticalLimit(editor.document));
+  x = std::clamp(x, 0, HorizontalLimit(editor.document, editor.view));
+  y = std::clamp(y, 0, VerticalLimit(editor.document, editor.view));
   if (x == editor.view.x && y == editor.view.y) return;
   editor.view.x = x;
   editor.view.y = y;
@@ -46,10 +55,10 @@ void ScrollByKey(Editor& editor, ViewKey key) {
     case ViewKey::Right: ++x; break;
     case ViewKey::Up: --y; break;
     case ViewKey::Down: ++y; break;
-    case ViewKey::PageUp: y -= kViewRows; break;
-    case ViewKey::PageDown: y += kViewRows; break;
+    case ViewKey::PageUp: y -= RowsShown(editor.view); break;
+    case ViewKey::PageDown: y += RowsShown(editor.view); break;
     case ViewKey::Home: y = 0; break;
-    case ViewKey::End: y = VerticalLimit(editor.document); break;
+    case ViewKey::End: y = VerticalLimit(editor.document, editor.view); break;
   }
   SetViewOffsets(editor, x, y);
 }
@@ -71,8 +80,8 @@ void Scroll(Editor& editor, int scrollBar, ScrollRequest request, int thumbPosit
   const bool horizontal = scrollBar == kHorizontalScrollBar;
   if (!horizontal && scrollBar != kVerticalScrollBar) return;
   int& offset = horizontal ? editor.view.x : editor.view.y;
-  const int page = horizontal ? kViewColumns : kViewRows;
-  const int limit = horizontal ? HorizontalLimit(editor.document) : VerticalLimit(editor.document);
+  const int page = horizontal ? ColumnsShown(editor.view) : RowsShown(editor.view);
+  const int limit = horizontal ? HorizontalLimit(editor.document, editor.view) : VerticalLimit(editor.document, editor.view);
 
   long next = offset;
   switch (request) {
@@ -103,11 +112,11 @@ void Wheel(Editor& editor, int delta, bool ctrl) {
 }
 
 ScrollBarState HorizontalScrollBarState(const LevelDocument& level, const ViewState& view) {
-  return {0, std::max(0, level.levelw() - 1), kViewColumns, view.x};
+  return {0, std::max(0, level.levelw() - 1), ColumnsShown(view), view.x};
 }
 
 ScrollBarState VerticalScrollBarState(const LevelDocument& level, const ViewState& view) {
-  return {0, std::max(0, level.levelh() - 1), kViewRows, view.y};
+  return {0, std::max(0, level.levelh() - 1), RowsShown(view), view.y};
 }
 
 }  // namespace quarrion

@@ -1,11 +1,14 @@
 #pragma once
-// The 20 x 13 view onto the grid: its offsets, the map size, and every way of
-// moving the view (scroll bars, wheel, mini map, map size). Pixel arithmetic
-// lives in ViewGeometry (editing/view_geometry.h).
+// The view onto the grid: its offsets, the map size, and every way of moving
+// the view (scroll bars, wheel, mini map, map size). The view shows 20 x 13
+// cells at the main window's first size and 100 %, more in a larger window or
+// at a smaller zoom; pixel arithmetic and the cells shown live in
+// ViewGeometry (editing/view_geometry.h).
 //
 // Every path that moves the view clamps into 0 .. limit, where the limit is
-// levelw - 20 (levelh - 13) and never below 0, so the view never shows cells
-// outside the level, also on levels narrower than the view.
+// levelw less the columns shown (levelh less the rows shown) and never below
+// 0, so the view never shows cells outside the level, except on levels
+// smaller than the view.
 
 #include "model/map_sizes.h"
 
@@ -31,13 +34,16 @@ void SetMapSize(Editor& editor, int width, int height);
 // does not have (the menu, too, moves the check).
 void MapSizeCommand(Editor& editor, int sizeIndex);
 
-// The keys that move the view: a cell with an arrow, a page (13 rows) with
+// The keys that move the view: a cell with an arrow, a page (the rows shown) with
 // Page Up and Page Down, the level's first and last rows with Home and End;
 // all kept inside the level.
 enum class ViewKey { Left, Right, Up, Down, PageUp, PageDown, Home, End };
 void ScrollByKey(Editor& editor, ViewKey key);
 
 // The largest offsets that keep the view inside the level (never below 0).
+int HorizontalLimit(const LevelDocument& level, const ViewState& view);
+int VerticalLimit(const LevelDocument& level, const ViewState& view);
+// The same for a view of 20 x 13 cells.
 int HorizontalLimit(const LevelDocument& level);
 int VerticalLimit(const LevelDocument& level);
 // Moves the view, clamped into the level.
@@ -51,7 +57,7 @@ constexpr int kVerticalScrollBar = 10182;    // right of the view
 enum class ScrollRequest : int {
   LineUp = 0,         // arrow up / left: one cell
   LineDown = 1,       // arrow down / right
-  PageUp = 2,         // click in the trough: one view (20 or 13 cells)
+  PageUp = 2,         // click in the trough: one view (the columns or rows shown)
   PageDown = 3,
   ThumbPosition = 4,  // thumb released at a position
   ThumbTrack = 5,     // thumb dragged: every step moves the view
@@ -71,7 +77,7 @@ void Scroll(Editor& editor, int scrollBar, ScrollRequest request, int thumbPosit
 void Wheel(Editor& editor, int delta, bool ctrl);
 
 // What a scroll bar shows, in the bars' own terms: the range is
-// minimum .. maximum (0 .. levelw - 1), a page of 20 (13) cells, the thumb at
+// minimum .. maximum (0 .. levelw - 1), a page of the columns (rows) shown, the thumb at
 // the offset. A toolkit whose maximum is the largest thumb position (Qt) uses
 // maximum - page + 1, which is the offset limit.
 struct ScrollBarState {

@@ -1019,24 +1019,12 @@
         <translation>Links, Rechts, Hoch, Runter</translation>
     </message>
     <message>
-        <source>Scroll the view by one cell</source>
-        <translation>Die Ansicht um eine Zelle rollen</translation>
-    </message>
-    <message>
         <source>Page Up, Page Down</source>
         <translation>Bild auf, Bild ab</translation>
     </message>
     <message>
-        <source>Scroll the view by a page</source>
-        <translation>Die Ansicht um eine Seite rollen</translation>
-    </message>
-    <message>
         <source>Home, End</source>
         <translation>Pos1, Ende</translation>
-    </message>
-    <message>
-        <source>Scroll to the level&apos;s first or last row</source>
-        <translation>Zur ersten oder letzten Zeile des Levels rollen</translation>
     </message>
     <message>
         <source>Make the tile the current item</source>
@@ -1193,6 +1181,78 @@
     <message>
         <source>Show the levels of a pack in their order</source>
         <translation>Die Level eines Pakets in ihrer Reihenfolge zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Show the tiles at their own size (100 %)</source>
+        <translation>Die Kacheln in ihrer eigenen Größe zeigen (100 %)</translation>
+    </message>
+    <message>
+        <source>Move the cell cursor by one cell; the view follows</source>
+        <translation>Den Zellcursor um eine Zelle bewegen; die Ansicht folgt</translation>
+    </message>
+    <message>
+        <source>Move the cell cursor and the view by a page</source>
+        <translation>Den Zellcursor und die Ansicht um eine Seite bewegen</translation>
+    </message>
+    <message>
+        <source>Move the cell cursor to the level&apos;s first or last row</source>
+        <translation>Den Zellcursor zur ersten oder letzten Zeile des Levels bewegen</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Put the current item into the cursor&apos;s cell, as a click does</source>
+        <translation>Das aktuelle Objekt in die Zelle des Cursors setzen, wie ein Klick</translation>
+    </message>
+    <message>
+        <source>Ctrl+Space</source>
+        <translation>Strg+Leertaste</translation>
+    </message>
+    <message>
+        <source>Erase the topmost object of the cursor&apos;s cell</source>
+        <translation>Das oberste Objekt der Zelle des Cursors löschen</translation>
+    </message>
+    <message>
+        <source>Shift+Space</source>
+        <translation>Umschalt+Leertaste</translation>
+    </message>
+    <message>
+        <source>Make the cursor cell&apos;s topmost object the current item</source>
+        <translation>Das oberste Objekt der Cursorzelle zum aktuellen Objekt machen</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>Open the property dialog of the cursor cell&apos;s topmost object</source>
+        <translation>Den Eigenschaftendialog des obersten Objekts der Cursorzelle öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
 </context>
 <context>

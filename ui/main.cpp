@@ -72,6 +72,9 @@ int main(int argc, char** argv) {
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
   window.UseRecentStore(&recent);
+  // So is the map view's zoom.
+  QSettings view(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("view"));
+  window.UseViewStore(&view);
   // The user's shortcuts: the [Shortcuts] group of quarrion.ini there.
   window.UseShortcutSettings(quarrion::UserSettingsFile(quarrion::Environment::OfProcess()));
   // The levels named on the command line open once the window has started.

@@ -36,6 +36,7 @@
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
 #include "ui/template_dialogs.h"
+#include "ui/view_growth.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/help.h"
@@ -53,8 +54,11 @@
 #include "editing/startup.h"
 #include "editing/status_line.h"
 #include "editing/unsaved_work.h"
+#include "editing/cell_cursor.h"
 #include "editing/viewport.h"
+#include "editing/view_geometry.h"
 #include "editing/window_places.h"
+#include "editing/zoom.h"
 #include "ui/wait_window.h"
 #include "ui/translation.h"
 
@@ -183,10 +187,15 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
     status_.push_back(label);
   }
   statusBar()->setAccessibleName(QCoreApplication::translate("Dialog", "Status"));
-  // The window has a fixed size: no grip to resize it by.
+  // The window's first size is its least: it grows from there (by its frame;
+  // the status bar keeps the look it has at that size, without a grip), and
+  // the map view takes the room.
   statusBar()->setSizeGripEnabled(false);
+  client->setMinimumSize(client->size());
+  client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   adjustSize();
-  setFixedSize(size());
+  setMinimumSize(size());
+  new ViewGrowth(client, mapView_, built_.widget(kHorizontalScrollBar), built_.widget(kVerticalScrollBar));
   CentreOnScreen(this);
   qApp->installEventFilter(this);
   desktop_.Attach(this);
@@ -247,8 +256,8 @@ void MainWindow::OpenObjectProperties(int cell, ObjectKind kind) {
   if (!form) return;
   ScrollToCell(editor_, cell);
   RefreshControls();
-  const QPoint inView((CellX(cell) - editor_.view.x) * kCellPixels + kCellPixels / 2,
-                      (CellY(cell) - editor_.view.y) * kCellPixels + kCellPixels / 2);
+  const CellPixelRect shown = GridCellRect(editor_.view, CellX(cell), CellY(cell));
+  const QPoint inView(shown.x + shown.width / 2, shown.y + shown.height / 2);
   ShowPropertyDialog(std::move(*form), inView);
 }
 
@@ -300,6 +309,16 @@ void MainWindow::UseRecentStore(QSettings* store) {
     files.emplace_back(file.toStdString());
   editor_.files.recent.Set(files);
   RefreshRecentMenu();
+}
+
+void MainWindow::UseViewStore(QSettings* store) {
+  viewStore_ = store;
+  if (store) SetZoom(editor_, ValidZoom(store->value(QStringLiteral("zoom"), kActualSizeZoom).toInt()));
+}
+
+void MainWindow::KeepView() {
+  if (viewStore_ && viewStore_->value(QStringLiteral("zoom")).toInt() != editor_.view.zoom)
+    viewStore_->setValue(QStringLiteral("zoom"), editor_.view.zoom);
 }
 
 void MainWindow::RefreshRecentMenu() {
@@ -549,6 +568,7 @@ void MainWindow::RefreshControls() {
   }
 
   RefreshScrollBars();
+  KeepView();
 
   // Every operation ends here: a change of the level sets the copy's timer.
   ServeRecoveryCopy();
@@ -650,7 +670,6 @@ void MainWindow::RestoreLayout() {
   for (const ToolDock* dock : docks) shown.push_back(dock->isVisible());
   if (!RestoreDockLayout(*this, recentStore_)) return;
   for (qsizetype i = 0; i < docks.size(); ++i) docks[i]->setVisible(shown[static_cast<std::size_t>(i)]);
-  FitToDocks(*this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -696,14 +715,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
-  // Keys no field took move the view.
+  // Keys no field took move the cell cursor, and the view with it.
   static const std::pair<int, ViewKey> kKeys[] = {
       {Qt::Key_Left, ViewKey::Left},       {Qt::Key_Right, ViewKey::Right},       {Qt::Key_Up, ViewKey::Up},
       {Qt::Key_Down, ViewKey::Down},       {Qt::Key_PageUp, ViewKey::PageUp},     {Qt::Key_PageDown, ViewKey::PageDown},
       {Qt::Key_Home, ViewKey::Home},       {Qt::Key_End, ViewKey::End}};
   for (const auto& [key, viewKey] : kKeys) {
     if (event->key() != key || event->modifiers() != Qt::NoModifier) continue;
-    ScrollByKey(editor_, viewKey);
+    MoveCursor(editor_, viewKey);
     RefreshControls();
     event->accept();
     return;

@@ -81,6 +81,9 @@ class MainWindow : public QMainWindow {
   // Keeps the recent levels between runs in these settings (the program's
   // own store; tests give none, so nothing is kept).
   void UseRecentStore(QSettings* store);
+  // Keeps the map view's zoom between runs in these settings, and takes the
+  // one kept there now (tests give none: every run starts at 100 %).
+  void UseViewStore(QSettings* store);
   // The template chooser or saver; the open dialog, if any.
   void OpenTemplateDialog(bool save);
   QDialog* templateDialog() const { return templates_; }
@@ -146,6 +149,8 @@ class MainWindow : public QMainWindow {
   QSettings* recentStore_ = nullptr;
   std::vector<std::filesystem::path> recentShown_;
   void RefreshRecentMenu();
+  QSettings* viewStore_ = nullptr;
+  void KeepView();
   // Gives the core its look at the recovery copy and comes back when it says.
   void ServeRecoveryCopy();
   QTimer* recoveryTimer_ = nullptr;

@@ -1,12 +1,17 @@
 #pragma once
-// The 640 x 416 pixel map view: shows the core's raster of the 20 x 13 view
-// unchanged and turns mouse events into core calls. Its own local coordinates
-// are the view's: cell (c, r) covers (32 c, 32 r) to (32 c + 31, 32 r + 31).
+// The map view: shows the core's raster of the view unchanged and turns mouse
+// and key events into core calls. Its own local coordinates are the view's:
+// at 100 % cell (c, r) covers (32 c, 32 r) to (32 c + 31, 32 r + 31), and the
+// core's ViewGeometry (GeometryOf) says where cells lie at any size and zoom.
+// It is 640 x 416 pixels, 20 x 13 cells, at the main window's first size and
+// grows with the window. While it has the keyboard it frames the cell
+// cursor, and its accessible description tells of the cursor's cell.
 
 #include <QWidget>
 #include <functional>
 
 #include "tiles/picture.h"
+#include "editing/scaled_tiles.h"
 #include "editing/view_geometry.h"
 
 class QFrame;
@@ -34,7 +39,8 @@ class MapView : public QWidget {
 
   // The raster of the last paint, for tests: exactly what is on screen.
   const Picture& raster() const { return raster_; }
-  static constexpr ViewGeometry geometryOfView() { return ViewGeometry(0, 0); }
+  // Where the cells lie now, at the view's size and zoom.
+  ViewGeometry geometryOfView() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,8 +50,24 @@ class MapView : public QWidget {
   void leaveEvent(QEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  // The cursor's frame and the accessible description follow the core.
+  void FollowCursor();
+  // The property dialog of the cursor's cell, beside it.
+  void OpenCursorProperties();
+  ScaledTiles scaledTiles_;  // the tiles at the zoom's size
+  int scaledFor_ = -1;       // the tile count they were made for
+  QRect cursorFrame_;        // where the cursor was framed last
+  // The frame is shown once the keyboard is used in the view (a key, or Tab
+  // into it) and hidden by a click, so that the mouse sees the map as it is.
+  bool keyboardUsed_ = false;
+  void UseKeyboard(bool used);
   Editor& editor_;
   Picture raster_;
   std::function<void()> changed_;

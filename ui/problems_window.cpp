@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "editing/editor.h"
+#include "editing/view_geometry.h"
 #include "editing/viewport.h"
 #include "editing/property_dialogs.h"
 #include "model/level_document.h"
@@ -158,9 +159,8 @@ bool ProblemsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ProblemsWindow::FrameCell(int cell) {
-  const int column = CellX(cell) - editor_.view.x;
-  const int row = CellY(cell) - editor_.view.y;
-  frame_->setGeometry(column * kCellPixels, row * kCellPixels, kCellPixels, kCellPixels);
+  const CellPixelRect shown = GridCellRect(editor_.view, CellX(cell), CellY(cell));
+  frame_->setGeometry(shown.x, shown.y, shown.width, shown.height);
   frame_->show();
   frame_->raise();
   unframe_->start();

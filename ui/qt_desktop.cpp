@@ -23,7 +23,9 @@ void QtDesktop::InvalidateMapView() {
 }
 
 void QtDesktop::InvalidateCell(int viewColumn, int viewRow) {
-  if (window_) window_->mapView()->update(viewColumn * kCellPixels, viewRow * kCellPixels, kCellPixels, kCellPixels);
+  if (!window_) return;
+  const CellPixelRect cell = window_->mapView()->geometryOfView().CellRect(viewColumn, viewRow);
+  window_->mapView()->update(cell.x, cell.y, cell.width, cell.height);
 }
 
 void QtDesktop::InvalidatePreview() {

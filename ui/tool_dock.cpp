@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
-#include <QTimer>
 
 #include "editing/window_places.h"
 
@@ -35,23 +34,12 @@ ToolDock::ToolDock(const QString& name, QWidget* content, QMainWindow* owner) : 
   owner->addDockWidget(Qt::RightDockWidgetArea, this);
   setFloating(true);
   hide();
-  connect(this, &QDockWidget::topLevelChanged, this, [owner] {
-    QTimer::singleShot(0, owner, [owner] { FitToDocks(*owner); });
-  });
 }
 
 ToolDock* DockOf(const QWidget* content) {
   for (QWidget* w = content ? content->parentWidget() : nullptr; w; w = w->parentWidget())
     if (auto* dock = qobject_cast<ToolDock*>(w)) return dock;
   return nullptr;
-}
-
-void FitToDocks(QMainWindow& window) {
-  if (window.minimumSize() != window.maximumSize()) return;  // a window the user sizes: its layout follows
-  // Not adjustSize(): it would keep a window within two thirds of the screen.
-  window.setMinimumSize(0, 0);
-  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  window.setFixedSize(window.sizeHint());
 }
 
 void ToolDock::KeepOnScreen() {

@@ -34,10 +34,6 @@ class ToolDock : public QDockWidget {
 // The dock that holds the widget, or null.
 ToolDock* DockOf(const QWidget* content);
 
-// The main window keeps the size of what it holds while it has a fixed
-// size: a dock docked to a side makes it larger, floated again smaller.
-void FitToDocks(QMainWindow& window);
-
 // The docks' layout (docked or floating, places and sizes) between runs, in
 // the program's own settings; none when store is null. Restoring answers
 // whether a saved layout was there and taken.

@@ -23,7 +23,7 @@ constexpr std::pair<std::string_view, const char*> kMenuTitles[] = {
     {"File", QT_TRANSLATE_NOOP("Menu", "&File")},         {"Edit", QT_TRANSLATE_NOOP("Menu", "&Edit")},
     {"Mode", QT_TRANSLATE_NOOP("Menu", "&Mode")},         {"Window", QT_TRANSLATE_NOOP("Menu", "&Window")},
     {"Templates", QT_TRANSLATE_NOOP("Menu", "&Templates")}, {"Map Size", QT_TRANSLATE_NOOP("Menu", "Map &Size")},
-    {"Help", QT_TRANSLATE_NOOP("Menu", "&Help")},
+    {"Help", QT_TRANSLATE_NOOP("Menu", "&Help")},         {"View", QT_TRANSLATE_NOOP("Menu", "&View")},
 };
 
 // Where a row of the shortcut list is, when no menu is.

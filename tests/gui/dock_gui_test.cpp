@@ -74,9 +74,13 @@ TEST_F(DockTest, ToolWindowsFloatInDocksThatDockToASideAndFloatAgain) {
   Trigger(5020);
   EXPECT_TRUE(window->paletteWindow()->isVisible());
 
+  // Floated again, the palette leaves its room to the map: the window, which
+  // the user sizes, keeps its size.
+  const QSize docked = window->size();
   PaletteDock()->setFloating(true);
   Settle();
-  EXPECT_EQ(window->size(), before);
+  EXPECT_EQ(window->size(), docked);
+  EXPECT_GE(window->client()->width(), client.width() + window->paletteWindow()->width());
   EXPECT_EQ(window->paletteWindow()->window(), PaletteDock());
 }
 

@@ -250,14 +250,18 @@ TEST_F(StatusBarTest, FollowsThePointer) {
   EXPECT_EQ(Field("Position"), "");
 }
 
-TEST_F(StatusBarTest, FollowsTheViewTheKeyboardMovesUnderThePointer) {
+// After a key the status tells of the cell cursor's cell, after a mouse move
+// of the pointer's, in the view where the keys have moved it.
+TEST_F(StatusBarTest, TellsOfTheCursorAfterAKeyAndOfThePointerAfterAMove) {
   Trigger(command::kMapSize3x3);
   MoveOver(window->mapView(), CellPoint(3, 2));
   ASSERT_EQ(Field("Position"), "x 3, y 2");
   window->mapView()->setFocus();
-  QTest::keyClick(window->mapView(), Qt::Key_Right);
+  for (int i = 0; i < 20; ++i) QTest::keyClick(window->mapView(), Qt::Key_Right);
   Settle();
   ASSERT_EQ(editor->view.x, 1);
+  EXPECT_EQ(Field("Position"), "x 20, y 0");
+  MoveOver(window->mapView(), CellPoint(3, 2, 17));
   EXPECT_EQ(Field("Position"), "x 4, y 2");
 }
 

@@ -163,22 +163,31 @@ class KeysTest : public GuiTest {
   }
 };
 
-TEST_F(KeysTest, ArrowsPagesHomeAndEndMoveTheView) {
+// The keys move the cell cursor; the view moves only when the cursor would
+// leave it, and a page moves both.
+TEST_F(KeysTest, ArrowsPagesHomeAndEndMoveTheCursorAndTheViewFollows) {
   QTest::mouseClick(Control<QPushButton>(10009), Qt::LeftButton);  // 58 x 37
   Settle();
-  ClickView(CellPoint(0, 0), Qt::ShiftModifier);  // a pick: the view takes the keyboard
-  auto key = [&](Qt::Key k) {
-    QTest::keyClick(window->mapView(), k);
-    Settle();
-    return std::make_pair(editor->view.x, editor->view.y);
+  ClickView(CellPoint(0, 0), Qt::ShiftModifier);  // a pick: the view takes the keyboard, the cursor the cell
+  struct Step {
+    Qt::Key key;
+    int times;
+    std::pair<int, int> cursor, view;
   };
-  EXPECT_EQ(key(Qt::Key_Right), std::make_pair(1, 0));
-  EXPECT_EQ(key(Qt::Key_Down), std::make_pair(1, 1));
-  EXPECT_EQ(key(Qt::Key_PageDown), std::make_pair(1, 14));
-  EXPECT_EQ(key(Qt::Key_End), std::make_pair(1, 24));
-  EXPECT_EQ(key(Qt::Key_Home), std::make_pair(1, 0));
-  EXPECT_EQ(key(Qt::Key_Left), std::make_pair(0, 0));
-  EXPECT_EQ(Control<QScrollBar>(10182)->value(), 0);  // the scroll bars follow
+  const Step steps[] = {
+      {Qt::Key_Right, 1, {1, 0}, {0, 0}},    {Qt::Key_Down, 1, {1, 1}, {0, 0}},
+      {Qt::Key_PageDown, 1, {1, 14}, {0, 13}}, {Qt::Key_End, 1, {1, 36}, {0, 24}},
+      {Qt::Key_Home, 1, {1, 0}, {0, 0}},     {Qt::Key_Left, 2, {0, 0}, {0, 0}},
+      {Qt::Key_Right, 20, {20, 0}, {1, 0}},  // one past the right edge: the view follows by one
+      {Qt::Key_Right, 40, {57, 0}, {38, 0}},  // and stops at the level's edge
+  };
+  for (const Step& s : steps) {
+    for (int i = 0; i < s.times; ++i) QTest::keyClick(window->mapView(), s.key);
+    Settle();
+    EXPECT_EQ(std::make_pair(editor->view.cursorX, editor->view.cursorY), s.cursor) << s.key;
+    EXPECT_EQ(std::make_pair(editor->view.x, editor->view.y), s.view) << s.key;
+  }
+  EXPECT_EQ(Control<QScrollBar>(10181)->value(), 38);  // the scroll bars follow
 }
 
 }  // namespace
