@@ -42,7 +42,8 @@ bool DrawCell(const LevelDocument& level, const ImageTable& images, const ViewSt
 // Paints the whole 20 x 13 view into view, which becomes 640 x 416: view cell
 // (c, r) shows grid cell (view.x + c, view.y + r) at pixel (32 c, 32 r). The
 // view always draws its full 20 x 13 cells, whatever the map size. The
-// rubber bands are drawn over the cells.
+// connections, when shown, are drawn over the cells and the rubber bands over
+// them. While trying, the view shows the tried copy, its badges and a frame.
 void PaintView(const Editor& editor, Picture& view);
 // The same cells into out without the bands: what the map picture shows, taken as the
 // view is drawn before its bands.

@@ -8,6 +8,7 @@
 #include "editing/level_reader.h"
 #include "editing/level_saving.h"
 #include "editing/placement.h"
+#include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 
@@ -149,6 +150,18 @@ constexpr Command kCommands[] = {
      .separatorBefore = true, .label = "Rubberband",
      .tip = "Ties actors together or to stones with two clicks on the map.", .run = ToggleRubberBandMode,
      .checked = [](const Editor& e) { return e.modes.rubberBandMode; }},
+    {.name = "try-level", .number = kTryLevel, .menu = "Mode", .separatorBefore = true, .label = "&Try Level",
+     .help = "Try the level's switches on a copy of it", .shortcut = {StandardKey::None, "F5"}, .run = ToggleTryMode,
+     .checked = [](const Editor& e) { return Trying(e.modes); }},
+
+    {.name = "show-connections", .number = kShowConnections, .menu = "View", .label = "Show &Connections",
+     .help = "Show the lines from switches to what they act on",
+     .run =
+         [](Editor& e) {
+           e.view.connectionsShown = !e.view.connectionsShown;
+           e.desktop.InvalidateMapView();
+         },
+     .checked = [](const Editor& e) { return e.view.connectionsShown; }},
 
     {.name = "log-window", .number = kLogWindow, .twin = kLogWindowTwin, .menu = "Window", .label = "Log Window",
      .run = ToggleLogWindow, .checked = [](const Editor& e) { return e.modes.logShown; }},
@@ -217,7 +230,11 @@ const Command* FindCommand(std::string_view name) {
   return nullptr;
 }
 
-bool IsEnabled(const Command& command, const Editor& editor) { return !command.enabled || command.enabled(editor); }
+bool IsEnabled(const Command& command, const Editor& editor) {
+  // Trying works on a copy: nothing may change the level meanwhile.
+  if (Trying(editor.modes) && !AllowedWhileTrying(command)) return false;
+  return !command.enabled || command.enabled(editor);
+}
 bool IsChecked(const Command& command, const Editor& editor) { return command.checked && command.checked(editor); }
 std::string TextOf(const Command& command, const Editor& editor) {
   return command.text ? command.text(editor) : std::string(command.label);

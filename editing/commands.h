@@ -46,6 +46,9 @@ constexpr int kCheckLevel = 6010;
 // The Help menu.
 constexpr int kKeyboardShortcuts = 6020;
 constexpr int kAbout = 6021;
+// Mode > Try Level and View > Show Connections.
+constexpr int kTryLevel = 6040;
+constexpr int kShowConnections = 6041;
 
 // Buttons and lists of the main window.
 constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons

@@ -1,5 +1,6 @@
 #include "editing/status_line.h"
 
+#include "editing/connections.h"
 #include "model/level_document.h"
 #include "editing/level_files.h"
 #include "editing/view_state.h"
@@ -19,6 +20,9 @@ StatusTexts StatusOf(const LevelDocument& level, const ViewState& view, const Le
       if (!status.objects.empty()) status.objects += " on ";
       status.objects += object.objectName.view();
     }
+    // With the connections shown, an object with a target tells where they go.
+    if (view.connectionsShown)
+      if (std::string wiring = ConnectionStatus(level, cell); !wiring.empty()) status.objects = std::move(wiring);
   }
   status.size = std::to_string(level.levelw()) + " x " + std::to_string(level.levelh());
   if (level.history().canUndo()) status.undo = UndoText(level);

@@ -13,6 +13,7 @@ struct ViewState {
   // The checked map-size radio button (10001..10009), 0 when none is checked.
   int mapSizeButton = 0;
   bool gridShown = false;  // the hidden grid switch
+  bool connectionsShown = false;  // View > Show Connections
   // The pointer column and row display and the map view's cursor.
   PointerState pointer;
   // The left-button stroke under way over the map view.
