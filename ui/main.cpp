@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
   window.UseRecentStore(&recent);
+  // So is whether the connections are shown.
+  QSettings view(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("view"));
+  window.UseViewStore(&view);
   // The user's shortcuts: the [Shortcuts] group of quarrion.ini there.
   window.UseShortcutSettings(quarrion::UserSettingsFile(quarrion::Environment::OfProcess()));
   window.show();

@@ -30,6 +30,7 @@
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
 #include "ui/template_dialogs.h"
+#include "ui/try_panel.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/help.h"
@@ -46,6 +47,7 @@
 #include "editing/recent_levels.h"
 #include "editing/startup.h"
 #include "editing/status_line.h"
+#include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "editing/window_places.h"
@@ -130,6 +132,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   problems_ = new ProblemsWindow(editor_, this, mapView_, changed);
   problems_->OnOpenProperties([this](int cell, ObjectKind kind) { OpenObjectProperties(cell, kind); });
   miniMap_ = new MiniMapWindow(editor_, this, changed);
+  try_ = new TryPanel(editor_, this);
   palette_ = new PaletteWindow(editor_, this, changed);
   // Tab goes from the map to the palette and on from there to what follows
   // the map in the main window; Shift+Tab goes back to the map.
@@ -217,12 +220,12 @@ void MainWindow::ShowHelpDialog(QDialog* dialog) {
 }
 
 void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
-  if (properties_) return;
+  if (properties_ || Trying(editor_.modes)) return;
   if (auto form = OpenProperties(editor_, cell, ctrl)) ShowPropertyDialog(std::move(*form), viewPoint);
 }
 
 void MainWindow::OpenObjectProperties(int cell, ObjectKind kind) {
-  if (properties_) return;
+  if (properties_ || Trying(editor_.modes)) return;
   auto form = OpenPropertiesOf(editor_, cell, kind);
   if (!form) return;
   ScrollToCell(editor_, cell);
@@ -458,7 +461,7 @@ void MainWindow::RefreshPointer() {
   SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.view.pointer.column);
   SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.view.pointer.row);
   if (status_.size() == 5) {
-    const StatusTexts texts = StatusOf(editor_.document, editor_.view, editor_.files);
+    const StatusTexts texts = StatusOf(ShownLevel(editor_), editor_.view, editor_.files);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
     for (std::size_t i = 0; i < status_.size(); ++i) {
       const QString text = QString::fromStdString(*shown[i]);
@@ -488,6 +491,7 @@ void MainWindow::RefreshControls() {
   commands_->Refresh();
   RefreshRecentMenu();
   if (problems_) problems_->LevelChanged();
+  FollowTrying();
   const LevelSettings& s = editor_.document.settings();
   SetTextIfChanged(built_.Named<QLineEdit>(kMapNameEdit), s.mapName);
   SetTextIfChanged(built_.Named<QLineEdit>(kAuthorEdit), s.author);
@@ -522,6 +526,35 @@ void MainWindow::RefreshControls() {
 
   // Every operation ends here: a change of the level sets the copy's timer.
   ServeRecoveryCopy();
+}
+
+void MainWindow::UseViewStore(QSettings* store) {
+  viewStore_ = store;
+  if (!store) return;
+  editor_.view.connectionsShown = store->value(QStringLiteral("showConnections"), false).toBool();
+  mapView_->update();
+  RefreshControls();
+}
+
+void MainWindow::FollowTrying() {
+  if (!try_) return;
+  const bool trying = Trying(editor_.modes);
+  if (trying && disabledForTrying_.empty()) {
+    for (QWidget* w : client()->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w);
+      if (!control || !w->isEnabled()) continue;
+      w->setEnabled(false);
+      disabledForTrying_.push_back(w);
+    }
+    // The keyboard stays in the map, where Escape leaves.
+    mapView_->setFocus(Qt::OtherFocusReason);
+  } else if (!trying && !disabledForTrying_.empty()) {
+    for (QWidget* w : disabledForTrying_) w->setEnabled(true);
+    disabledForTrying_.clear();
+  }
+  try_->Follow();
+  if (viewStore_ && viewStore_->value(QStringLiteral("showConnections"), false).toBool() != editor_.view.connectionsShown)
+    viewStore_->setValue(QStringLiteral("showConnections"), editor_.view.connectionsShown);
 }
 
 void MainWindow::ServeRecoveryCopy() {
@@ -643,11 +676,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   // Closing ends the program: the tool windows go with the main window.
   closing_ = true;
-  for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, wait_}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, wait_, try_}) w->hide();
   event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves Try mode, as F5 does.
+  if (event->key() == Qt::Key_Escape && Trying(editor_.modes)) {
+    LeaveTryMode(editor_);
+    RefreshControls();
+    event->accept();
+    return;
+  }
   // Keys no field took move the view.
   static const std::pair<int, ViewKey> kKeys[] = {
       {Qt::Key_Left, ViewKey::Left},       {Qt::Key_Right, ViewKey::Right},       {Qt::Key_Up, ViewKey::Up},

@@ -37,6 +37,7 @@ class MiniMapWindow;
 class PaletteWindow;
 class ProblemsWindow;
 class RubberBandPanel;
+class TryPanel;
 class WaitWindow;
 class CommandActions;
 
@@ -84,6 +85,10 @@ class MainWindow : public QMainWindow {
   QDialog* templateDialog() const { return templates_; }
   // The help dialog open now (Keyboard Shortcuts or About), if any.
   QDialog* helpDialog() const { return help_; }
+  // Mode > Try Level: the window of what the clicks did.
+  TryPanel* tryPanel() const { return try_; }
+  // Keeps View > Show Connections between runs in these settings (tests give none).
+  void UseViewStore(QSettings* store);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -139,6 +144,12 @@ class MainWindow : public QMainWindow {
   // Gives the core its look at the recovery copy and comes back when it says.
   void ServeRecoveryCopy();
   QTimer* recoveryTimer_ = nullptr;
+  // While trying, the Try window is shown and every control that would change
+  // the level is disabled (those it disabled are enabled again after).
+  void FollowTrying();
+  TryPanel* try_ = nullptr;
+  std::vector<QWidget*> disabledForTrying_;
+  QSettings* viewStore_ = nullptr;
 };
 
 }  // namespace quarrion
