@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <optional>
 
 #include "model/level_document.h"
@@ -21,20 +22,35 @@ constexpr std::array<ObjectKind, kKindCount> kTopDown = {ObjectKind::Actors, Obj
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A coordinate as the game takes it: "12", "-1", "3.5"; nothing for other text.
-std::optional<double> Coordinate(std::string_view text) {
+// The cell column or row of a coordinate text ("12", "+3", "3.5", "4."), or
+// -1 when it is no number or not in 0 .. limit - 1. Read here without
+// converting the fraction: every paint with the connections shown reads
+// thousands of them.
+int CellCoordinate(std::string_view text, int limit) {
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  const std::size_t digits = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  bool any = i > digits;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction = ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    any = any || i > fraction;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  int whole = 0;
+  bool any = false, big = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    any = true;
+    whole = whole * 10 + (text[i] - '0');
+    if (whole > kGridSize) {
+      big = true;
+      whole = kGridSize;
+    }
   }
-  if (!any || i != text.size() || i > 24) return std::nullopt;
-  return std::strtod(std::string(text).c_str(), nullptr);
+  bool fraction = false;
+  if (i < text.size() && text[i] == '.')
+    for (++i; i < text.size() && IsDigit(text[i]); ++i) fraction = any = true;
+  if (!any || i != text.size()) return -1;
+  // A negative coordinate lies outside, except minus zero ("-0", "-0.0").
+  if (negative && (whole > 0 || big)) return -1;
+  if (negative && fraction) {
+    for (char c : text)
+      if (c >= '1' && c <= '9') return -1;
+  }
+  return big || whole >= limit ? -1 : whole;
 }
 
 // The layer a set_ command places into: by its word, else by the object's prefix.
@@ -45,6 +61,24 @@ std::optional<ObjectKind> PlacedKind(std::string_view command, std::string_view 
   if (command == "set_actor") return ObjectKind::Actors;
   return KindFromPrefix(object);
 }
+
+// What finding a level's connections looks up again and again.
+struct Lookups {
+  explicit Lookups(const LevelDocument& level) : names(level) {
+    const FunctionList& list = level.functions();
+    for (int f = 0; f < list.count(); ++f) functions[list.at(f).name.view()] = f;  // the last of a name wins
+  }
+  // As CalledFunction, from the map.
+  int Called(const CellObject& object) const {
+    const std::string_view target = object.attribute(kAttrTarget).view();
+    const std::string_view action = object.attribute(kAttrAction).view();
+    if (target.empty() || (action != "callback" && !action.empty())) return -1;
+    const auto it = functions.find(target);
+    return it == functions.end() ? -1 : it->second;
+  }
+  NamedObjects names;
+  std::unordered_map<std::string_view, int> functions;
+};
 
 void FunctionConnections(const LevelDocument& level, const NamedObjects& names, const Connection& base,
                          const ShownLayers& shown, std::vector<Connection>& out) {
@@ -79,14 +113,15 @@ void FunctionConnections(const LevelDocument& level, const NamedObjects& names, 
     }
 }
 
-void ObjectConnections(const LevelDocument& level, const NamedObjects& names, ObjectKind kind, int cell,
+void ObjectConnections(const LevelDocument& level, const Lookups& lookups, ObjectKind kind, int cell,
                        const ShownLayers& shown, std::vector<Connection>& out) {
+  const NamedObjects& names = lookups.names;
   const CellObject& object = level.cell(kind, cell);
   if (object.empty() || !(object.attributeMask() & (1u << kAttrTarget)) || !shown(kind)) return;
   Connection base;
   base.from = cell;
   base.fromKind = kind;
-  base.function = CalledFunction(level, object);
+  base.function = lookups.Called(object);
   if (base.function >= 0) {
     FunctionConnections(level, names, base, shown, out);
     return;
@@ -119,11 +154,6 @@ std::string CommandText(const LevelFunction& function, int e) {
 
 // --- drawing ---
 
-inline void Put(Picture& p, int x, int y, Pixel colour) {
-  if (x >= 0 && y >= 0 && x < p.width && y < p.height)
-    p.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)] = colour;
-}
-
 // Cuts the segment to the rectangle [0, w) x [0, h); false when nothing is left.
 bool Clip(double& x0, double& y0, double& x1, double& y1, double w, double h) {
   double t0 = 0, t1 = 1;
@@ -149,28 +179,35 @@ bool Clip(double& x0, double& y0, double& x1, double& y1, double w, double h) {
 }
 
 // Two pixels wide, as the band lines are: each step along the longer axis
-// sets its pixel and the next one across. Only what lies in the target is walked.
+// sets its pixel and the next one across. Only what lies in the target is
+// walked, the other coordinate in 16.16 fixed point: a paint of a large
+// level draws thousands of these.
 void Line(Picture& p, double fx0, double fy0, double fx1, double fy1, Pixel colour) {
-  if (!Clip(fx0, fy0, fx1, fy1, p.width, p.height)) return;
-  int x0 = static_cast<int>(std::lround(fx0)), y0 = static_cast<int>(std::lround(fy0));
+  // One short of the last row and column: the second pixel of each step
+  // stays inside.
+  if (p.width < 2 || p.height < 2 || !Clip(fx0, fy0, fx1, fy1, p.width - 1, p.height - 1)) return;
+  const int x0 = static_cast<int>(std::lround(fx0)), y0 = static_cast<int>(std::lround(fy0));
   const int x1 = static_cast<int>(std::lround(fx1)), y1 = static_cast<int>(std::lround(fy1));
-  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  const bool flat = dx >= -dy;
-  int error = dx + dy;
-  for (;;) {
-    Put(p, x0, y0, colour);
-    if (flat) Put(p, x0, y0 + 1, colour);
-    else Put(p, x0 + 1, y0, colour);
-    if (x0 == x1 && y0 == y1) break;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x0 += sx;
+  const int dx = x1 - x0, dy = y1 - y0;
+  const bool flat = std::abs(dx) >= std::abs(dy);
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  const int major0 = flat ? x0 : y0, minor0 = flat ? y0 : x0;
+  const int majorStep = (flat ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t slope = steps == 0 ? 0 : (static_cast<std::int64_t>(flat ? dy : dx) << 16) / steps;
+  const std::size_t w = static_cast<std::size_t>(p.width);
+  Pixel* pixels = p.pixels.data();
+  std::int64_t minor = (static_cast<std::int64_t>(minor0) << 16) + 0x8000;
+  if (flat) {
+    for (int i = 0, major = major0; i <= steps; ++i, major += majorStep, minor += slope) {
+      Pixel* at = pixels + static_cast<std::size_t>(minor >> 16) * w + static_cast<std::size_t>(major);
+      at[0] = colour;
+      at[w] = colour;
     }
-    if (twice <= dx) {
-      error += dx;
-      y0 += sy;
+  } else {
+    for (int i = 0, major = major0; i <= steps; ++i, major += majorStep, minor += slope) {
+      Pixel* at = pixels + static_cast<std::size_t>(major) * w + static_cast<std::size_t>(minor >> 16);
+      at[0] = colour;
+      at[1] = colour;
     }
   }
 }
@@ -208,16 +245,14 @@ int CalledFunction(const LevelDocument& level, const CellObject& object) {
 }
 
 int CommandCell(const LevelDocument& level, std::string_view x, std::string_view y) {
-  const auto cx = Coordinate(x), cy = Coordinate(y);
-  if (!cx || !cy || *cx < 0 || *cy < 0) return -1;
-  const double width = std::clamp(level.levelw(), 0, kGridSize), height = std::clamp(level.levelh(), 0, kGridSize);
-  if (*cx >= width || *cy >= height) return -1;
-  return CellIndex(static_cast<int>(*cx), static_cast<int>(*cy));
+  const int cx = CellCoordinate(x, std::clamp(level.levelw(), 0, kGridSize));
+  const int cy = CellCoordinate(y, std::clamp(level.levelh(), 0, kGridSize));
+  return cx < 0 || cy < 0 ? -1 : CellIndex(cx, cy);
 }
 
 std::vector<Connection> LevelConnections(const LevelDocument& level, const ShownLayers& shown) {
   std::vector<Connection> out;
-  const NamedObjects names(level);
+  const Lookups lookups(level);
   const int width = std::clamp(level.levelw(), 0, kGridSize), height = std::clamp(level.levelh(), 0, kGridSize);
   for (ObjectKind kind : kFileOrder) {
     if (!shown(kind)) continue;
@@ -226,16 +261,26 @@ std::vector<Connection> LevelConnections(const LevelDocument& level, const Shown
       for (int y = 0; y < height; ++y) {
         const int cell = CellIndex(x, y);
         if (layer[static_cast<std::size_t>(cell)].attributeMask() & (1u << kAttrTarget))
-          ObjectConnections(level, names, kind, cell, shown, out);
+          ObjectConnections(level, lookups, kind, cell, shown, out);
       }
   }
   return out;
 }
 
+const std::vector<Connection>& ConnectionCache::Of(const LevelDocument& level, const ShownLayers& shown) const {
+  if (level_ != &level || revision_ != level.revision() || shown_.shown != shown.shown) {
+    lines_ = LevelConnections(level, shown);
+    level_ = &level;
+    revision_ = level.revision();
+    shown_ = shown;
+  }
+  return lines_;
+}
+
 std::vector<Connection> ConnectionsOf(const LevelDocument& level, ObjectKind kind, int cell, const ShownLayers& shown) {
   std::vector<Connection> out;
   if (cell < 0 || cell >= kCellCount) return out;
-  ObjectConnections(level, NamedObjects(level), kind, cell, shown, out);
+  ObjectConnections(level, Lookups(level), kind, cell, shown, out);
   return out;
 }
 

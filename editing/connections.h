@@ -7,6 +7,7 @@
 // nothing. Read from the level alone, never changing it.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,6 +77,23 @@ int CommandCell(const LevelDocument& level, std::string_view x, std::string_view
 // the writer's order, each function's commands set by set. Only the sets the
 // level file holds (setsUsed) count: the others never run.
 std::vector<Connection> LevelConnections(const LevelDocument& level, const ShownLayers& shown = {});
+// The connections of a level kept from one paint to the next: found again
+// only when the level has changed since (its revision), another level is
+// asked for, or the shown layers differ. A paint of a large level would
+// otherwise spend as long finding its thousands of lines as drawing them.
+class ConnectionCache {
+ public:
+  const std::vector<Connection>& Of(const LevelDocument& level, const ShownLayers& shown = {}) const;
+  // The next Of finds them again (a tried copy may take the place of another).
+  void Forget() const { level_ = nullptr; }
+
+ private:
+  mutable const LevelDocument* level_ = nullptr;
+  mutable std::uint64_t revision_ = 0;
+  mutable ShownLayers shown_;
+  mutable std::vector<Connection> lines_;
+};
+
 // The connections of one object.
 std::vector<Connection> ConnectionsOf(const LevelDocument& level, ObjectKind kind, int cell,
                                       const ShownLayers& shown = {});

@@ -49,7 +49,8 @@ void Badge(Picture& target, int x, int y, int cellPixels, std::string_view word)
 
 void PaintViewConnections(const Editor& editor, Picture& view, const ShownLayers& shown) {
   if (!editor.view.connectionsShown) return;
-  PaintConnectionsOver(LevelConnections(ShownLevel(editor), shown), view, editor.view.x, editor.view.y, kCellPixels);
+  PaintConnectionsOver(editor.view.connectionLines.Of(ShownLevel(editor), shown), view, editor.view.x, editor.view.y,
+                       kCellPixels);
 }
 
 void PaintBadgesOver(const TryLevel& trying, Picture& target, int firstX, int firstY, int cellPixels) {

@@ -98,6 +98,14 @@ void TryLevel::Add(TryLine::Kind kind, std::string text) {
   if (click_) click_->push_back(std::move(line));
 }
 
+void TryLevel::Removing(ObjectKind kind, int cell) {
+  // Only the name of the object that goes can change what a name finds.
+  const std::string_view name = copy_->cell(kind, cell).attribute(kAttrName).view();
+  if (!names_ || name.empty()) return;
+  const NamedObjects::Place* found = names_->find(name);
+  if (found && found->cell == cell && found->kind == kind) names_.reset();
+}
+
 const NamedObjects& TryLevel::Names() {
   if (!names_) names_ = std::make_unique<NamedObjects>(*copy_);
   return *names_;
@@ -236,9 +244,11 @@ void TryLevel::RunCommand(int function, int entry, int depth) {
                                                           : "the tile set knows no object " + Quoted(target)));
       return;
     }
+    // The game makes a new object there, without the attributes of the one before.
+    Removing(*kind, cell);
+    copy_->SetCell(*kind, cell, CellObject{});
     copy_->SetObject(*kind, cell, name, image, images_.pictureOfImage(image));
     states_.erase(cell);
-    names_.reset();
     Add(TryLine::Kind::Command, command + " " + target + " " + CellText(cell) + ": placed");
     return;
   }
@@ -248,9 +258,9 @@ void TryLevel::RunCommand(int function, int entry, int depth) {
     return;
   }
   const std::string gone(stone.objectName.view());
+  Removing(ObjectKind::Stones, cell);
   copy_->SetCell(ObjectKind::Stones, cell, CellObject{});
   states_.erase(cell);
-  names_.reset();
   Add(TryLine::Kind::Command, command + " " + CellText(cell) + ": " + gone + " removed");
 }
 

@@ -71,6 +71,8 @@ class TryLevel {
  private:
   void Add(TryLine::Kind kind, std::string text);
   const NamedObjects& Names();
+  // The object at the cell is about to go: the names found so far may change.
+  void Removing(ObjectKind kind, int cell);
   void RunFunction(int function, int depth);
   void RunCommand(int function, int entry, int depth);
   void Receive(std::string_view name, int cell, ObjectKind kind, std::string_view message, int depth);

@@ -20,6 +20,7 @@ const LevelDocument& ShownLevel(const Editor& editor) {
 void EnterTryMode(Editor& editor) {
   if (editor.modes.trying) return;
   editor.modes.trying = std::make_shared<TryLevel>(editor.document, editor.images);
+  editor.view.connectionLines.Forget();
   // A stroke or a band under way ends here: clicks now go to the copy.
   editor.view.stroke = Stroke{};
   editor.modes.bandClickState = 0;
@@ -30,6 +31,7 @@ void EnterTryMode(Editor& editor) {
 void LeaveTryMode(Editor& editor) {
   if (!editor.modes.trying) return;
   editor.modes.trying.reset();
+  editor.view.connectionLines.Forget();
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
 }

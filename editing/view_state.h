@@ -2,6 +2,7 @@
 // The map view's part of the editor: where the view looks into the grid, the
 // map-size button, the pointer and the stroke under way, and the grid switch.
 
+#include "editing/connections.h"
 #include "editing/pointer.h"
 
 namespace quarrion {
@@ -14,6 +15,7 @@ struct ViewState {
   int mapSizeButton = 0;
   bool gridShown = false;  // the hidden grid switch
   bool connectionsShown = false;  // View > Show Connections
+  ConnectionCache connectionLines;  // what the last paint drew of them
   // The pointer column and row display and the map view's cursor.
   PointerState pointer;
   // The left-button stroke under way over the map view.
