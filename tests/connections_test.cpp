@@ -109,7 +109,18 @@ TEST(Connections, TheViewDrawsThemOverTheCellsWhenShown) {
   for (int y = 2 * 32 + 16; y <= 3 * 32 + 16 && !straight; ++y) straight = shown.at(8 * 32 + 24, y) == kObjectLinkColour;
   EXPECT_TRUE(straight);
 
+  // A change of the level is drawn at the next paint: without a name the
+  // door gets no line, and the straight switch's target names nothing.
+  {
+    const LevelDocument::Step step(f.editor.document, "Properties");
+    f.editor.document.SetAttribute(ObjectKind::Stones, CellIndex(5, 3), kAttrName, "");
+  }
+  PaintView(f.editor, shown);
+  EXPECT_NE(shown.at(4 * 32 + 16, 3 * 32 + 16), SetColour(0));
+  EXPECT_EQ(shown.at(12 * 32 + 16 + 6, 2 * 32 + 16 - 6), kNoTargetColour);
+
   // A line whose ends both lie outside the view is drawn where it crosses it.
+  f.editor.document.Undo();
   SetViewOffsets(f.editor, 0, 0);
   {
     const LevelDocument::Unrecorded building(f.editor.document);

@@ -86,6 +86,25 @@ TEST(TryLevel, WhatWouldMisbehaveIsListedWithTheSetThatRanIt) {
   EXPECT_EQ(Texts(trying.Click(CellIndex(10, 10)))[3], "laser (11, 11): on");
 }
 
+// An object removed in the copy is no longer there to receive: a message to
+// its name is a problem from then on.
+TEST(TryLevel, AKilledReceiverGetsNoMoreMessages) {
+  WiredLevel f;
+  {
+    const LevelDocument::Unrecorded building(f.editor.document);
+    LevelFunction open = f.editor.document.functions().at(0);
+    open.command[4] = "kill_stone";  // slot 1 of set 0: the door itself
+    open.param1[4] = "5";
+    open.param2[4] = "3";
+    f.editor.document.SetFunction(0, open);
+  }
+  TryLevel trying(f.editor.document, f.editor.images);
+  EXPECT_EQ(Texts(trying.Click(CellIndex(3, 3))).back(), "kill_stone (5, 3): st-door-h removed");
+  EXPECT_TRUE(trying.states().empty());  // its badge went with it
+  EXPECT_EQ(Texts(trying.Click(CellIndex(3, 3)))[2],
+            "problem: function opendoor: set 1, command 1: vexlor.SendMessage: no object is named \"door1\"");
+}
+
 TEST(TryLevel, ACallbackChainStopsAt64Calls) {
   WiredLevel f;
   TryLevel trying(f.editor.document, f.editor.images);
