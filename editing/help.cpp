@@ -19,6 +19,8 @@ const std::vector<HelpEntry>& MouseAndKeyHelp() {
       {"Map", "Left, Right, Up, Down", "Scroll the view by one cell"},
       {"Map", "Page Up, Page Down", "Scroll the view by a page"},
       {"Map", "Home, End", "Scroll to the level's first or last row"},
+      {"Map", "Click (Try Level)", "Run the next set of the switch's function on the copy of the level"},
+      {"Map", "Escape (Try Level)", "Leave Try Level; the level is as it was"},
       {"Palette", "Click", "Make the tile the current item"},
       {"Palette", "Ctrl+Click", "Pick one more tile for Checker"},
       {"Groups", "Double click", "Show the group's objects in the palette"},

@@ -119,18 +119,14 @@ std::vector<TryLine> TryLevel::Click(int cell) {
     click_ = nullptr;
     return done;
   }
+  // The topmost object with a target, else the topmost object.
   const CellObject* hit = nullptr;
-  ObjectKind hitKind = ObjectKind::Floors;
   for (ObjectKind kind : kTopDown) {
     const CellObject& object = copy_->cell(kind, cell);
     if (object.empty()) continue;
-    if (!hit) {
-      hit = &object;
-      hitKind = kind;
-    }
+    if (!hit) hit = &object;
     if (!object.attribute(kAttrTarget).empty()) {
       hit = &object;
-      hitKind = kind;
       break;
     }
   }
@@ -156,7 +152,6 @@ std::vector<TryLine> TryLevel::Click(int cell) {
                                       " names no level function and no object");
     }
   }
-  (void)hitKind;
   click_ = nullptr;
   return done;
 }

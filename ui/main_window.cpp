@@ -552,6 +552,9 @@ void MainWindow::FollowTrying() {
     for (QWidget* w : disabledForTrying_) w->setEnabled(true);
     disabledForTrying_.clear();
   }
+  // Neither a problem's function nor a recent level may change the level meanwhile.
+  if (problems_) problems_->setEnabled(!trying);
+  if (recentMenu_) recentMenu_->setEnabled(!trying);
   try_->Follow();
   if (viewStore_ && viewStore_->value(QStringLiteral("showConnections"), false).toBool() != editor_.view.connectionsShown)
     viewStore_->setValue(QStringLiteral("showConnections"), editor_.view.connectionsShown);

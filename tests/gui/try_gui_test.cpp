@@ -21,6 +21,7 @@
 #include "levelfile/level_writer.h"
 #include "ui/function_editor_dialog.h"
 #include "ui/map_view.h"
+#include "ui/problems_window.h"
 #include "ui/property_dialog.h"
 #include "ui/try_panel.h"
 
@@ -114,6 +115,7 @@ TEST_F(TryTest, ConnectionsShowTheWiringAndTryingLeavesTheLevelAsItWas) {
   EXPECT_TRUE(window->tryPanel()->isVisible());
   EXPECT_FALSE(Menu(command::kUndo)->isEnabled());
   EXPECT_FALSE(Control<QAbstractButton>(command::kMapSizeButton3x3)->isEnabled());
+  EXPECT_FALSE(window->problemsWindow()->isEnabled());  // its function editor would change the level
 
   const Pixel brick = Shown(4 * 32 + 8, 4 * 32 + 24);
   ClickView(CellPoint(3, 3));
@@ -137,6 +139,7 @@ TEST_F(TryTest, ConnectionsShowTheWiringAndTryingLeavesTheLevelAsItWas) {
   EXPECT_EQ(editor->document.modified(), modified);
   EXPECT_EQ(Menu(command::kUndo)->text(), undo);
   EXPECT_TRUE(Control<QAbstractButton>(command::kMapSizeButton3x3)->isEnabled());
+  EXPECT_TRUE(window->problemsWindow()->isEnabled());
   EXPECT_EQ(Shown(4 * 32 + 8, 4 * 32 + 24), brick);
   EXPECT_NE(Shown(0, 0), kTryFrameColour);
 }
