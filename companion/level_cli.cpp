@@ -12,7 +12,9 @@
 
 #include "editing/desktop.h"
 #include "editing/editor.h"
+#include "editing/help.h"
 #include "editing/level_check.h"
+#include "editing/level_export.h"
 #include "editing/level_picture.h"
 #include "editing/level_saving.h"
 #include "editing/map_picture.h"
@@ -43,10 +45,11 @@ constexpr std::string_view kUsage =
     "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level render FILE -o OUT.png [--grid] [--scale N] [--gfx DIR]\n"
     "       quarrion-level try FILE --click X,Y [--click X,Y ...] [-o OUT.png] [--gfx DIR]\n"
+    "       quarrion-level export FILE --template TEMPLATE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
     "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--replace] [--gfx DIR]\n"
     "       quarrion-level pack list DIR/index_NAME.txt\n"
-    "       quarrion-level --help\n";
+    "       quarrion-level --help | --version\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -69,6 +72,16 @@ constexpr std::string_view kHelp =
     "             click did: the set run, the commands done, the messages sent\n"
     "             and the receivers' states, and the problems the game would\n"
     "             meet. With -o, draws the level as it stands after the clicks.\n"
+    "  export     read a level file and write it through an export template:\n"
+    "             the template's first line names the extension of the file it\n"
+    "             makes (\"# extension: xml\") and is not written; in the rest\n"
+    "             {lua} (the level in the Lua 5 form), {title}, {author}, {id}\n"
+    "             (made of the author and the map name) and {date} (YYYY-MM-DD)\n"
+    "             are replaced, each also as {NAME:xml} with XML's special\n"
+    "             characters escaped. A \"]]>\" in {lua} is split so that it\n"
+    "             stays whole in a CDATA section. An unknown placeholder is an\n"
+    "             error. Written to OUT, else beside FILE with the template's\n"
+    "             extension in place of FILE's own; never over FILE itself.\n"
     "  tiles      list every file of the tile directory in load order with what\n"
     "             the editor made of it and whether its picture loaded.\n"
     "  pack add   read a level file and save it into the level pack with the\n"
@@ -87,8 +100,9 @@ constexpr std::string_view kHelp =
     "                ../share/quarrion/gfx from its own directory).\n"
     "                The reader places only objects that have a picture there.\n"
     "  -o OUT        normalize: write OUT instead of standard output; render,\n"
-    "                try: the picture's file. The old OUT is replaced only once the\n"
-    "                new one is complete.\n"
+    "                try: the picture's file; export: the exported file. The old\n"
+    "                OUT is replaced only once the new one is complete.\n"
+    "  --template TEMPLATE  export: the export template to write the level through.\n"
     "  --strict      check, render: exit status 1 also when a line was passed\n"
     "                over or used only in part; check: also when a level has\n"
     "                an error (warnings alone keep 0).\n"
@@ -101,6 +115,7 @@ constexpr std::string_view kHelp =
     "                missing) as a PAM file (P7, RGB_ALPHA) named after its\n"
     "                tile, with .pam in place of .bmp.\n"
     "  -h, --help    show this text.\n"
+    "  --version     show the version, the editor's own.\n"
     "  --            every argument after it is a file, even one beginning with -.\n"
     "\n"
     "exit status: 0 done, 1 a file could not be read or written (or, with\n"
@@ -146,7 +161,9 @@ struct Options {
   fs::path gfx;  // empty: the default
   std::optional<fs::path> out;
   std::optional<fs::path> exportDir;
+  std::optional<fs::path> exportTemplate;
   bool help = false;
+  bool version = false;
   bool strict = false;
   bool grid = false;
   bool replace = false;
@@ -181,6 +198,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     const std::string& a = args[i];
     if (!filesOnly && (a == "-h" || a == "--help")) {
       o.help = true;
+    } else if (!filesOnly && a == "--version") {
+      o.version = true;
     } else if (!filesOnly && a == "--") {
       filesOnly = true;
     } else if (!filesOnly && a == "--strict") {
@@ -201,11 +220,12 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       const auto cell = ClickCell(args[++i]);
       if (!cell) return bad("--click takes a cell as X,Y, two whole numbers from 0 to 99, not " + Shown(args[i]));
       o.clicks.push_back(*cell);
-    } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export")) {
+    } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export" || a == "--template")) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a directory or file name after it");
       const std::string& v = args[++i];
       if (a == "--gfx") o.gfx = v;
       else if (a == "-o") o.out = fs::path(v);
+      else if (a == "--template") o.exportTemplate = fs::path(v);
       else o.exportDir = fs::path(v);
     } else if (!filesOnly && a.size() > 1 && a[0] == '-') {
       return bad("unknown option " + a);
@@ -215,16 +235,19 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.files.push_back(a);
     }
   }
-  if (o.help) return o;
+  if (o.help || o.version) return o;
   // As the editor starts: "gfx" in the working directory, else the tile set
   // installed with the program.
   if (o.gfx.empty()) o.gfx = ChooseTileDirectory("gfx", InstalledTileDirectory(ProgramDirectory()));
   if (o.command.empty()) return bad("no command given");
   if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack" &&
-      o.command != "render" && o.command != "try")
+      o.command != "render" && o.command != "export" && o.command != "try")
     return bad("unknown command " + Shown(o.command));
-  if (o.out && o.command != "normalize" && o.command != "render" && o.command != "try")
-    return bad("-o belongs to normalize, render and try");
+  if (o.out && o.command != "normalize" && o.command != "render" && o.command != "export" && o.command != "try")
+    return bad("-o belongs to normalize, render, export and try");
+  if (o.exportTemplate && o.command != "export") return bad("--template belongs to export");
+  if (o.command == "export" && o.files.size() != 1) return bad("export takes exactly one level file");
+  if (o.command == "export" && !o.exportTemplate) return bad("export needs --template TEMPLATE");
   if (!o.clicks.empty() && o.command != "try") return bad("--click belongs to try");
   if (o.command == "try" && o.files.size() != 1) return bad("try takes exactly one level file");
   if (o.command == "try" && o.clicks.empty()) return bad("try needs at least one --click X,Y");
@@ -414,6 +437,37 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   std::string error;
   if (!WriteFileSafely(*o.out, text, error)) {
     err << "quarrion-level: could not write " << Shown(o.out->string()) << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int Export(const Options& o, std::ostream& err) {
+  ImageTable images;
+  const LoadedTiles tiles = LoadTiles(images, o.gfx);
+  if (!HaveTiles(images, tiles, o.gfx, err)) return 2;
+  std::string templateText, error;
+  if (!ReadWholeFile(*o.exportTemplate, templateText, error, kMaxExportTemplateBytes)) {
+    err << "quarrion-level: " << Shown(o.exportTemplate->string()) << ": " << error << "\n";
+    return 1;
+  }
+  LevelDocument level;
+  const LevelDocument::Unrecorded building(level);  // no user edits here: nothing to undo
+  const std::string& file = o.files.front();
+  if (!ReadOneLevel(level, images, file, err)) return 1;
+  const auto exported = ExportLevelText(level, images, templateText, TodayIsoDate(), error);
+  if (!exported) {
+    err << "quarrion-level: " << Shown(o.exportTemplate->string()) << ": " << Shown(error) << "\n";
+    return 1;
+  }
+  const fs::path target = o.out ? *o.out : ExportFileFor(file, exported->extension);
+  std::error_code ec;
+  if (target.lexically_normal() == fs::path(file).lexically_normal() || fs::equivalent(target, file, ec)) {
+    err << "quarrion-level: " << Shown(target.string()) << " is the level file itself; give another -o OUT\n";
+    return 1;
+  }
+  if (!WriteFileSafely(target, exported->text, error)) {
+    err << "quarrion-level: could not write " << Shown(target.string()) << ": " << error << "\n";
     return 1;
   }
   return 0;
@@ -650,9 +704,14 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
     out << kUsage << kHelp;
     return 0;
   }
+  if (options->version) {
+    out << "quarrion-level " << ProgramVersion() << "\n";
+    return 0;
+  }
   if (options->command == "check") return Check(*options, out, err);
   if (options->command == "normalize") return Normalize(*options, out, err);
   if (options->command == "render") return Render(*options, err);
+  if (options->command == "export") return Export(*options, err);
   if (options->command == "try") return Try(*options, out, err);
   if (options->command == "pack") return options->files[0] == "add" ? PackAdd(*options, out, err) : PackList(*options, out, err);
   return Tiles(*options, out, err);

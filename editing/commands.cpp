@@ -57,6 +57,13 @@ void ToggleExpertMode(Editor& editor) {
   editor.desktop.RefreshControls();
 }
 
+// The form of every level written from now on; the settings file's
+// "LuaForm" gives the one the editor starts with.
+void ToggleLuaForm(Editor& editor) {
+  editor.settings.luaForm = editor.settings.luaForm == LuaForm::Lua5 ? LuaForm::Lua4 : LuaForm::Lua5;
+  editor.desktop.RefreshControls();
+}
+
 // The entry of the palette list that a notification of the list means: the
 // first selected one, else the first entry.
 int PaletteCurrentEntry(const Editor& editor) {
@@ -114,6 +121,12 @@ constexpr Command kCommands[] = {
     {.name = "save-to-pack", .number = kSaveToPack, .twin = kSaveToPackTwin, .menu = "File",
      .label = "Save LUA to map pack", .shortcut = {StandardKey::SaveAs, "Ctrl+Shift+S"},
      .run = [](Editor& e) { SaveToLevelPack(e); }},
+    {.name = "export-level", .number = kExportLevel, .menu = "File", .label = "Expor&t Level...",
+     .help = "Export the level through an export template",
+     .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::ExportLevel); }},
+    {.name = "write-for-lua-5", .number = kWriteForLua5, .menu = "File", .label = "Write for Lua &5",
+     .help = "Write levels in the Lua 5 form today's game runs",
+     .run = ToggleLuaForm, .checked = [](const Editor& e) { return e.settings.luaForm == LuaForm::Lua5; }},
     {.name = "reset-map", .number = kResetMap, .twin = kResetMapTwin, .menu = "File", .separatorBefore = true,
      .label = "Reset Map", .run = ResetLevel},
     {.name = "exit", .number = kExit, .twin = kExitButton, .menu = "File", .separatorBefore = true, .label = "Exit",

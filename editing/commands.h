@@ -43,12 +43,15 @@ constexpr int kRedo = 6002;
 constexpr int kSave = 6003;
 // Window > Check Level.
 constexpr int kCheckLevel = 6010;
+// File > Export Level... and the switch of the form levels are written in.
+constexpr int kExportLevel = 6041;
+constexpr int kWriteForLua5 = 6042;
 // The Help menu.
 constexpr int kKeyboardShortcuts = 6020;
 constexpr int kAbout = 6021;
 // Mode > Try Level and View > Show Connections.
-constexpr int kTryLevel = 6040;
-constexpr int kShowConnections = 6041;
+constexpr int kTryLevel = 6050;
+constexpr int kShowConnections = 6051;
 
 // Buttons and lists of the main window.
 constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons

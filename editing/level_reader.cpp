@@ -4,6 +4,7 @@
 
 #include "editing/directories.h"
 #include "editing/editor.h"
+#include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "tiles/whole_file.h"
@@ -96,7 +97,12 @@ void OpenLevelCommand(Editor& editor) {
   const std::filesystem::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
   const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
   if (!chosen) return;
-  const std::filesystem::path file = TakeChosenFile(editor.files.directories, start, *chosen);
+  OpenLevelFile(editor, TakeChosenFile(editor.files.directories, start, *chosen));
+}
+
+void OpenLevelFile(Editor& editor, const std::filesystem::path& file) {
+  // A level opened (dropped, named on the command line) ends trying the one before.
+  LeaveTryMode(editor);
   const std::string name = file.filename().string();
   // The file is read once; one with nothing a level has is refused before
   // the level is touched.

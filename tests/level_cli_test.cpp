@@ -1,4 +1,5 @@
 #include "companion/level_cli.h"
+#include "editing/help.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -95,7 +96,10 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
       {{"check", "--frob", "a.lua"}, "unknown option --frob"},
       {{"check", "a.lua", "--gfx"}, "option --gfx needs"},
       {{"normalize", "a.lua", "b.lua"}, "normalize takes exactly one level file"},
-      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize, render and try"},
+      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize, render, export and try"},
+      {{"export", "a.lua"}, "export needs --template TEMPLATE"},
+      {{"export", "a.lua", "b.lua", "--template", "t"}, "export takes exactly one level file"},
+      {{"check", "a.lua", "--template", "t"}, "--template belongs to export"},
       {{"try", "a.lua"}, "try needs at least one --click X,Y"},
       {{"try", "a.lua", "b.lua", "--click", "1,1"}, "try takes exactly one level file"},
       {{"try", "a.lua", "--click"}, "option --click needs a cell X,Y"},
@@ -129,9 +133,17 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
   }
   const CliRun help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* word : {"check", "normalize", "render", "try", "--click X,Y", "tiles", "pack add", "pack list", "--gfx DIR", "-o OUT",
-                           "--export DIR", "--strict", "--grid", "--scale N", "--help", "--  "})
+  for (const char* word : {"check", "normalize", "render", "try", "--click X,Y", "tiles", "pack add", "pack list", "--gfx DIR",
+                           "-o OUT", "--export DIR", "export", "--template TEMPLATE", "--strict", "--grid", "--scale N",
+                           "--help", "--version", "--  "})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  // The editor's own version, whatever else is on the line.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"check", "--version"}}) {
+    const CliRun version = Cli(args);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quarrion-level " + ProgramVersion() + "\n");
+    EXPECT_TRUE(version.err.empty());
+  }
 }
 
 TEST(LevelCli, CheckReportsWhatTheReaderMadeOfEachFile) {
@@ -368,6 +380,40 @@ TEST(LevelCli, NormalizeWritesTheEditorsOwnFormAndIsStable) {
   EXPECT_NE(noTiles.err.find("no tile pictures in"), std::string::npos);
   EXPECT_EQ(TempDir::Read(out), once.out);
   EXPECT_EQ(Cli({"normalize", f.Path("missing.lua"), "--gfx", f.Gfx()}).status, 1);
+}
+
+TEST(LevelCli, ExportWritesTheLevelThroughATemplateBesideItOrToOut) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  const std::string envelope = f.dir.Write("game.xml", "# extension: xml\n"
+                                                       "<level id=\"{id}\"><title>{title:xml}</title>"
+                                                       "<script><![CDATA[{lua}]]></script></level>\n").string();
+  const CliRun beside = Cli({"export", level, "--template", envelope, "--gfx", f.Gfx()});
+  ASSERT_EQ(beside.status, 0) << beside.err;
+  const std::string exported = TempDir::Read(f.dir / "demo.xml");
+  EXPECT_EQ(exported.rfind("<level id=\"ann_demo\"><title>Demo</title><script><![CDATA[-- NAME=Demo\r\n", 0), 0u)
+      << exported;
+  // The level in the Lua 5 form: numbers as numbers, and flag in place of %flag.
+  EXPECT_NE(exported.find("{name=\"ball\", player=0})\r\n"), std::string::npos);
+  EXPECT_NE(exported.find("\r\nflag[1] = flag[1] + 1\r\n"), std::string::npos);
+  EXPECT_EQ(exported.find("%flag"), std::string::npos);
+  EXPECT_TRUE(exported.ends_with("\r\n\r\n]]></script></level>\n")) << exported;
+
+  const std::string out = f.Path("elsewhere.level");
+  ASSERT_EQ(Cli({"export", level, "--template", envelope, "-o", out, "--gfx", f.Gfx()}).status, 0);
+  EXPECT_EQ(TempDir::Read(out), exported);
+
+  // Refused: an unknown placeholder (named, nothing written), and the level file itself as OUT.
+  const std::string typo = f.dir.Write("typo.txt", "# extension: txt\n{lua}{autor}\n").string();
+  const CliRun unknown = Cli({"export", level, "--template", typo, "--gfx", f.Gfx()});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("unknown placeholder {autor}"), std::string::npos) << unknown.err;
+  EXPECT_FALSE(fs::exists(f.dir / "demo.txt"));
+  const CliRun itself = Cli({"export", level, "--template", envelope, "-o", level, "--gfx", f.Gfx()});
+  EXPECT_EQ(itself.status, 1);
+  EXPECT_NE(itself.err.find("is the level file itself"), std::string::npos) << itself.err;
+  EXPECT_EQ(TempDir::Read(level), kLevel);
+  EXPECT_EQ(Cli({"export", level, "--template", f.Path("missing.xml"), "--gfx", f.Gfx()}).status, 1);
 }
 
 // Band lines the editor cannot read back come out as comments, each with a

@@ -27,9 +27,9 @@ TEST(MenuTemplate, MainMenuInOrderWithChecks) {
   const auto menu = LoadMenuTemplate("IDR_MENU1");
   ASSERT_TRUE(menu);
   EXPECT_EQ(Describe(*menu),
-            "File: 5003 5006 - 5004 - 5001\n"
-            "Mode: 5017* 5019* 5018* 5016* - 5020* - 6040*\n"
-            "View: 6041*\n"
+            "File: 5003 5006 6041 6042* - 5004 - 5001\n"
+            "Mode: 5017* 5019* 5018* 5016* - 5020* - 6050*\n"
+            "View: 6051*\n"
             "Window: 5022* 5021\n"
             "Templates: 5002 5005\n"
             "Map Size: 5007 5008 5009 5010 5011 5012 5013 5014 5015\n");
@@ -38,7 +38,7 @@ TEST(MenuTemplate, MainMenuInOrderWithChecks) {
       {5017, "All Floors"},    {5019, "All Stones"},           {5018, "All Items"},  {5016, "All Actors"},
       {5020, "Rubberband"},    {5022, "Log Window"},           {5021, "Show Grid"},  {5002, "New from Template"},
       {5005, "Save as Template"}, {5007, "1x1"},               {5015, "3x3"},
-      {6040, "&Try Level"},    {6041, "Show &Connections"}};
+      {6050, "&Try Level"},    {6051, "Show &Connections"}};
   for (const auto& [command, text] : texts) EXPECT_EQ(menu->item(command)->text, text) << command;
 }
 

@@ -593,7 +593,7 @@ TEST(PackAddRace, TwoProcessesNeverLoseAnEntryOrRegisterTwice) {
   auto run = [&](const char* level, const fs::path& pack) {
     const pid_t child = ::fork();
     if (child == 0) {
-      std::freopen("/dev/null", "w", stdout);
+      if (!std::freopen("/dev/null", "w", stdout)) ::_exit(126);
       ::execl(QUARRION_LEVEL_PROGRAM, "quarrion-level", "pack", "add", (dir / level).c_str(),
               (pack / "index_race.txt").c_str(), "--gfx", (dir / "gfx").c_str(), static_cast<char*>(nullptr));
       ::_exit(127);

@@ -8,6 +8,7 @@
 
 #include "editing/cell_rendering.h"
 #include "editing/commands.h"
+#include "editing/level_reader.h"
 #include "editing/logic_paint.h"
 #include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
@@ -148,6 +149,11 @@ TEST(TryMode, LeavesTheLevelAsItWas) {
   EXPECT_EQ(WindowCaption(e.modes, e.files, e.document), "Quarrion 1.0");
   PaintView(e, view);
   EXPECT_NE(view.at(0, 0), kTryFrameColour);
+
+  // A level opened while trying (dropped on the window) ends trying first.
+  EnterTryMode(e);
+  OpenLevelFile(e, testing::WiredLevelFile());
+  EXPECT_FALSE(Trying(e.modes));
 }
 
 }  // namespace

@@ -25,7 +25,9 @@
 #include "ui/command_actions.h"
 #include "ui/focus_frame.h"
 #include "ui/palette_window.h"
+#include "ui/export_dialog.h"
 #include "ui/help_dialogs.h"
+#include "ui/level_drops.h"
 #include "ui/problems_window.h"
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
@@ -152,6 +154,8 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   if (const auto frame = built_.Place(kRubberBandFrame)) rubber_->setGeometry(*frame);
   rubber_->hide();
   wait_ = new WaitWindow(this);
+  // A level file dropped on the window opens as Open LUA file would open it.
+  AcceptLevelDrops(this, editor_, changed);
 
   setWindowTitle(QString::fromStdString(editor_.modes.caption));
   // While the level has changes, a copy of it is kept for a crash. The core
@@ -206,6 +210,7 @@ void MainWindow::OpenWindow(ShellWindow window) {
       ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
       break;
     }
+    case ShellWindow::ExportLevel: ShowHelpDialog(new ExportLevelDialog(editor_, this)); break;
   }
 }
 
@@ -666,6 +671,7 @@ void MainWindow::showEvent(QShowEvent* event) {
       // A level the last run left behind is offered once the window is there.
       OfferRecovery(editor_);
       RefreshControls();
+      emit startupFinished();
     });
   }
 }

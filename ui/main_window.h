@@ -90,6 +90,11 @@ class MainWindow : public QMainWindow {
   // Keeps View > Show Connections between runs in these settings (tests give none).
   void UseViewStore(QSettings* store);
 
+ signals:
+  // Once after the start-up sequence, when the windows have their places and
+  // the offer of a recovery copy has been answered.
+  void startupFinished();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

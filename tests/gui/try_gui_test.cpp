@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
 
@@ -142,6 +143,19 @@ TEST_F(TryTest, ConnectionsShowTheWiringAndTryingLeavesTheLevelAsItWas) {
   EXPECT_TRUE(window->problemsWindow()->isEnabled());
   EXPECT_EQ(Shown(4 * 32 + 8, 4 * 32 + 24), brick);
   EXPECT_NE(Shown(0, 0), kTryFrameColour);
+}
+
+// Show Connections is kept in the view settings and taken from them at the next start.
+TEST_F(TryTest, ShowConnectionsIsKeptBetweenRuns) {
+  QSettings store(QString::fromStdString((dir / "view.ini").string()), QSettings::IniFormat);
+  window->UseViewStore(&store);
+  EXPECT_FALSE(Menu(command::kShowConnections)->isChecked());
+  Trigger(command::kShowConnections);
+  EXPECT_TRUE(store.value("showConnections").toBool());
+  editor->view.connectionsShown = false;  // as a new run starts
+  window->UseViewStore(&store);
+  EXPECT_TRUE(editor->view.connectionsShown);
+  EXPECT_TRUE(Menu(command::kShowConnections)->isChecked());
 }
 
 }  // namespace
