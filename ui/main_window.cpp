@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
+#include <set>
 
 #include "ui/accessibility.h"
 #include "ui/command_actions.h"
@@ -545,14 +546,27 @@ void MainWindow::FollowTrying() {
   if (!try_) return;
   const bool trying = Trying(editor_.modes);
   if (trying && disabledForTrying_.empty()) {
+    std::set<const QWidget*> allowed;  // buttons whose command may run while trying (Exit)
+    for (const auto& [number, w] : built_.controls)
+      if (const Command* c = FindCommand(number); c && AllowedWhileTrying(*c)) allowed.insert(w);
     for (QWidget* w : client()->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w);
-      if (!control || !w->isEnabled()) continue;
+      if (!control || !w->isEnabled() || allowed.count(w)) continue;
       w->setEnabled(false);
       disabledForTrying_.push_back(w);
     }
     // The keyboard stays in the map, where Escape leaves.
     mapView_->setFocus(Qt::OtherFocusReason);
+    // The Try window first goes under the main window, where it hides none
+    // of the map, as far down as the screen allows.
+    if (!tryPlaced_) {
+      tryPlaced_ = true;
+      const ScreenRect area = AvailableArea(this);
+      const QSize size = try_->sizeHint();
+      const QRect frame = frameGeometry();
+      const int bottom = area.y + area.height - size.height() - 32;
+      try_->move(std::max(area.x, frame.left()), std::max(area.y, std::min(frame.bottom() + 8, bottom)));
+    }
   } else if (!trying && !disabledForTrying_.empty()) {
     for (QWidget* w : disabledForTrying_) w->setEnabled(true);
     disabledForTrying_.clear();

@@ -153,6 +153,7 @@ class MainWindow : public QMainWindow {
   // the level is disabled (those it disabled are enabled again after).
   void FollowTrying();
   TryPanel* try_ = nullptr;
+  bool tryPlaced_ = false;
   std::vector<QWidget*> disabledForTrying_;
   QSettings* viewStore_ = nullptr;
 };

@@ -117,6 +117,7 @@ TEST_F(TryTest, ConnectionsShowTheWiringAndTryingLeavesTheLevelAsItWas) {
   EXPECT_FALSE(Menu(command::kUndo)->isEnabled());
   EXPECT_FALSE(Control<QAbstractButton>(command::kMapSizeButton3x3)->isEnabled());
   EXPECT_FALSE(window->problemsWindow()->isEnabled());  // its function editor would change the level
+  EXPECT_TRUE(Control<QAbstractButton>(command::kExitButton)->isEnabled());
 
   const Pixel brick = Shown(4 * 32 + 8, 4 * 32 + 24);
   ClickView(CellPoint(3, 3));
