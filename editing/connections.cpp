@@ -186,8 +186,9 @@ void Line(Picture& p, double fx0, double fy0, double fx1, double fy1, Pixel colo
   // One short of the last row and column: the second pixel of each step
   // stays inside.
   if (p.width < 2 || p.height < 2 || !Clip(fx0, fy0, fx1, fy1, p.width - 1, p.height - 1)) return;
-  const int x0 = static_cast<int>(std::lround(fx0)), y0 = static_cast<int>(std::lround(fy0));
-  const int x1 = static_cast<int>(std::lround(fx1)), y1 = static_cast<int>(std::lround(fy1));
+  // Clipped, every coordinate is at least 0: adding a half rounds it.
+  const int x0 = static_cast<int>(fx0 + 0.5), y0 = static_cast<int>(fy0 + 0.5);
+  const int x1 = static_cast<int>(fx1 + 0.5), y1 = static_cast<int>(fy1 + 0.5);
   const int dx = x1 - x0, dy = y1 - y0;
   const bool flat = std::abs(dx) >= std::abs(dy);
   const int steps = std::max(std::abs(dx), std::abs(dy));
@@ -357,6 +358,8 @@ void PaintConnectionsOver(const std::vector<Connection>& connections, Picture& t
       continue;
     }
     Line(target, x0, y0, x1, y1, colour);
+    // The arrowhead only where its tip can show.
+    if (x1 + arrow < 0 || y1 + arrow < 0 || x1 - arrow >= w || y1 - arrow >= h) continue;
     const double length = std::hypot(x1 - x0, y1 - y0);
     const double ux = (x1 - x0) / length, uy = (y1 - y0) / length;
     // Two barbs from the tip, back along the line and out to either side.
