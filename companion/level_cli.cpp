@@ -20,6 +20,8 @@
 #include "editing/map_picture.h"
 #include "editing/places.h"
 #include "editing/quiet_desktop.h"
+#include "editing/try_level.h"
+#include "editing/try_mode.h"
 #include "levelfile/level_pack.h"
 #include "levelfile/pack_edit.h"
 #include "levelfile/level_reader.h"
@@ -43,6 +45,7 @@ constexpr std::string_view kUsage =
     "usage: quarrion-level check FILE... [--strict] [--gfx DIR]\n"
     "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level render FILE -o OUT.png [--grid] [--scale N] [--gfx DIR]\n"
+    "       quarrion-level try FILE --click X,Y [--click X,Y ...] [-o OUT.png] [--gfx DIR]\n"
     "       quarrion-level export FILE --template TEMPLATE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
     "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--replace] [--gfx DIR]\n"
@@ -67,6 +70,12 @@ constexpr std::string_view kHelp =
     "  render     read a level file and draw all its levelw x levelh cells, 32\n"
     "             pixels each, with the rubber bands, as the editor's view draws\n"
     "             them, into the PNG file OUT.png.\n"
+    "  try        read a level file and click its cells in turn, as Try Level\n"
+    "             does in the editor: each click on a switch runs the next set of\n"
+    "             its level function on a copy of the level. Prints what each\n"
+    "             click did: the set run, the commands done, the messages sent\n"
+    "             and the receivers' states, and the problems the game would\n"
+    "             meet. With -o, draws the level as it stands after the clicks.\n"
     "  export     read a level file and write it through an export template:\n"
     "             the template's first line names the extension of the file it\n"
     "             makes (\"# extension: xml\") and is not written; in the rest\n"
@@ -103,14 +112,15 @@ constexpr std::string_view kHelp =
     "                else the tile set installed with the program,\n"
     "                ../share/quarrion/gfx from its own directory).\n"
     "                The reader places only objects that have a picture there.\n"
-    "  -o OUT        normalize: write OUT instead of standard output; render:\n"
-    "                the picture's file; export: the exported file. The old OUT\n"
-    "                is replaced only once the new one is complete.\n"
+    "  -o OUT        normalize: write OUT instead of standard output; render,\n"
+    "                try: the picture's file; export: the exported file. The old\n"
+    "                OUT is replaced only once the new one is complete.\n"
     "  --template TEMPLATE  export: the export template to write the level through.\n"
     "  --strict      check, render: exit status 1 also when a line was passed\n"
     "                over or used only in part; check: also when a level has\n"
     "                an error (warnings alone keep 0).\n"
     "  --grid        render: draw the dotted grid outline on every cell.\n"
+    "  --click X,Y   try: click the cell in column X, row Y (counted from 0).\n"
     "  --replace     pack add: replace another level's file of the same name.\n"
     "  --scale N     render: make the picture N times smaller (N from 1 to 32),\n"
     "                each pixel the average of the N x N pixels it stands for.\n"
@@ -171,7 +181,21 @@ struct Options {
   bool grid = false;
   bool replace = false;
   int scale = 1;
+  std::vector<std::pair<int, int>> clicks;  // try: the cells, in order
 };
+
+// "X,Y" with two whole numbers from 0 to 99.
+std::optional<std::pair<int, int>> ClickCell(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  auto number = [](const std::string& s) -> std::optional<int> {
+    if (s.empty() || s.size() > 2 || s.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoi(s);
+  };
+  const auto x = number(text.substr(0, comma)), y = number(text.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return std::pair{*x, *y};
+}
 
 constexpr int kMaxScale = 32;  // one pixel a cell
 
@@ -212,6 +236,11 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.scale = digits ? std::stoi(v) : 0;
       if (o.scale < 1 || o.scale > kMaxScale)
         return bad("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not " + Shown(v));
+    } else if (!filesOnly && a == "--click") {
+      if (i + 1 >= args.size()) return bad("option --click needs a cell X,Y after it");
+      const auto cell = ClickCell(args[++i]);
+      if (!cell) return bad("--click takes a cell as X,Y, two whole numbers from 0 to 99, not " + Shown(args[i]));
+      o.clicks.push_back(*cell);
     } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export" || a == "--template")) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a directory or file name after it");
       const std::string& v = args[++i];
@@ -233,13 +262,16 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   if (o.gfx.empty()) o.gfx = ChooseTileDirectory("gfx", InstalledTileDirectory(ProgramDirectory()));
   if (o.command.empty()) return bad("no command given");
   if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack" &&
-      o.command != "render" && o.command != "export")
+      o.command != "render" && o.command != "export" && o.command != "try")
     return bad("unknown command " + Shown(o.command));
-  if (o.out && o.command != "normalize" && o.command != "render" && o.command != "export")
-    return bad("-o belongs to normalize, render and export");
+  if (o.out && o.command != "normalize" && o.command != "render" && o.command != "export" && o.command != "try")
+    return bad("-o belongs to normalize, render, export and try");
   if (o.exportTemplate && o.command != "export") return bad("--template belongs to export");
   if (o.command == "export" && o.files.size() != 1) return bad("export takes exactly one level file");
   if (o.command == "export" && !o.exportTemplate) return bad("export needs --template TEMPLATE");
+  if (!o.clicks.empty() && o.command != "try") return bad("--click belongs to try");
+  if (o.command == "try" && o.files.size() != 1) return bad("try takes exactly one level file");
+  if (o.command == "try" && o.clicks.empty()) return bad("try needs at least one --click X,Y");
   if (o.strict && o.command != "check" && o.command != "render") return bad("--strict belongs to check and render");
   if ((o.grid || o.scale != 1) && o.command != "render") return bad("--grid and --scale belong to render");
   if (o.exportDir && o.command != "tiles") return bad("--export belongs to tiles");
@@ -605,6 +637,55 @@ int Render(const Options& o, std::ostream& err) {
   return o.strict && passedOver ? 1 : 0;
 }
 
+// A line of the tried level's report: the level's own texts escaped, the
+// arrows of the messages kept.
+std::string ShownTryLine(std::string_view text) {
+  std::string shown;
+  for (;;) {
+    const std::size_t right = text.find("→"), left = text.find("←");
+    const std::size_t at = std::min(right, left);
+    if (at == std::string_view::npos) return shown + Shown(text);
+    shown += Shown(text.substr(0, at)) + std::string(text.substr(at, 3));
+    text.remove_prefix(at + 3);
+  }
+}
+
+int Try(const Options& o, std::ostream& out, std::ostream& err) {
+  QuietDesktop desktop;
+  Editor editor(desktop);
+  const LevelDocument::Unrecorded building(editor.document);  // the level is only read; the clicks go to a copy
+  const LoadedTiles tiles = LoadTiles(editor.images, o.gfx);
+  if (!HaveTiles(editor.images, tiles, o.gfx, err)) return 2;
+  const std::string& file = o.files.front();
+  if (!ReadOneLevel(editor.document, editor.images, file, err, nullptr, &editor.random)) return 1;
+  EnterTryMode(editor);
+  const TryLevel& trying = *TryCopy(editor.modes);
+  int problems = 0;
+  out << Shown(file) << "\n";
+  for (const auto& [x, y] : o.clicks) {
+    out << "click " << x << "," << y << ":\n";
+    if (x >= editor.document.levelw() || y >= editor.document.levelh()) {
+      out << "  outside the level (" << editor.document.levelw() << " x " << editor.document.levelh() << ")\n";
+      continue;
+    }
+    const std::size_t before = trying.lines().size();
+    TryClick(editor, CellIndex(x, y));
+    for (std::size_t i = before; i < trying.lines().size(); ++i) {
+      const TryLine& line = trying.lines()[i];
+      problems += line.kind == TryLine::Kind::Problem ? 1 : 0;
+      out << "  " << ShownTryLine(line.text) << "\n";
+    }
+  }
+  out << "problems: " << problems << "\n";
+  if (!o.out) return 0;
+  std::string png, error;
+  if (!EncodePng(RenderLevel(editor), png, error) || !WriteFileSafely(*o.out, png, error)) {
+    err << "quarrion-level: could not write " << Shown(o.out->string()) << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 int PackList(const Options& o, std::ostream& out, std::ostream& err) {
   const std::string& index = o.files[1];
   std::string text, why;
@@ -679,6 +760,7 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
   if (options->command == "normalize") return Normalize(*options, out, err);
   if (options->command == "render") return Render(*options, err);
   if (options->command == "export") return Export(*options, err);
+  if (options->command == "try") return Try(*options, out, err);
   if (options->command == "pack") {
     if (options->files[0] == "add") return PackAdd(*options, out, err);
     if (options->files[0] == "list") return PackList(*options, out, err);

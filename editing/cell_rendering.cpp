@@ -13,6 +13,8 @@
 #include "model/level_model.h"
 #include "model/text_util.h"
 #include "editing/editor.h"
+#include "editing/logic_paint.h"
+#include "editing/try_mode.h"
 #include "editing/rubber_bands.h"
 #include "editing/scaled_tiles.h"
 #include "editing/view_geometry.h"
@@ -231,8 +233,12 @@ bool DrawCell(const LevelDocument& map, const ImageTable& images, const ViewStat
 }
 
 void PaintView(const Editor& editor, Picture& view, ScaledTiles* tiles) {
-  PaintViewCells(editor.document, editor.images, editor.view, view, tiles);
-  PaintBands(editor.document, editor.view, editor.modes.rubber, view);
+  // While trying, the view shows the copy being tried, with its marks.
+  const LevelDocument& level = ShownLevel(editor);
+  PaintViewCells(level, editor.images, editor.view, view, tiles);
+  PaintViewConnections(editor, view);
+  PaintBands(level, editor.view, editor.modes.rubber, view);
+  PaintTryMarks(editor, view);
 }
 
 void PaintViewCells(const LevelDocument& level, const ImageTable& images, const ViewState& view, Picture& out,

@@ -44,9 +44,11 @@ bool DrawCell(const LevelDocument& level, const ImageTable& images, const ViewSt
 // (640 x 416 for 20 x 13 cells at 100 %): view cell (c, r) shows grid cell
 // (view.x + c, view.y + r) at pixel (s c, s r) for the zoom's cell side s, a
 // cell cut by the right or bottom edge as far as it reaches. The view always
-// draws all its cells, whatever the map size. The rubber bands are drawn
-// over the cells. A zoomed paint takes its tiles from tiles, which keeps
-// them for the next one (without it, it makes them each time).
+// draws all its cells, whatever the map size. The connections, when shown,
+// are drawn over the cells and the rubber bands over them. While trying, the
+// view shows the tried copy, its badges and a frame. A zoomed paint takes its
+// tiles from tiles, which keeps them for the next one (without it, it makes
+// them each time).
 void PaintView(const Editor& editor, Picture& view, ScaledTiles* tiles = nullptr);
 // The same cells into out without the bands: what the map picture shows, taken as the
 // view is drawn before its bands.

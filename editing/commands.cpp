@@ -9,6 +9,7 @@
 #include "editing/level_saving.h"
 #include "editing/pack_view.h"
 #include "editing/placement.h"
+#include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "model/translatable.h"
@@ -154,16 +155,6 @@ constexpr Command kCommands[] = {
      .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canRedo() : e.document.history().canRedo(); },
      .text = [](const Editor& e) { return e.packView.focused ? PackRedoText(e.packView) : RedoText(e.document); }},
 
-    // The zoom of the map view, in steps from 25 % to 400 %.
-    {.name = "zoom-in", .number = kZoomIn, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Zoom &In"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom in"),
-     .shortcut = {StandardKey::None, "Ctrl+=, Ctrl++"}, .run = ZoomIn,
-     .enabled = [](const Editor& e) { return CanZoomIn(e.view); }},
-    {.name = "zoom-out", .number = kZoomOut, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom out"),
-     .shortcut = {StandardKey::None, "Ctrl+-"}, .run = ZoomOut,
-     .enabled = [](const Editor& e) { return CanZoomOut(e.view); }},
-    {.name = "actual-size", .number = kActualSize, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "&Actual Size"),
-     .help = QT_TRANSLATE_NOOP("Menu", "Show the tiles at their own size (100 %)"), .shortcut = {StandardKey::None, "Ctrl+0"}, .run = ActualSize},
-
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode",
      .label = QT_TRANSLATE_NOOP("Menu", "All &Floors"),
      .tip = QT_TRANSLATE_NOOP("Menu", "Shows every floor in the palette."),
@@ -189,6 +180,29 @@ constexpr Command kCommands[] = {
      .tip = QT_TRANSLATE_NOOP("Menu", "Ties actors together or to stones with two clicks on the map."),
      .run = ToggleRubberBandMode,
      .checked = [](const Editor& e) { return e.modes.rubberBandMode; }},
+    {.name = "try-level", .number = kTryLevel, .menu = "Mode", .separatorBefore = true, .label = QT_TRANSLATE_NOOP("Menu", "&Try Level"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Try the level's switches on a copy of it"), .shortcut = {StandardKey::None, "F5"}, .run = ToggleTryMode,
+     .checked = [](const Editor& e) { return Trying(e.modes); }},
+
+    {.name = "show-connections", .number = kShowConnections, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Show &Connections"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Show the lines from switches to what they act on"),
+     .run =
+         [](Editor& e) {
+           e.view.connectionsShown = !e.view.connectionsShown;
+           e.desktop.InvalidateMapView();
+         },
+     .checked = [](const Editor& e) { return e.view.connectionsShown; }},
+
+    // The zoom of the map view, in steps from 25 % to 400 %.
+    {.name = "zoom-in", .number = kZoomIn, .menu = "View", .separatorBefore = true,
+     .label = QT_TRANSLATE_NOOP("Menu", "Zoom &In"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom in"),
+     .shortcut = {StandardKey::None, "Ctrl+=, Ctrl++"}, .run = ZoomIn,
+     .enabled = [](const Editor& e) { return CanZoomIn(e.view); }},
+    {.name = "zoom-out", .number = kZoomOut, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom out"),
+     .shortcut = {StandardKey::None, "Ctrl+-"}, .run = ZoomOut,
+     .enabled = [](const Editor& e) { return CanZoomOut(e.view); }},
+    {.name = "actual-size", .number = kActualSize, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "&Actual Size"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Show the tiles at their own size (100 %)"), .shortcut = {StandardKey::None, "Ctrl+0"}, .run = ActualSize},
 
     {.name = "log-window", .number = kLogWindow, .twin = kLogWindowTwin, .menu = "Window",
      .label = QT_TRANSLATE_NOOP("Menu", "&Log Window"),
@@ -276,7 +290,11 @@ const Command* FindCommand(std::string_view name) {
   return nullptr;
 }
 
-bool IsEnabled(const Command& command, const Editor& editor) { return !command.enabled || command.enabled(editor); }
+bool IsEnabled(const Command& command, const Editor& editor) {
+  // Trying works on a copy: nothing may change the level meanwhile.
+  if (Trying(editor.modes) && !AllowedWhileTrying(command)) return false;
+  return !command.enabled || command.enabled(editor);
+}
 bool IsChecked(const Command& command, const Editor& editor) { return command.checked && command.checked(editor); }
 std::string TextOf(const Command& command, const Editor& editor) {
   return command.text ? command.text(editor) : std::string(command.label);

@@ -55,6 +55,9 @@ constexpr int kLevelPack = 6070;
 // The Help menu.
 constexpr int kKeyboardShortcuts = 6020;
 constexpr int kAbout = 6021;
+// Mode > Try Level and View > Show Connections.
+constexpr int kTryLevel = 6050;
+constexpr int kShowConnections = 6051;
 
 // Buttons and lists of the main window.
 constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons

@@ -15,7 +15,9 @@ struct Editor;
 // levelw * 32 x levelh * 32 pixels: cell (x, y) at pixel (32 x, 32 y), the
 // grid outline on every cell when the grid is shown, then the bands of the
 // level's cells. Cells of the grid beyond the level size are not drawn, but
-// a band to one of them is drawn towards it as the view draws it.
+// a band to one of them is drawn towards it as the view draws it. With the
+// connections shown they are drawn under the bands; while trying, the
+// picture is of the tried copy with its badges.
 Picture RenderLevel(const Editor& editor);
 
 }  // namespace quarrion

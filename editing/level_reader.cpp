@@ -4,6 +4,7 @@
 
 #include "editing/directories.h"
 #include "editing/editor.h"
+#include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
 #include "editing/message_texts.h"
@@ -102,6 +103,8 @@ void OpenLevelCommand(Editor& editor) {
 }
 
 void OpenLevelFile(Editor& editor, const std::filesystem::path& file) {
+  // A level opened (dropped, named on the command line) ends trying the one before.
+  LeaveTryMode(editor);
   const std::string name = file.filename().string();
   // The file is read once; one with nothing a level has is refused before
   // the level is touched.

@@ -3,12 +3,15 @@
 // its band, the log and expert switches, the checked layer menu item, the
 // caption, and the start-up and quit requests.
 
+#include <memory>
 #include <string>
 
 #include "editing/commands.h"
 #include "editing/rubber_bands.h"
 
 namespace quarrion {
+
+class TryLevel;
 
 struct Modes {
   // Tools group: the Fill switch serves exactly one fill.
@@ -26,6 +29,8 @@ struct Modes {
   bool deferredPicture = false;
   // Exit was chosen: the shell closes the main window and its tool windows.
   bool quitRequested = false;
+  // Mode > Try Level: the copy of the level being tried, null when not trying.
+  std::shared_ptr<TryLevel> trying;
 };
 
 }  // namespace quarrion

@@ -1,5 +1,6 @@
 #include "editing/status_line.h"
 
+#include "editing/connections.h"
 #include "model/level_document.h"
 #include "editing/level_files.h"
 #include "editing/view_state.h"
@@ -15,6 +16,9 @@ StatusTexts StatusOf(const LevelDocument& level, const ViewState& view, const Le
   if (cell >= 0 && cell < kCellCount) {
     status.position = "x " + std::to_string(CellX(cell)) + ", y " + std::to_string(CellY(cell));
     status.objects = ObjectsOfCell(level, cell);
+    // With the connections shown, an object with a target tells where they go.
+    if (view.connectionsShown)
+      if (std::string wiring = ConnectionStatus(level, cell); !wiring.empty()) status.objects = std::move(wiring);
   }
   status.size = std::to_string(level.levelw()) + " x " + std::to_string(level.levelh());
   if (level.history().canUndo()) status.undo = UndoText(level);

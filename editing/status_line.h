@@ -13,7 +13,8 @@ struct ViewState;
 
 struct StatusTexts {
   std::string position;  // "x 25, y 4" in level cells, empty off the view
-  std::string objects;   // the cell's objects from the top layer down: "st-oxyd on fl-sand"
+  std::string objects;   // the cell's objects from the top layer down: "st-oxyd on fl-sand"; with the
+                         // connections shown, those of an object with a target (ConnectionStatus)
   std::string size;      // "58 x 37"
   std::string undo;      // "Undo Paint", or empty with nothing to undo
   std::string check;     // "2 errors in the saved level", or empty

@@ -15,6 +15,7 @@ std::string WindowCaption(const Modes& modes, const LevelFiles& files, const Lev
   std::string caption = modes.caption;
   if (!files.level.empty()) caption += " - " + files.level.filename().string();
   if (level.modified()) caption += " *";
+  if (modes.trying) caption += " (trying)";
   return caption;
 }
 

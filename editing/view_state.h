@@ -3,6 +3,7 @@
 // map-size button, the pointer and the stroke under way, the grid switch, the
 // view's size and zoom, and the keyboard's cell cursor.
 
+#include "editing/connections.h"
 #include "editing/pointer.h"
 
 namespace quarrion {
@@ -14,6 +15,8 @@ struct ViewState {
   // The checked map-size radio button (10001..10009), 0 when none is checked.
   int mapSizeButton = 0;
   bool gridShown = false;  // the hidden grid switch
+  bool connectionsShown = false;  // View > Show Connections
+  ConnectionCache connectionLines;  // what the last paint drew of them
   // The pointer column and row display and the map view's cursor.
   PointerState pointer;
   // The left-button stroke under way over the map view.

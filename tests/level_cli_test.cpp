@@ -96,10 +96,17 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
       {{"check", "--frob", "a.lua"}, "unknown option --frob"},
       {{"check", "a.lua", "--gfx"}, "option --gfx needs"},
       {{"normalize", "a.lua", "b.lua"}, "normalize takes exactly one level file"},
-      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize, render and export"},
+      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize, render, export and try"},
       {{"export", "a.lua"}, "export needs --template TEMPLATE"},
       {{"export", "a.lua", "b.lua", "--template", "t"}, "export takes exactly one level file"},
       {{"check", "a.lua", "--template", "t"}, "--template belongs to export"},
+      {{"try", "a.lua"}, "try needs at least one --click X,Y"},
+      {{"try", "a.lua", "b.lua", "--click", "1,1"}, "try takes exactly one level file"},
+      {{"try", "a.lua", "--click"}, "option --click needs a cell X,Y"},
+      {{"try", "a.lua", "--click", "3"}, "--click takes a cell as X,Y, two whole numbers from 0 to 99, not 3"},
+      {{"try", "a.lua", "--click", "-1,2"}, "not -1,2"},
+      {{"try", "a.lua", "--click", "100,2"}, "not 100,2"},
+      {{"check", "a.lua", "--click", "1,1"}, "--click belongs to try"},
       {{"check", "a.lua", "--grid"}, "--grid and --scale belong to render"},
       {{"normalize", "a.lua", "--strict"}, "--strict belongs to check and render"},
       {{"render", "a.lua"}, "render needs -o OUT.png"},
@@ -133,9 +140,9 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
   }
   const CliRun help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* word : {"check", "normalize", "render", "tiles", "pack add", "pack list", "pack move", "pack remove",
-                           "pack par", "--gfx DIR", "-o OUT", "--export DIR", "export", "--template TEMPLATE",
-                           "--strict", "--grid", "--scale N", "--help", "--version", "--  "})
+  for (const char* word : {"check", "normalize", "render", "try", "--click X,Y", "tiles", "pack add", "pack list",
+                           "pack move", "pack remove", "pack par", "--gfx DIR", "-o OUT", "--export DIR", "export",
+                           "--template TEMPLATE", "--strict", "--grid", "--scale N", "--help", "--version", "--  "})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
   // The editor's own version, whatever else is on the line.
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"check", "--version"}}) {
@@ -205,6 +212,7 @@ TEST(LevelCli, EveryCommandThatReadsLevelsNeedsTilePictures) {
     for (std::vector<std::string> args : {std::vector<std::string>{"check", level},
                                           {"normalize", level, "-o", out},
                                           {"render", level, "-o", f.Path("out.png")},
+                                          {"try", level, "--click", "1,1"},
                                           {"pack", "add", level, f.Path("index_x.txt")},
                                           {"tiles"}}) {
       SCOPED_TRACE(args.front() + " --gfx " + gfx);
@@ -226,6 +234,51 @@ TEST(LevelCli, EveryCommandThatReadsLevelsNeedsTilePictures) {
   const CliRun broken = Cli({"tiles", "--gfx", f.Path("broken")});
   EXPECT_EQ(broken.out.rfind("_blue.bmp: overlay 0 _blue; picture loaded\nst-broken.bmp: object image 0 st-broken; no picture: ", 0), 0u)
       << broken.out;
+}
+
+// try clicks the wired level's switches on a copy and prints what each did;
+// the file stays as it was, and -o draws the copy after the clicks.
+TEST(LevelCli, TryPrintsWhatEachClickDidAndDrawsTheLevelAfter) {
+  TempDir dir;
+  fs::create_directory(dir / "gfx");
+  for (const char* name : {"fl-normal", "st-switch", "st-brick", "st-door-h", "st-fourswitch", "st-timer", "st-wood",
+                           "it-trigger", "st-laser-e", "ac-blackball"})
+    dir.Write(std::string("gfx/") + name + ".bmp", TinyBmp());
+  const fs::path source = fs::path(QUARRION_FIXTURES) / "logic" / "wired.lua";
+  const std::string text = TempDir::Read(source);
+  const std::string level = dir.Write("wired.lua", text).string();
+  const std::string gfx = (dir / "gfx").string(), png = (dir / "after.png").string();
+  const CliRun r = Cli({"try", level, "--click", "3,3", "--click", "3,3", "--click", "14,2", "--click", "0,0",
+                        "--click", "25,3", "-o", png, "--gfx", gfx});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, level + "\n"
+                   "click 3,3:\n"
+                   "  st-switch (3, 3) → opendoor\n"
+                   "  opendoor: set 1\n"
+                   "  door1 ← openclose\n"
+                   "  door1 (5, 3): open\n"
+                   "  kill_stone (4, 4): st-brick removed\n"
+                   "click 3,3:\n"
+                   "  st-switch (3, 3) → opendoor\n"
+                   "  opendoor: set 1\n"
+                   "  door1 ← openclose\n"
+                   "  door1 (5, 3): closed\n"
+                   "  problem: function opendoor: set 1, command 2: kill_stone: no stone at (4, 4)\n"
+                   "click 14,2:\n"
+                   "  st-switch (14, 2) → nowhere\n"
+                   "  problem: st-switch at (14, 2): its target \"nowhere\" names no level function and no object\n"
+                   "click 0,0:\n"
+                   "  fl-normal (0, 0): nothing to run\n"
+                   "click 25,3:\n"
+                   "  outside the level (20 x 13)\n"
+                   "problems: 2\n");
+  EXPECT_EQ(TempDir::Read(level), text);
+  // A PNG of the level's 20 x 13 cells.
+  const std::string picture = TempDir::Read(png);
+  ASSERT_GT(picture.size(), 24u);
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  EXPECT_EQ(static_cast<unsigned char>(picture[18]) * 256 + static_cast<unsigned char>(picture[19]), 640);
+  EXPECT_EQ(static_cast<unsigned char>(picture[22]) * 256 + static_cast<unsigned char>(picture[23]), 416);
 }
 
 TEST(LevelCli, CheckEscapesWhatItShowsAndStrictFailsOnPassedOverLines) {

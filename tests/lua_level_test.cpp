@@ -18,6 +18,7 @@
 #include "editing/rubber_bands.h"
 #include "model/text_util.h"
 #include "editing/viewport.h"
+#include "editing/try_level.h"
 
 namespace quarrion {
 namespace {
@@ -346,6 +347,39 @@ TEST(LuaLevel, ASwitchFunctionMadeInTheDialogsSendsItsMessage) {
       << text;
 }
 
+
+// Trying keeps each function's counter as the written Lua keeps %flag: for
+// every set count, a hit runs the set the game would run, and places what
+// the game would place, call after call.
+TEST(LuaLevel, TryingRunsTheSetsTheGameRuns) {
+  LevelFixtureEditor f;
+  for (int sets = 1; sets <= kSetsPerFunction; ++sets) {
+    const std::string name = "sets" + std::to_string(sets);
+    const int fn = f.AddFunction(name);
+    for (int set = 0; set < sets; ++set)
+      f.SetCommand(fn, set, set, "set_stone", "st-brick", std::to_string(set), std::to_string(sets));
+    f.SetSetsUsed(fn, sets);
+    f.Place("st-door-h", sets, 10);
+    f.Set(ObjectKind::Stones, sets, 10, kAttrTarget, name);
+    f.Set(ObjectKind::Stones, sets, 10, kAttrAction, "callback");
+  }
+  const std::string text = FormatLevel(f.editor);
+  LuaLevelRun lua;
+  ASSERT_EQ(lua.Run(text), "") << text;
+  lua.TakeRecords();
+  TryLevel trying(f.editor.document, f.editor.images);
+  for (int sets = 1; sets <= kSetsPerFunction; ++sets)
+    for (int call = 1; call <= 9; ++call) {
+      SCOPED_TRACE(std::to_string(sets) + " sets, call " + std::to_string(call));
+      ASSERT_EQ(lua.Call("sets" + std::to_string(sets)), "");
+      const auto game = lua.TakeRecords();
+      ASSERT_EQ(game.size(), 1u);
+      std::vector<std::string> placed;
+      for (const TryLine& line : trying.Click(CellIndex(sets, 10)))
+        if (line.kind == TryLine::Kind::Command) placed.push_back(line.text);
+      EXPECT_EQ(placed, std::vector<std::string>{"set_stone st-brick (" + game[0][2] + ", " + game[0][3] + "): placed"});
+    }
+}
 
 // The records of os and io calls the stub made instead of running them.
 std::vector<LuaRecord> SystemCalls(const std::vector<LuaRecord>& records) {

@@ -28,7 +28,8 @@ TEST(MenuTemplate, MainMenuInOrderWithChecks) {
   ASSERT_TRUE(menu);
   EXPECT_EQ(Describe(*menu),
             "File: 5003 5006 6041 6042* - 5004 - 5001\n"
-            "Mode: 5017* 5019* 5018* 5016* - 5020*\n"
+            "Mode: 5017* 5019* 5018* 5016* - 5020* - 6050*\n"
+            "View: 6051*\n"
             "Window: 5022* 5021\n"
             "Templates: 5002 5005\n"
             "Map Size: 5007 5008 5009 5010 5011 5012 5013 5014 5015\n");
@@ -36,7 +37,8 @@ TEST(MenuTemplate, MainMenuInOrderWithChecks) {
       {5003, "&Open LUA file"}, {5006, "Save LUA to map &pack"}, {5004, "&Reset Map"},  {5001, "E&xit"},
       {5017, "All &Floors"},    {5019, "All &Stones"},           {5018, "All &Items"},  {5016, "All &Actors"},
       {5020, "&Rubberband"},    {5022, "&Log Window"},           {5021, "Show &Grid"},  {5002, "&New from Template"},
-      {5005, "&Save as Template"}, {5007, "&1 1x1"},            {5015, "&9 3x3"}};
+      {5005, "&Save as Template"}, {5007, "&1 1x1"},            {5015, "&9 3x3"},
+      {6050, "&Try Level"},    {6051, "Show &Connections"}};
   for (const auto& [command, text] : texts) EXPECT_EQ(menu->item(command)->text, text) << command;
 }
 

@@ -43,7 +43,8 @@ TEST(Shortcuts, TheDefaultsTakeNoKeyTwice) {
       {"open-level", {"Ctrl+O"}}, {"save", {"Ctrl+S"}},         {"save-to-pack", {"Ctrl+Shift+S"}},
       {"exit", {"Ctrl+Q"}},       {"undo", {"Ctrl+Z"}},         {"redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
       {"check-level", {"F7"}},    {"keyboard-shortcuts", {"F1"}}, {"zoom-in", {"Ctrl+=", "Ctrl++"}},
-      {"zoom-out", {"Ctrl+-"}},   {"actual-size", {"Ctrl+0"}}};
+      {"zoom-out", {"Ctrl+-"}},   {"actual-size", {"Ctrl+0"}},
+      {"try-level", {"F5"}}};
   for (const auto& [name, keys] : defaults) EXPECT_EQ(KeysOf(s, name), keys) << name;
   EXPECT_EQ(s.keys.size(), std::size(defaults));
 }

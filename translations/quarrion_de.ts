@@ -1254,6 +1254,38 @@
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
+    <message>
+        <source>&amp;Try Level</source>
+        <translation>Level &amp;testen</translation>
+    </message>
+    <message>
+        <source>Try the level&apos;s switches on a copy of it</source>
+        <translation>Die Schalter des Levels an einer Kopie ausprobieren</translation>
+    </message>
+    <message>
+        <source>Show &amp;Connections</source>
+        <translation>&amp;Verbindungen zeigen</translation>
+    </message>
+    <message>
+        <source>Show the lines from switches to what they act on</source>
+        <translation>Die Linien von Schaltern zu dem zeigen, worauf sie wirken</translation>
+    </message>
+    <message>
+        <source>Click (Try Level)</source>
+        <translation>Klick (Level testen)</translation>
+    </message>
+    <message>
+        <source>Run the next set of the switch&apos;s function on the copy of the level</source>
+        <translation>Den nächsten Satz der Funktion des Schalters an der Kopie des Levels ausführen</translation>
+    </message>
+    <message>
+        <source>Escape (Try Level)</source>
+        <translation>Esc (Level testen)</translation>
+    </message>
+    <message>
+        <source>Leave Try Level; the level is as it was</source>
+        <translation>Level testen verlassen; der Level ist wie vorher</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -1680,6 +1712,21 @@
     <message>
         <source>Shows only the tiles whose names hold this text, from every group (Escape clears it)</source>
         <translation>Zeigt nur die Kacheln, deren Namen diesen Text enthalten, aus jeder Gruppe (Esc leert das Feld)</translation>
+    </message>
+</context>
+<context>
+    <name>quarrion::TryPanel</name>
+    <message>
+        <source>Try</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Click a switch on the map to run its function on a copy of the level. Escape or F5 leaves, and the level is as it was.</source>
+        <translation>Klicken Sie auf einen Schalter der Karte, um seine Funktion an einer Kopie des Levels auszuführen. Esc oder F5 beendet das Testen, und der Level ist wie vorher.</translation>
+    </message>
+    <message>
+        <source>Try results</source>
+        <translation>Testergebnisse</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));
   window.UseRecentStore(&recent);
-  // So is the map view's zoom.
+  // So are the map view's zoom and whether the connections are shown.
   QSettings view(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("view"));
   window.UseViewStore(&view);
   // The user's shortcuts: the [Shortcuts] group of quarrion.ini there.

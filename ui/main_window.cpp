@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
+#include <set>
 
 #include "ui/accessibility.h"
 #include "ui/command_actions.h"
@@ -37,6 +38,7 @@
 #include "ui/rubber_band_panel.h"
 #include "ui/template_dialogs.h"
 #include "ui/view_growth.h"
+#include "ui/try_panel.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/help.h"
@@ -53,6 +55,7 @@
 #include "editing/recent_levels.h"
 #include "editing/startup.h"
 #include "editing/status_line.h"
+#include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
 #include "editing/cell_cursor.h"
 #include "editing/viewport.h"
@@ -141,6 +144,7 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   problems_ = new ProblemsWindow(editor_, this, mapView_, changed);
   problems_->OnOpenProperties([this](int cell, ObjectKind kind) { OpenObjectProperties(cell, kind); });
   miniMap_ = new MiniMapWindow(editor_, this, changed);
+  try_ = new TryPanel(editor_, this);
   palette_ = new PaletteWindow(editor_, this, changed);
   // Each tool window in a dock of its own, floating until the user docks it.
   new ToolDock(QStringLiteral("Palette"), new PalettePanel(editor_, palette_, changed), this);
@@ -246,12 +250,12 @@ void MainWindow::ShowHelpDialog(QDialog* dialog) {
 }
 
 void MainWindow::OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl) {
-  if (properties_) return;
+  if (properties_ || Trying(editor_.modes)) return;
   if (auto form = OpenProperties(editor_, cell, ctrl)) ShowPropertyDialog(std::move(*form), viewPoint);
 }
 
 void MainWindow::OpenObjectProperties(int cell, ObjectKind kind) {
-  if (properties_) return;
+  if (properties_ || Trying(editor_.modes)) return;
   auto form = OpenPropertiesOf(editor_, cell, kind);
   if (!form) return;
   ScrollToCell(editor_, cell);
@@ -313,12 +317,19 @@ void MainWindow::UseRecentStore(QSettings* store) {
 
 void MainWindow::UseViewStore(QSettings* store) {
   viewStore_ = store;
-  if (store) SetZoom(editor_, ValidZoom(store->value(QStringLiteral("zoom"), kActualSizeZoom).toInt()));
+  if (!store) return;
+  SetZoom(editor_, ValidZoom(store->value(QStringLiteral("zoom"), kActualSizeZoom).toInt()));
+  editor_.view.connectionsShown = store->value(QStringLiteral("showConnections"), false).toBool();
+  mapView_->update();
+  RefreshControls();
 }
 
 void MainWindow::KeepView() {
-  if (viewStore_ && viewStore_->value(QStringLiteral("zoom")).toInt() != editor_.view.zoom)
+  if (!viewStore_) return;
+  if (viewStore_->value(QStringLiteral("zoom")).toInt() != editor_.view.zoom)
     viewStore_->setValue(QStringLiteral("zoom"), editor_.view.zoom);
+  if (viewStore_->value(QStringLiteral("showConnections"), false).toBool() != editor_.view.connectionsShown)
+    viewStore_->setValue(QStringLiteral("showConnections"), editor_.view.connectionsShown);
 }
 
 void MainWindow::RefreshRecentMenu() {
@@ -502,7 +513,7 @@ void MainWindow::RefreshPointer() {
   SetTextIfChanged(built_.Named<QLabel>(kPointerColumn), editor_.view.pointer.column);
   SetTextIfChanged(built_.Named<QLabel>(kPointerRow), editor_.view.pointer.row);
   if (status_.size() == 5) {
-    const StatusTexts texts = StatusOf(editor_.document, editor_.view, editor_.files);
+    const StatusTexts texts = StatusOf(ShownLevel(editor_), editor_.view, editor_.files);
     const std::string* shown[] = {&texts.position, &texts.objects, &texts.size, &texts.undo, &texts.check};
     for (std::size_t i = 0; i < status_.size(); ++i) {
       QString text = shown[i] == &texts.check ? TranslatedMessage(texts.check) : QString::fromStdString(*shown[i]);
@@ -537,6 +548,7 @@ void MainWindow::RefreshControls() {
   RefreshRecentMenu();
   if (problems_) problems_->LevelChanged();
   if (pack_) pack_->Refresh();
+  FollowTrying();
   const LevelSettings& s = editor_.document.settings();
   SetTextIfChanged(built_.Named<QLineEdit>(kMapNameEdit), s.mapName);
   SetTextIfChanged(built_.Named<QLineEdit>(kAuthorEdit), s.author);
@@ -572,6 +584,41 @@ void MainWindow::RefreshControls() {
 
   // Every operation ends here: a change of the level sets the copy's timer.
   ServeRecoveryCopy();
+}
+
+void MainWindow::FollowTrying() {
+  if (!try_) return;
+  const bool trying = Trying(editor_.modes);
+  if (trying && disabledForTrying_.empty()) {
+    std::set<const QWidget*> allowed;  // buttons whose command may run while trying (Exit)
+    for (const auto& [number, w] : built_.controls)
+      if (const Command* c = FindCommand(number); c && AllowedWhileTrying(*c)) allowed.insert(w);
+    for (QWidget* w : client()->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QListWidget*>(w);
+      if (!control || !w->isEnabled() || allowed.count(w)) continue;
+      w->setEnabled(false);
+      disabledForTrying_.push_back(w);
+    }
+    // The keyboard stays in the map, where Escape leaves.
+    mapView_->setFocus(Qt::OtherFocusReason);
+    // The Try window first goes under the main window, where it hides none
+    // of the map, as far down as the screen allows.
+    if (!tryPlaced_) {
+      tryPlaced_ = true;
+      const ScreenRect area = AvailableArea(this);
+      const QSize size = try_->sizeHint();
+      const QRect frame = frameGeometry();
+      const int bottom = area.y + area.height - size.height() - 32;
+      try_->move(std::max(area.x, frame.left()), std::max(area.y, std::min(frame.bottom() + 8, bottom)));
+    }
+  } else if (!trying && !disabledForTrying_.empty()) {
+    for (QWidget* w : disabledForTrying_) w->setEnabled(true);
+    disabledForTrying_.clear();
+  }
+  // Neither a problem's function nor a recent level may change the level meanwhile.
+  if (problems_) problems_->setEnabled(!trying);
+  if (recentMenu_) recentMenu_->setEnabled(!trying);
+  try_->Follow();
 }
 
 void MainWindow::ServeRecoveryCopy() {
@@ -711,10 +758,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, problems_, pack_})
     if (ToolDock* dock = DockOf(w)) dock->hide();
   wait_->hide();
+  try_->hide();
   event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape leaves Try mode, as F5 does.
+  if (event->key() == Qt::Key_Escape && Trying(editor_.modes)) {
+    LeaveTryMode(editor_);
+    RefreshControls();
+    event->accept();
+    return;
+  }
   // Keys no field took move the cell cursor, and the view with it.
   static const std::pair<int, ViewKey> kKeys[] = {
       {Qt::Key_Left, ViewKey::Left},       {Qt::Key_Right, ViewKey::Right},       {Qt::Key_Up, ViewKey::Up},

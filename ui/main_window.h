@@ -38,6 +38,7 @@ class PaletteWindow;
 class ProblemsWindow;
 class PackWindow;
 class RubberBandPanel;
+class TryPanel;
 class WaitWindow;
 class CommandActions;
 
@@ -81,14 +82,17 @@ class MainWindow : public QMainWindow {
   // Keeps the recent levels between runs in these settings (the program's
   // own store; tests give none, so nothing is kept).
   void UseRecentStore(QSettings* store);
-  // Keeps the map view's zoom between runs in these settings, and takes the
-  // one kept there now (tests give none: every run starts at 100 %).
+  // Keeps the map view's zoom and View > Show Connections between runs in
+  // these settings, and takes the ones kept there now (tests give none: every
+  // run starts at 100 %, the connections hidden).
   void UseViewStore(QSettings* store);
   // The template chooser or saver; the open dialog, if any.
   void OpenTemplateDialog(bool save);
   QDialog* templateDialog() const { return templates_; }
   // The help dialog open now (Keyboard Shortcuts or About), if any.
   QDialog* helpDialog() const { return help_; }
+  // Mode > Try Level: the window of what the clicks did.
+  TryPanel* tryPanel() const { return try_; }
 
  signals:
   // Once after the start-up sequence, when the windows have their places and
@@ -154,6 +158,12 @@ class MainWindow : public QMainWindow {
   // Gives the core its look at the recovery copy and comes back when it says.
   void ServeRecoveryCopy();
   QTimer* recoveryTimer_ = nullptr;
+  // While trying, the Try window is shown and every control that would change
+  // the level is disabled (those it disabled are enabled again after).
+  void FollowTrying();
+  TryPanel* try_ = nullptr;
+  bool tryPlaced_ = false;
+  std::vector<QWidget*> disabledForTrying_;
 };
 
 }  // namespace quarrion

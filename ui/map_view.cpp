@@ -17,6 +17,7 @@
 #include "editing/editor.h"
 #include "editing/pointer.h"
 #include "editing/rubber_bands.h"
+#include "editing/try_mode.h"
 #include "ui/qt_images.h"
 #include "editing/viewport.h"
 
@@ -92,6 +93,13 @@ bool Held(const QMouseEvent* event, Qt::KeyboardModifier key) { return event->mo
 void MapView::mousePressEvent(QMouseEvent* event) {
   UseKeyboard(false);
   const QPoint p = event->position().toPoint();
+  // While trying, a click runs the logic of what it hits on the copy, and nothing else.
+  if (Trying(editor_.modes)) {
+    if (event->button() == Qt::LeftButton)
+      if (const auto cell = GridCellAt(editor_.view, geometryOfView(), p.x(), p.y())) TryClick(editor_, *cell);
+    changed_();
+    return;
+  }
   if (event->button() == Qt::LeftButton) {
     LeftClick(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
     changed_();
@@ -115,7 +123,7 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 
 void MapView::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
-  if (event->button() != Qt::LeftButton) return;
+  if (event->button() != Qt::LeftButton || Trying(editor_.modes)) return;
   LeftRelease(editor_);
   changed_();
 }

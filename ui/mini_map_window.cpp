@@ -6,6 +6,7 @@
 
 #include "editing/editor.h"
 #include "editing/mini_map.h"
+#include "editing/try_mode.h"
 #include "ui/qt_dialog_builder.h"
 #include "ui/qt_images.h"
 #include "ui/qt_tool_window.h"
@@ -27,7 +28,8 @@ void MiniMapWindow::Invalidate() {
 }
 
 void MiniMapWindow::paintEvent(QPaintEvent*) {
-  PaintMiniMap(editor_.document, editor_.view, raster_, ToPixel(palette().color(QPalette::Window)));
+  // While trying, the tried copy, as the view shows it.
+  PaintMiniMap(ShownLevel(editor_), editor_.view, raster_, ToPixel(palette().color(QPalette::Window)));
   QPainter painter(this);
   painter.drawImage(0, 0, OpaqueView(raster_));
 }
