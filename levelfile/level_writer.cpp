@@ -1,6 +1,7 @@
 #include "levelfile/level_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -72,17 +73,26 @@ constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(", true},
                                        {ObjectKind::Stones, "set_stone(", false},
                                        {ObjectKind::Items, "set_item(", false}};
 
-// Which attributes of a record are set, one bit each in table order.
+// The text before each attribute's value: ", name=", and for the table's
+// first attribute ", {name=", made once.
+struct AttributeKeys {
+  std::array<std::string, kAttributeCount> first, next;
+  AttributeKeys() {
+    for (std::size_t a = 0; a < kAttributeNames.size(); ++a) {
+      next[a] = ", " + std::string(kAttributeNames[a]) + "=";
+      first[a] = ", {" + std::string(kAttributeNames[a]) + "=";
+    }
+  }
+};
+const AttributeKeys kKeys;
+
+// The set attributes of a record, in table order.
 void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask) {
   if (mask == 0) return;
   bool first = true;
-  for (int a = 0; a < kAttributeCount; ++a) {
-    if ((mask & (1u << a)) == 0) continue;
-    const std::string_view value = cell.attribute(a).view();
-    out += first ? ", {" : ", ";
+  cell.attributeSet().ForEach([&](int a, std::string_view value) {
+    out += (first ? kKeys.first : kKeys.next)[static_cast<std::size_t>(a)];
     first = false;
-    out += kAttributeNames[static_cast<std::size_t>(a)];
-    out += '=';
     // Items aim at the middle of the target cell unless the value says otherwise.
     const bool centre = kind == ObjectKind::Items && (a == kAttrTargetx || a == kAttrTargety) &&
                         value.find('.') == std::string_view::npos;
@@ -93,7 +103,7 @@ void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind,
     } else {
       AppendLuaString(out, value);
     }
-  }
+  });
   out += '}';
 }
 
@@ -113,18 +123,55 @@ struct ObjectLines {
   }
 };
 
-ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) {
-  // The level name of every image as a Lua literal, made once instead of
-  // once per cell. A name that differs from its image name is a mirror's,
-  // already in Lua form (its "\\" is one backslash in the game); every other
-  // name comes from a tile's file name and is escaped like any other text.
-  std::vector<std::string> literals(static_cast<std::size_t>(images.count()));
-  for (int i = 0; i < images.count(); ++i) {
-    std::string& literal = literals[static_cast<std::size_t>(i)];
-    LevelNameOfImage(images, i, literal);
-    if (literal == images.imageNames().at(i)) literal = LuaString(literal);
-    else literal = '"' + literal + '"';
+// The pieces an object line is made of, each made once instead of once a
+// cell: the call with the object's name and the first comma, for every layer
+// and image met, and the coordinates. A level name that differs from its
+// image name is a mirror's, already in Lua form (its "\\" is one backslash
+// in the game); every other name comes from a tile's file name and is
+// escaped like any other text.
+class LinePieces {
+ public:
+  explicit LinePieces(const ImageTable& images) : images_(images) {
+    for (auto& heads : heads_) heads.resize(static_cast<std::size_t>(images.count()));
+    for (int v = 0; v < kGridSize; ++v) {
+      const auto at = static_cast<std::size_t>(v);
+      AppendTwoDigits(x_[at], v);
+      x_[at] += ", ";
+      AppendTwoDigits(xCentred_[at], v);
+      xCentred_[at] += ".5, ";
+      AppendTwoDigits(y_[at], v);
+      AppendTwoDigits(yCentred_[at], v);
+      yCentred_[at] += ".5";
+    }
   }
+
+  const std::string& Head(std::size_t layer, int image) {
+    std::string& head = heads_[layer][static_cast<std::size_t>(image)];
+    if (!head.empty()) return head;
+    std::string name;
+    LevelNameOfImage(images_, image, name);
+    head = kLayerOrder[layer].call;
+    if (name == images_.imageNames().at(image)) {
+      AppendLuaString(head, name);
+    } else {
+      head += '"';
+      head += name;
+      head += '"';
+    }
+    head += ", ";
+    return head;
+  }
+  const std::string& X(int x, bool centred) const { return (centred ? xCentred_ : x_)[static_cast<std::size_t>(x)]; }
+  const std::string& Y(int y, bool centred) const { return (centred ? yCentred_ : y_)[static_cast<std::size_t>(y)]; }
+
+ private:
+  const ImageTable& images_;
+  std::array<std::vector<std::string>, std::size(kLayerOrder)> heads_;  // empty until met
+  std::array<std::string, kGridSize> x_, xCentred_, y_, yCentred_;
+};
+
+ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) {
+  LinePieces pieces(images);
   ObjectLines lines;
   // The size may hold any value a file gave it; only the grid is ever visited.
   lines.width = std::clamp(level.levelw(), 0, kGridSize);
@@ -133,23 +180,18 @@ ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) 
   lines.ends.reserve(std::size(kLayerOrder) * cells);
   lines.text.reserve(4 * 40 * cells);
   std::string& out = lines.text;
-  for (const LayerFormat& layer : kLayerOrder) {
+  for (std::size_t l = 0; l < std::size(kLayerOrder); ++l) {
+    const LayerFormat& layer = kLayerOrder[l];
     const std::vector<CellObject>& records = level.layer(layer.kind);
     for (int y = 0; y < lines.height; ++y) {
       for (int x = 0; x < lines.width; ++x) {
         const CellObject& cell = records[static_cast<std::size_t>(CellIndex(x, y))];
         if (cell.imageIndex >= 0 && cell.imageIndex < images.count()) {
-          out += layer.call;
-          out += literals[static_cast<std::size_t>(cell.imageIndex)];
-          out += ", ";
-          AppendTwoDigits(out, x);
-          if (layer.centred) out += ".5";
-          out += ", ";
-          AppendTwoDigits(out, y);
-          if (layer.centred) out += ".5";
+          out += pieces.Head(l, cell.imageIndex);
+          out += pieces.X(x, layer.centred);
+          out += pieces.Y(y, layer.centred);
           AppendAttributes(out, cell, layer.kind, cell.attributeMask());
-          out += ')';
-          out += kEol;
+          out += ")\r\n";
         }
         lines.ends.push_back(static_cast<std::uint32_t>(out.size()));
       }

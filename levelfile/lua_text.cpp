@@ -1,5 +1,6 @@
 #include "levelfile/lua_text.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -24,10 +25,34 @@ bool NeedsEscape(unsigned char c) { return c < 32 || c == 127 || c == '"' || c =
 
 }  // namespace
 
+namespace {
+
+// The bytes that go into a literal as they are, whatever stands around them:
+// printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 32; c < 127; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+}  // namespace
+
 void AppendLuaString(std::string& out, std::string_view text) {
+  // Most texts are plain bytes alone: they go in whole, between their quotes.
+  std::size_t plain = 0;
+  while (plain < text.size() && kPlainBytes[static_cast<unsigned char>(text[plain])]) ++plain;
+  if (plain == text.size()) {
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + 2);
+    char* o = out.data() + at;
+    o[0] = '"';
+    if (!text.empty()) std::memcpy(o + 1, text.data(), text.size());
+    o[text.size() + 1] = '"';
+    return;
+  }
   out.push_back('"');
   std::size_t run = 0;  // start of the characters that go in as they are
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = plain; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       // A UTF-8 character goes in as it is; a byte that begins none is escaped.
@@ -89,8 +114,8 @@ void AppendNumber(std::string& out, int value) {
 
 void AppendTwoDigits(std::string& out, int value) {
   if (value >= 0 && value < 100) {
-    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-    out.append(digits, 2);
+    out.push_back(static_cast<char>('0' + value / 10));
+    out.push_back(static_cast<char>('0' + value % 10));
     return;
   }
   AppendNumber(out, value);

@@ -64,10 +64,21 @@ class CellAttributes {
   void clear();
   // The memory the texts take, beside the record.
   std::size_t MemoryBytes() const { return size_; }
+  // Calls visit(n, text) for each set attribute in table order.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    const char* at = bytes_.get();
+    for (std::uint32_t rest = mask_; rest != 0; rest &= rest - 1) {
+      const auto length = static_cast<unsigned char>(*at);
+      visit(LowestBit(rest), std::string_view(at + 1, length));
+      at += 1 + length;
+    }
+  }
 
   friend bool operator==(const CellAttributes& a, const CellAttributes& b);
 
  private:
+  static int LowestBit(std::uint32_t v) { return __builtin_ctz(v); }
   // Makes the texts anew from the given one of each set attribute.
   void Build(std::uint32_t mask, const std::array<std::string_view, 32>& texts);
 
