@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "model/level_document.h"
 #include "tiles/image_table.h"
@@ -13,10 +14,7 @@ namespace {
 
 constexpr int kMaxCandidates = 10;  // the image's own picture and up to 9 variants
 
-std::string VariantOwner(const std::string& variantName) {
-  const auto hash = variantName.find('#');
-  return hash == std::string::npos ? variantName : variantName.substr(0, hash);
-}
+std::string_view VariantOwner(std::string_view variantName) { return variantName.substr(0, variantName.find('#')); }
 
 const Picture* ChoosePicture(const ImageTable& images, std::mt19937& random, int imageIndex,
                              std::string_view objectName) {
