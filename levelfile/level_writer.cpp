@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <string_view>
@@ -178,7 +179,20 @@ ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) 
   lines.height = std::clamp(level.levelh(), 0, kGridSize);
   const auto cells = static_cast<std::size_t>(lines.width) * static_cast<std::size_t>(lines.height);
   lines.ends.reserve(std::size(kLayerOrder) * cells);
-  lines.text.reserve(4 * 40 * cells);
+  // Room for the lines, taken once: a line is at most its call and name,
+  // its coordinates, and for each attribute its key, its quotes and its text
+  // (escapes aside, which are rare).
+  std::size_t room = 0;
+  for (const LayerFormat& layer : kLayerOrder) {
+    const std::vector<CellObject>& records = level.layer(layer.kind);
+    for (int y = 0; y < lines.height; ++y)
+      for (int x = 0; x < lines.width; ++x) {
+        const CellObject& cell = records[static_cast<std::size_t>(CellIndex(x, y))];
+        if (cell.imageIndex < 0) continue;
+        room += 64 + cell.attributeSet().MemoryBytes() + 16 * static_cast<std::size_t>(std::popcount(cell.attributeMask()));
+      }
+  }
+  lines.text.reserve(room);
   std::string& out = lines.text;
   for (std::size_t l = 0; l < std::size(kLayerOrder); ++l) {
     const LayerFormat& layer = kLayerOrder[l];
