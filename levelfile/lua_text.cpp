@@ -121,6 +121,39 @@ void AppendTwoDigits(std::string& out, int value) {
   AppendNumber(out, value);
 }
 
+namespace {
+
+// Sixteen bytes at a time, in the compiler's portable vector type.
+using Bytes = char __attribute__((vector_size(16)));
+constexpr std::size_t kBytes = sizeof(Bytes);
+
+// The position in the block of its first byte that is a or b, or kBytes.
+std::size_t FirstOf(const Bytes& block, char a, char b) {
+  const Bytes found = (block == a) | (block == b);
+  std::uint64_t low, high;
+  std::memcpy(&low, &found, sizeof low);
+  std::memcpy(&high, reinterpret_cast<const char*>(&found) + sizeof low, sizeof high);
+  if (low != 0) return static_cast<std::size_t>(std::countr_zero(low)) / 8;
+  if (high != 0) return sizeof low + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+  return kBytes;
+}
+
+// The first position at or after i of a or b, or the text's size: whole
+// blocks at a time while a block's worth is left.
+std::size_t NextOf(std::string_view text, std::size_t i, char a, char b) {
+  while (i + kBytes <= text.size()) {
+    Bytes block;
+    std::memcpy(&block, text.data() + i, kBytes);
+    const std::size_t run = FirstOf(block, a, b);
+    if (run < kBytes) return i + run;
+    i += kBytes;
+  }
+  while (i < text.size() && text[i] != a && text[i] != b) ++i;
+  return i;
+}
+
+}  // namespace
+
 LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
   LuaStringRead read;
   std::size_t i = start + 1;
@@ -133,8 +166,7 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
     }
     if (c != '\\') {
       // The plain characters up to the next quote or escape, at once.
-      std::size_t end = i + 1;
-      while (end < text.size() && text[end] != '"' && text[end] != '\\') ++end;
+      const std::size_t end = NextOf(text, i + 1, '"', '\\');
       read.value.append(text.data() + i, end - i);
       i = end;
       continue;
@@ -175,13 +207,8 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
 }
 
 std::size_t SkipQuoted(std::string_view text, std::size_t start) {
-  for (std::size_t i = start + 1; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '"') {
-      return i + 1;
-    }
-  }
+  for (std::size_t i = NextOf(text, start + 1, '"', '\\'); i < text.size(); i = NextOf(text, i + 2, '"', '\\'))
+    if (text[i] == '"') return i + 1;  // else a backslash, which takes the next character along
   return text.size();
 }
 
@@ -199,25 +226,6 @@ std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from) 
   return FindOutsideQuotes(text, ch, ch, from);
 }
 
-namespace {
-
-// Sixteen bytes at a time, in the compiler's portable vector type.
-using Bytes = char __attribute__((vector_size(16)));
-constexpr std::size_t kBytes = sizeof(Bytes);
-
-// The position in the block of its first blank or quote, or kBytes.
-std::size_t FirstBlankOrQuote(const Bytes& block) {
-  const Bytes found = (block == ' ') | (block == '"');
-  std::uint64_t low, high;
-  std::memcpy(&low, &found, sizeof low);
-  std::memcpy(&high, reinterpret_cast<const char*>(&found) + sizeof low, sizeof high);
-  if (low != 0) return static_cast<std::size_t>(std::countr_zero(low)) / 8;
-  if (high != 0) return sizeof low + static_cast<std::size_t>(std::countr_zero(high)) / 8;
-  return kBytes;
-}
-
-}  // namespace
-
 void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
   out.resize(line.size());
   char* o = out.data();
@@ -228,7 +236,7 @@ void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
     while (i + kBytes <= line.size()) {
       Bytes block;
       std::memcpy(&block, line.data() + i, kBytes);
-      const std::size_t run = FirstBlankOrQuote(block);
+      const std::size_t run = FirstOf(block, ' ', '"');
       std::memcpy(o, &block, kBytes);
       o += run;
       i += run;
