@@ -2,6 +2,9 @@
 // coordinates and, at the end, an attribute table.
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "levelfile/level_objects.h"
 #include "levelfile/lua_text.h"
@@ -21,16 +24,32 @@ std::optional<ObjectKind> KindOfCommand(std::string_view command) {
   return std::nullopt;
 }
 
-void StoreAttribute(Context& context, ObjectKind kind, int cell, const std::string& key, const std::string& value) {
+// Notes a value for the table's attributes, which are stored together once
+// the table is read.
+void StoreAttribute(Context& context, const std::string& key, std::string&& value) {
   const int index = AttributeIndex(key);
   if (index < 0) {
     context.Note(Quoted(key) + " is no attribute; ignored");
     return;
   }
-  Text32 field;
-  StoreCut(context, field, value, "value of \"" + key + "\"");
-  context.level.SetAttribute(kind, cell, index, field);
-  if (index == kAttrName) context.level.AppendReferrer(field.view());
+  if (CharacterPrefix(value, Text32::kCapacity) < value.size()) {
+    Text32 field;
+    StoreCut(context, field, value, "value of \"" + key + "\"");
+  }
+  context.attributes.emplace_back(index, std::move(value));
+}
+
+// Stores the table's attributes, all at once, and lists the names given as referrers.
+void StoreAttributes(Context& context, ObjectKind kind, int cell) {
+  if (context.attributes.empty()) return;
+  std::vector<AttributeValue>& values = context.attributeViews;
+  values.clear();
+  for (const auto& [index, text] : context.attributes) values.push_back(AttributeValue{index, text});
+  context.level.SetAttributes(kind, cell, values);
+  for (const auto& [index, text] : context.attributes)
+    if (index == kAttrName)
+      context.level.AppendReferrer(std::string_view(text).substr(0, CharacterPrefix(text, Text32::kCapacity)));
+  context.attributes.clear();
 }
 
 // The text between a table's "{" and its "}". A quoted part is read
@@ -44,7 +63,7 @@ void ReadAttributeTable(Context& context, ObjectKind kind, int cell, std::string
   std::size_t i = 0;
   auto endValue = [&] {
     if (!key.empty() && !token.empty()) {
-      StoreAttribute(context, kind, cell, key, token);
+      StoreAttribute(context, key, std::move(token));
       key.clear();
     }
     token.clear();
@@ -54,21 +73,31 @@ void ReadAttributeTable(Context& context, ObjectKind kind, int cell, std::string
     if (c == '"') {
       LuaStringRead literal = ReadLuaString(table, i);
       badEscape = badEscape || literal.badEscape || !literal.closed;
-      token += literal.value;
+      if (token.empty())
+        token = std::move(literal.value);
+      else
+        token += literal.value;
       i = literal.end;
+      continue;
+    }
+    if (c != '=' && c != ',') {
+      // The plain characters up to the next quote, "=" or ",", at once.
+      std::size_t end = i + 1;
+      while (end < table.size() && table[end] != '"' && table[end] != '=' && table[end] != ',') ++end;
+      token.append(table.data() + i, end - i);
+      i = end;
       continue;
     }
     ++i;
     if (c == '=') {
       key = std::move(token);
       token.clear();
-    } else if (c == ',') {
-      endValue();
     } else {
-      token.push_back(c);
+      endValue();
     }
   }
   endValue();
+  StoreAttributes(context, kind, cell);
   if (badEscape) context.Note("attribute text with a broken escape; read as far as it goes");
 }
 

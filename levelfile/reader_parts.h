@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "levelfile/level_reader.h"
 #include "levelfile/source_lines.h"
+#include "model/cell_attributes.h"
 #include "model/fixed_text.h"
 #include "model/level_document.h"
 #include "tiles/image_table.h"
@@ -52,6 +55,10 @@ struct Context {
   // The reading's own log lines: a file of a million settings lines would
   // otherwise log a million lines, so only the first ones go to the log.
   KeptCount logged;
+  // The values of the attribute table being read, by attribute, and room
+  // to hand them to the level together; both reused from line to line.
+  std::vector<std::pair<int, std::string>> attributes;
+  std::vector<AttributeValue> attributeViews;
 
   void Note(std::string_view why) const {
     if (notes) notes->Add(line, text, why);
