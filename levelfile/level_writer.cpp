@@ -1,20 +1,15 @@
 #include "levelfile/level_writer.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
-#include "tiles/object_names.h"
 #include "levelfile/band_text.h"
 #include "levelfile/function_block_writer.h"
 #include "levelfile/lua_text.h"
-#include "model/text_util.h"
+#include "levelfile/object_lines.h"
 #include "model/level_document.h"
-#include "tiles/image_table.h"
+#include "model/text_util.h"
 
 namespace quarrion {
 
@@ -64,165 +59,6 @@ void AppendHeader(std::string& out, const LevelDocument& level) {
   out += kEol;
 }
 
-struct LayerFormat {
-  ObjectKind kind;
-  std::string_view call;
-  bool centred;  // actors stand in the middle of their cell
-};
-constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(", true},
-                                       {ObjectKind::Floors, "set_floor(", false},
-                                       {ObjectKind::Stones, "set_stone(", false},
-                                       {ObjectKind::Items, "set_item(", false}};
-
-// The text before each attribute's value: ", name=", and for the table's
-// first attribute ", {name=", made once.
-struct AttributeKeys {
-  std::array<std::string, kAttributeCount> first, next;
-  AttributeKeys() {
-    for (std::size_t a = 0; a < kAttributeNames.size(); ++a) {
-      next[a] = ", " + std::string(kAttributeNames[a]) + "=";
-      first[a] = ", {" + std::string(kAttributeNames[a]) + "=";
-    }
-  }
-};
-const AttributeKeys kKeys;
-
-// The set attributes of a record, in table order.
-void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask) {
-  if (mask == 0) return;
-  bool first = true;
-  cell.attributeSet().ForEach([&](int a, std::string_view value) {
-    out += (first ? kKeys.first : kKeys.next)[static_cast<std::size_t>(a)];
-    first = false;
-    // Items aim at the middle of the target cell unless the value says otherwise.
-    const bool centre = kind == ObjectKind::Items && (a == kAttrTargetx || a == kAttrTargety) &&
-                        value.find('.') == std::string_view::npos;
-    if (centre) {
-      std::string centred(value);
-      centred += ".5";
-      AppendLuaString(out, centred);
-    } else {
-      AppendLuaString(out, value);
-    }
-  });
-  out += '}';
-}
-
-// The object lines of the four layers, in the file's layer order, each layer
-// formatted as its records lie in memory (row by row) and kept with where
-// each cell's line ends: the file takes them column by column from here, so
-// no pass over the records strides across the grid.
-struct ObjectLines {
-  int width = 0;
-  int height = 0;
-  std::string text;
-  std::vector<std::uint32_t> ends;  // by (layer * height + y) * width + x
-
-  std::string_view line(std::size_t at) const {
-    const std::uint32_t begin = at == 0 ? 0 : ends[at - 1];
-    return std::string_view(text).substr(begin, ends[at] - begin);
-  }
-};
-
-// The pieces an object line is made of, each made once instead of once a
-// cell: the call with the object's name and the first comma, for every layer
-// and image met, and the coordinates. A level name that differs from its
-// image name is a mirror's, already in Lua form (its "\\" is one backslash
-// in the game); every other name comes from a tile's file name and is
-// escaped like any other text.
-class LinePieces {
- public:
-  explicit LinePieces(const ImageTable& images) : images_(images) {
-    for (auto& heads : heads_) heads.resize(static_cast<std::size_t>(images.count()));
-    for (int v = 0; v < kGridSize; ++v) {
-      const auto at = static_cast<std::size_t>(v);
-      AppendTwoDigits(x_[at], v);
-      x_[at] += ", ";
-      AppendTwoDigits(xCentred_[at], v);
-      xCentred_[at] += ".5, ";
-      AppendTwoDigits(y_[at], v);
-      AppendTwoDigits(yCentred_[at], v);
-      yCentred_[at] += ".5";
-    }
-  }
-
-  const std::string& Head(std::size_t layer, int image) {
-    std::string& head = heads_[layer][static_cast<std::size_t>(image)];
-    if (!head.empty()) return head;
-    std::string name;
-    LevelNameOfImage(images_, image, name);
-    head = kLayerOrder[layer].call;
-    if (name == images_.imageNames().at(image)) {
-      AppendLuaString(head, name);
-    } else {
-      head += '"';
-      head += name;
-      head += '"';
-    }
-    head += ", ";
-    return head;
-  }
-  const std::string& X(int x, bool centred) const { return (centred ? xCentred_ : x_)[static_cast<std::size_t>(x)]; }
-  const std::string& Y(int y, bool centred) const { return (centred ? yCentred_ : y_)[static_cast<std::size_t>(y)]; }
-
- private:
-  const ImageTable& images_;
-  std::array<std::vector<std::string>, std::size(kLayerOrder)> heads_;  // empty until met
-  std::array<std::string, kGridSize> x_, xCentred_, y_, yCentred_;
-};
-
-ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) {
-  LinePieces pieces(images);
-  ObjectLines lines;
-  // The size may hold any value a file gave it; only the grid is ever visited.
-  lines.width = std::clamp(level.levelw(), 0, kGridSize);
-  lines.height = std::clamp(level.levelh(), 0, kGridSize);
-  const auto cells = static_cast<std::size_t>(lines.width) * static_cast<std::size_t>(lines.height);
-  lines.ends.reserve(std::size(kLayerOrder) * cells);
-  // Room for the lines, taken once: a line is at most its call and name,
-  // its coordinates, and for each attribute its key, its quotes and its text
-  // (escapes aside, which are rare).
-  std::size_t room = 0;
-  for (const LayerFormat& layer : kLayerOrder) {
-    const std::vector<CellObject>& records = level.layer(layer.kind);
-    for (int y = 0; y < lines.height; ++y)
-      for (int x = 0; x < lines.width; ++x) {
-        const CellObject& cell = records[static_cast<std::size_t>(CellIndex(x, y))];
-        if (cell.imageIndex < 0) continue;
-        room += 64 + cell.attributeSet().MemoryBytes() + 16 * static_cast<std::size_t>(std::popcount(cell.attributeMask()));
-      }
-  }
-  lines.text.reserve(room);
-  std::string& out = lines.text;
-  for (std::size_t l = 0; l < std::size(kLayerOrder); ++l) {
-    const LayerFormat& layer = kLayerOrder[l];
-    const std::vector<CellObject>& records = level.layer(layer.kind);
-    for (int y = 0; y < lines.height; ++y) {
-      for (int x = 0; x < lines.width; ++x) {
-        const CellObject& cell = records[static_cast<std::size_t>(CellIndex(x, y))];
-        if (cell.imageIndex >= 0 && cell.imageIndex < images.count()) {
-          out += pieces.Head(l, cell.imageIndex);
-          out += pieces.X(x, layer.centred);
-          out += pieces.Y(y, layer.centred);
-          AppendAttributes(out, cell, layer.kind, cell.attributeMask());
-          out += ")\r\n";
-        }
-        lines.ends.push_back(static_cast<std::uint32_t>(out.size()));
-      }
-    }
-  }
-  return lines;
-}
-
-// Layer by layer, column by column.
-void AppendObjects(std::string& out, const ObjectLines& lines) {
-  const auto width = static_cast<std::size_t>(lines.width);
-  const auto height = static_cast<std::size_t>(lines.height);
-  for (std::size_t layer = 0; layer < std::size(kLayerOrder); ++layer)
-    for (std::size_t x = 0; x < width; ++x)
-      for (std::size_t y = 0; y < height; ++y) out += lines.line((layer * height + y) * width + x);
-}
-
 void AppendBands(std::string& out, const BandList& bands, std::vector<std::string>* notes) {
   for (int i = bands.count() - 1; i >= 0; --i) {
     if (const auto line = FormatBandLine(bands.texts.at(i), bands.forces.at(i))) {
@@ -238,16 +74,16 @@ void AppendBands(std::string& out, const BandList& bands, std::vector<std::strin
 }  // namespace
 
 std::string FormatLevel(const LevelDocument& level, const ImageTable& images, std::vector<std::string>* notes) {
-  const ObjectLines objects = FormatObjects(level, images);
+  const ObjectLines objects(level, images);
   // The whole file in one piece of memory, taken once: the object lines are
   // known by now, and the rest is the header, the bands and the functions.
-  std::size_t room = 1024 + objects.text.size();
+  std::size_t room = 1024 + objects.size();
   for (int i = 0; i < level.bands().count(); ++i) room += level.bands().texts.at(i).size() + 8;
   room += static_cast<std::size_t>(level.functions().count()) * 4096;
   std::string out;
   out.reserve(room);
   AppendHeader(out, level);
-  AppendObjects(out, objects);
+  objects.AppendTo(out);
   if (level.settings().shuffleOxyds) {
     out += "oxyd_shuffle()";
     out += kEol;

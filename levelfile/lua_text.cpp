@@ -1,16 +1,19 @@
 #include "levelfile/lua_text.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
+#include "levelfile/byte_blocks.h"
 #include "levelfile/reserved_names.h"
 #include "model/text_util.h"
 
 namespace quarrion {
 
 namespace {
+
+using blocks::Bytes;
+using blocks::FirstOf;
+using blocks::kBytes;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameCharacter(char c) {
@@ -35,22 +38,31 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
   return plain;
 }();
 
+// The escape of a byte that cannot stand in a literal as it is.
+char* PutEscape(char* out, unsigned char c) {
+  *out++ = '\\';
+  switch (c) {
+    case '"': *out++ = '"'; break;
+    case '\\': *out++ = '\\'; break;
+    case '\n': *out++ = 'n'; break;
+    case '\r': *out++ = 'r'; break;
+    case '\t': *out++ = 't'; break;
+    default:
+      // Always three digits, so a digit that follows cannot join the escape.
+      *out++ = static_cast<char>('0' + c / 100);
+      *out++ = static_cast<char>('0' + c / 10 % 10);
+      *out++ = static_cast<char>('0' + c % 10);
+  }
+  return out;
+}
+
 }  // namespace
 
-void AppendLuaString(std::string& out, std::string_view text) {
-  // Most texts are plain bytes alone: they go in whole, between their quotes.
+char* PutLuaString(char* out, std::string_view text) {
+  *out++ = '"';
+  // Most texts are plain bytes alone: they go in whole.
   std::size_t plain = 0;
   while (plain < text.size() && kPlainBytes[static_cast<unsigned char>(text[plain])]) ++plain;
-  if (plain == text.size()) {
-    const std::size_t at = out.size();
-    out.resize(at + text.size() + 2);
-    char* o = out.data() + at;
-    o[0] = '"';
-    if (!text.empty()) std::memcpy(o + 1, text.data(), text.size());
-    o[text.size() + 1] = '"';
-    return;
-  }
-  out.push_back('"');
   std::size_t run = 0;  // start of the characters that go in as they are
   for (std::size_t i = plain; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -64,24 +76,63 @@ void AppendLuaString(std::string& out, std::string_view text) {
     } else if (!NeedsEscape(c)) {
       continue;
     }
-    out.append(text.data() + run, i - run);
+    std::memcpy(out, text.data() + run, i - run);
+    out += i - run;
     run = i + 1;
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: {
-        // Always three digits, so a digit that follows cannot join the escape.
-        const char escape[4] = {'\\', static_cast<char>('0' + c / 100), static_cast<char>('0' + c / 10 % 10),
-                                static_cast<char>('0' + c % 10)};
-        out.append(escape, 4);
+    out = PutEscape(out, c);
+  }
+  if (text.size() > run) std::memcpy(out, text.data() + run, text.size() - run);
+  out += text.size() - run;
+  *out++ = '"';
+  return out;
+}
+
+char* PutLuaStringWithin(char* out, std::string_view text, const char* readable) {
+  *out++ = '"';
+  const char* bytes = text.data();
+  const std::size_t size = text.size();
+  // Up to here a whole block can be read at each position.
+  const auto reach = static_cast<std::size_t>(readable - bytes);
+  const std::size_t blocksUpTo = reach >= kBytes ? reach - kBytes + 1 : 0;
+  std::size_t i = 0;
+  while (i < size) {
+    if (i < blocksUpTo) {
+      const Bytes block = blocks::Load(bytes + i);
+      const std::size_t run = blocks::FirstNotPlain(block);
+      std::memcpy(out, &block, kBytes);
+      if (i + run >= size) {
+        out += size - i;
+        break;
+      }
+      out += run;
+      i += run;
+      if (run == kBytes) continue;
+    } else if (kPlainBytes[static_cast<unsigned char>(bytes[i])]) {
+      *out++ = bytes[i++];
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c >= 0x80) {
+      // A UTF-8 character goes in as it is; a byte that begins none is escaped.
+      const std::size_t length = CharacterBytes(text, i);
+      if (length > 1) {
+        for (std::size_t k = 0; k < length; ++k) *out++ = bytes[i + k];
+        i += length;
+        continue;
       }
     }
+    out = PutEscape(out, c);
+    ++i;
   }
-  out.append(text.data() + run, text.size() - run);
-  out.push_back('"');
+  *out++ = '"';
+  return out;
+}
+
+void AppendLuaString(std::string& out, std::string_view text) {
+  const std::size_t at = out.size();
+  out.resize(at + LuaStringRoom(text.size()));
+  char* end = PutLuaString(out.data() + at, text);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string LuaString(std::string_view text) {
@@ -123,28 +174,11 @@ void AppendTwoDigits(std::string& out, int value) {
 
 namespace {
 
-// Sixteen bytes at a time, in the compiler's portable vector type.
-using Bytes = char __attribute__((vector_size(16)));
-constexpr std::size_t kBytes = sizeof(Bytes);
-
-// The position in the block of its first byte that is a or b, or kBytes.
-std::size_t FirstOf(const Bytes& block, char a, char b) {
-  const Bytes found = (block == a) | (block == b);
-  std::uint64_t low, high;
-  std::memcpy(&low, &found, sizeof low);
-  std::memcpy(&high, reinterpret_cast<const char*>(&found) + sizeof low, sizeof high);
-  if (low != 0) return static_cast<std::size_t>(std::countr_zero(low)) / 8;
-  if (high != 0) return sizeof low + static_cast<std::size_t>(std::countr_zero(high)) / 8;
-  return kBytes;
-}
-
 // The first position at or after i of a or b, or the text's size: whole
 // blocks at a time while a block's worth is left.
 std::size_t NextOf(std::string_view text, std::size_t i, char a, char b) {
   while (i + kBytes <= text.size()) {
-    Bytes block;
-    std::memcpy(&block, text.data() + i, kBytes);
-    const std::size_t run = FirstOf(block, a, b);
+    const std::size_t run = FirstOf(blocks::Load(text.data() + i), a, b);
     if (run < kBytes) return i + run;
     i += kBytes;
   }
@@ -234,8 +268,7 @@ void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
     // Whole blocks up to the next blank or quote. The output never runs
     // ahead of the input, so a block always fits where it is stored.
     while (i + kBytes <= line.size()) {
-      Bytes block;
-      std::memcpy(&block, line.data() + i, kBytes);
+      const Bytes block = blocks::Load(line.data() + i);
       const std::size_t run = FirstOf(block, ' ', '"');
       std::memcpy(o, &block, kBytes);
       o += run;

@@ -17,6 +17,16 @@ namespace quarrion {
 // same bytes.
 void AppendLuaString(std::string& out, std::string_view text);
 std::string LuaString(std::string_view text);
+// The most bytes the literal of a text of so many bytes takes: each byte
+// escaped as \ddd, and the quotes.
+constexpr std::size_t LuaStringRoom(std::size_t bytes) { return 4 * bytes + 2; }
+// The literal put at out, which has room for LuaStringRoom(text.size())
+// bytes; returns the end of what was put.
+char* PutLuaString(char* out, std::string_view text);
+// The same a block of 16 bytes at a time, for a text in memory that may be
+// read up to readable (at or past the text's end), into room for
+// LuaStringRoom(text.size()) + 16 bytes.
+char* PutLuaStringWithin(char* out, std::string_view text, const char* readable);
 
 // The text as a plain Lua name: every character other than a letter, digit
 // or "_" becomes "_"; a name that would be empty, start with a digit or be a

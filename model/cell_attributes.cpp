@@ -9,14 +9,6 @@ namespace quarrion {
 
 namespace {
 
-// The set bits of a mask, without the library call std::popcount becomes on
-// processors that lack the instruction.
-constexpr int BitCount(std::uint32_t v) {
-  v = v - ((v >> 1) & 0x55555555u);
-  v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
-  return static_cast<int>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
-
 std::string_view Cut(std::string_view text) { return text.substr(0, CharacterPrefix(text, Text32::kCapacity)); }
 
 }  // namespace
