@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "levelfile/byte_blocks.h"
 #include "levelfile/reserved_names.h"
@@ -189,6 +190,13 @@ std::size_t NextOf(std::string_view text, std::size_t i, char a, char b) {
 }  // namespace
 
 LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
+  std::string value;
+  LuaStringRead read = ReadLuaString(text, start, value);
+  read.value = std::move(value);
+  return read;
+}
+
+LuaStringRead ReadLuaString(std::string_view text, std::size_t start, std::string& out) {
   LuaStringRead read;
   std::size_t i = start + 1;
   while (i < text.size()) {
@@ -201,7 +209,7 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
     if (c != '\\') {
       // The plain characters up to the next quote or escape, at once.
       const std::size_t end = NextOf(text, i + 1, '"', '\\');
-      read.value.append(text.data() + i, end - i);
+      out.append(text.data() + i, end - i);
       i = end;
       continue;
     }
@@ -214,25 +222,25 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
     const char e = text[i + 1];
     i += 2;
     switch (e) {
-      case 'a': read.value.push_back('\a'); break;
-      case 'b': read.value.push_back('\b'); break;
-      case 'f': read.value.push_back('\f'); break;
-      case 'n': read.value.push_back('\n'); break;
-      case 'r': read.value.push_back('\r'); break;
-      case 't': read.value.push_back('\t'); break;
-      case 'v': read.value.push_back('\v'); break;
-      case '\\': read.value.push_back('\\'); break;
-      case '"': read.value.push_back('"'); break;
-      case '\'': read.value.push_back('\''); break;
+      case 'a': out.push_back('\a'); break;
+      case 'b': out.push_back('\b'); break;
+      case 'f': out.push_back('\f'); break;
+      case 'n': out.push_back('\n'); break;
+      case 'r': out.push_back('\r'); break;
+      case 't': out.push_back('\t'); break;
+      case 'v': out.push_back('\v'); break;
+      case '\\': out.push_back('\\'); break;
+      case '"': out.push_back('"'); break;
+      case '\'': out.push_back('\''); break;
       default:
         if (IsDigit(e)) {
           int value = e - '0';
           for (int k = 0; k < 2 && i < text.size() && IsDigit(text[i]); ++k, ++i) value = value * 10 + (text[i] - '0');
           if (value > 255) read.badEscape = true;
-          read.value.push_back(static_cast<char>(value & 0xFF));
+          out.push_back(static_cast<char>(value & 0xFF));
         } else {
           read.badEscape = true;
-          read.value.push_back(e);
+          out.push_back(e);
         }
     }
   }
@@ -260,16 +268,17 @@ std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from) 
   return FindOutsideQuotes(text, ch, ch, from);
 }
 
-void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
+std::size_t StripBlanksOutsideQuotesUpTo(std::string_view line, char stop, std::string& out) {
   out.resize(line.size());
   char* o = out.data();
   std::size_t i = 0;
+  std::size_t stopped = std::string_view::npos;
   while (i < line.size()) {
-    // Whole blocks up to the next blank or quote. The output never runs
-    // ahead of the input, so a block always fits where it is stored.
+    // Whole blocks up to the next blank, quote or stop. The output never
+    // runs ahead of the input, so a block always fits where it is stored.
     while (i + kBytes <= line.size()) {
       const Bytes block = blocks::Load(line.data() + i);
-      const std::size_t run = FirstOf(block, ' ', '"');
+      const std::size_t run = blocks::FirstSet((block == ' ') | (block == '"') | (block == stop));
       std::memcpy(o, &block, kBytes);
       o += run;
       i += run;
@@ -282,12 +291,24 @@ void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
       std::memcpy(o, line.data() + i, end - i);
       o += end - i;
       i = end;
+    } else if (c == ' ') {
+      ++i;
     } else {
-      if (c != ' ') *o++ = c;
+      *o++ = c;
+      if (c == stop) {
+        stopped = i;
+        break;
+      }
       ++i;
     }
   }
   out.resize(static_cast<std::size_t>(o - out.data()));
+  return stopped;
+}
+
+void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
+  // A blank is no stop: every blank outside quotes is removed.
+  StripBlanksOutsideQuotesUpTo(line, ' ', out);
 }
 
 std::string StripBlanksOutsideQuotes(std::string_view line) {

@@ -46,6 +46,8 @@ struct LuaStringRead {
   bool badEscape = false;  // an escape Lua would refuse; its character was kept
 };
 LuaStringRead ReadLuaString(std::string_view text, std::size_t start);
+// The same with the value appended to out; the result's value stays empty.
+LuaStringRead ReadLuaString(std::string_view text, std::size_t start, std::string& out);
 
 // The position just past the quoted part that starts at text[start] (a quote),
 // honouring backslash escapes; the text's size when it is not closed.
@@ -62,5 +64,9 @@ std::size_t FindOutsideQuotes(std::string_view text, char a, char b, std::size_t
 // removed; the second form reuses the room of out.
 std::string StripBlanksOutsideQuotes(std::string_view line);
 void StripBlanksOutsideQuotes(std::string_view line, std::string& out);
+// The same for the line's start, up to and including the first stop
+// character outside quotes: returns its position in the line, or npos when
+// there is none and out holds the whole line stripped.
+std::size_t StripBlanksOutsideQuotesUpTo(std::string_view line, char stop, std::string& out);
 
 }  // namespace quarrion

@@ -91,6 +91,9 @@ class CellAttributes {
     v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
     return static_cast<int>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
   }
+  // For a record with none set: makes the texts from values in table order,
+  // or returns false when they are not.
+  bool BuildInOrder(std::span<const AttributeValue> values);
   // Makes the texts anew from the given one of each set attribute.
   void Build(std::uint32_t mask, const std::array<std::string_view, 32>& texts);
 
