@@ -209,7 +209,7 @@ LevelReadReport ReadLevel(LevelDocument& level, const ImageTable& images, std::s
   report.kind = options.kind;
   std::mt19937 own{1u};
   Context context{level, images, options.random ? *options.random : own, report, options.notes, 0, {}, {}, {},
-                  {}, 0, options.where, {}, {}, {}, {}, {}};
+                  {}, 0, {}, options.where, {}, {}, {}, {}, {}};
   const LevelDocument::Step step(level, "Open Level");
   ResetLevel(level, images, LevelReset::ForANewLevel);
   level.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });

@@ -77,6 +77,15 @@ int ImageOfName(Context& context, std::string_view name, bool escapes) {
   return known->second;
 }
 
+// What placing the image does, found once an image.
+const ImageLayer& LayerOf(Context& context, int image) {
+  const auto at = static_cast<std::size_t>(image);
+  if (context.imageLayers.size() <= at) context.imageLayers.resize(at + 1);
+  std::optional<ImageLayer>& layer = context.imageLayers[at];
+  if (!layer) layer = LayerOfImage(context.images, image);
+  return *layer;
+}
+
 // The attribute table whose "{" comes just before the text, up to the first
 // "}" outside quotes. A quoted part is read whole with its escapes undone,
 // so a comma, "=" or quote inside a value stays in it; other characters are
@@ -181,8 +190,8 @@ void ReadObjectLine(Context& context, std::string_view line, std::optional<std::
   const int image = ImageOfName(context, name, literal.escapes);
   if (context.where) context.where->Object(*kind, cell, context.line);
   if (image >= 0) {
-    context.report.kind =
-        PlaceImage(context.level, context.images, context.random, context.report.kind, cell, image);
+    context.report.kind = PlaceImage(context.level, context.images, context.random, context.report.kind, cell, image,
+                                     LayerOf(context, image));
     // The object goes to the layer its name says, which may be another than the command's.
     if (context.where)
       for (const ObjectKind placed : kAllKinds)

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "levelfile/level_objects.h"
 #include "levelfile/level_reader.h"
 #include "levelfile/source_lines.h"
 #include "model/cell_attributes.h"
@@ -69,6 +70,7 @@ struct Context {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> foundImages;
   std::array<RecentImage, 4> recentImages;  // looked at before the map
   std::size_t nextRecent = 0;
+  std::vector<std::optional<ImageLayer>> imageLayers;  // by image, once met
   SourceLines* where = nullptr;  // lines of what is read, when the caller asks for them
   // The reading's own log lines: a file of a million settings lines would
   // otherwise log a million lines, so only the first ones go to the log.
