@@ -76,9 +76,9 @@ struct Context {
   // otherwise log a million lines, so only the first ones go to the log.
   KeptCount logged;
   // The attribute table being read: the texts of its keys and values, one
-  // after another, the values by attribute, and room to hand them to the
-  // level together; all reused from line to line, as is the room for an
-  // object name with its escapes undone.
+  // after another, where each pair lies in them, and room to hand the values
+  // to the level together; all reused from line to line, as is the room for
+  // an object name with its escapes undone.
   std::string tableTexts;
   std::vector<TableValue> tableValues;
   std::vector<AttributeValue> attributeViews;
