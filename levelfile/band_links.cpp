@@ -1,9 +1,12 @@
 #include "levelfile/band_links.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "levelfile/band_text.h"
 #include "model/level_document.h"
@@ -20,30 +23,47 @@ void SetTo(LevelDocument& level, ObjectKind kind, int cell, int to) {
   level.SetBandLinks(kind, cell, level.cell(kind, cell).bandFrom, to);
 }
 
-// The first actor of each name, row by row and within a row from column 0,
-// inside the level: the ends of every band are found in it.
+// Lets the names be looked up by a string_view.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The first actor of each name the bands' ends give, row by row and within a
+// row from column 0, inside the level. Only those names are looked for, so a
+// level of many named actors costs one pass over its actors, whatever the
+// bands.
 class ActorNames {
  public:
-  explicit ActorNames(const LevelDocument& level) {
+  ActorNames(const LevelDocument& level, const std::vector<std::optional<BandEnds>>& bands) {
+    for (const auto& ends : bands) {
+      if (!ends) continue;
+      first_.emplace(ends->first, -1);
+      if (!ends->toStone) first_.emplace(ends->second, -1);
+    }
+    std::size_t left = first_.size();
     const int width = std::clamp(level.levelw(), 0, kGridSize);
     const int height = std::clamp(level.levelh(), 0, kGridSize);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height && left > 0; ++y)
+      for (int x = 0; x < width && left > 0; ++x) {
         const CellObject& actor = level.cell(ObjectKind::Actors, CellIndex(x, y));
-        if (!actor.empty()) first_.emplace(std::string(actor.attribute(kAttrName).view()), CellIndex(x, y));
+        if (actor.empty()) continue;
+        const auto it = first_.find(actor.attribute(kAttrName).view());
+        if (it == first_.end() || it->second >= 0) continue;
+        it->second = CellIndex(x, y);
+        --left;
       }
   }
-  int Find(const std::string& name) const {
+  int Find(std::string_view name) const {
     const auto it = first_.find(name);
     return it == first_.end() ? -1 : it->second;
   }
 
  private:
-  std::unordered_map<std::string, int> first_;  // emplace keeps the first of a name
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> first_;  // -1 until found
 };
 
-std::optional<BandCells> CellsOf(const ActorNames& actors, std::string_view text) {
-  const auto ends = ParseBandText(text);
+std::optional<BandCells> CellsOf(const ActorNames& actors, const std::optional<BandEnds>& ends) {
   if (!ends) return std::nullopt;
   const int from = actors.Find(ends->first);
   if (from < 0) return std::nullopt;
@@ -65,9 +85,12 @@ void RebuildBandLinks(LevelDocument& level) {
     for (int x = 0; x < width; ++x)
       for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Stones})
         level.SetBandLinks(kind, CellIndex(x, y), kNoLink, kNoLink);
-  const ActorNames actors(level);
+  std::vector<std::optional<BandEnds>> ends;
+  ends.reserve(static_cast<std::size_t>(level.bands().count()));
+  for (int b = 0; b < level.bands().count(); ++b) ends.push_back(ParseBandText(level.bands().texts.at(b)));
+  const ActorNames actors(level, ends);
   for (int b = level.bands().count() - 1; b >= 0; --b) {
-    const auto cells = CellsOf(actors, level.bands().texts.at(b));
+    const auto cells = CellsOf(actors, ends[static_cast<std::size_t>(b)]);
     if (!cells) continue;
     const ObjectKind far = cells->toStone ? ObjectKind::Stones : ObjectKind::Actors;
     SetFrom(level, far, cells->to, cells->from);
@@ -77,7 +100,8 @@ void RebuildBandLinks(LevelDocument& level) {
 
 std::optional<BandCells> CellsOfBand(const LevelDocument& level, int band) {
   if (band < 0 || band >= level.bands().count()) return std::nullopt;
-  return CellsOf(ActorNames(level), level.bands().texts.at(band));
+  const std::vector<std::optional<BandEnds>> ends = {ParseBandText(level.bands().texts.at(band))};
+  return CellsOf(ActorNames(level, ends), ends.front());
 }
 
 }  // namespace quarrion

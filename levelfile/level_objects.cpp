@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "model/level_document.h"
 #include "tiles/image_table.h"
@@ -13,10 +14,7 @@ namespace {
 
 constexpr int kMaxCandidates = 10;  // the image's own picture and up to 9 variants
 
-std::string VariantOwner(const std::string& variantName) {
-  const auto hash = variantName.find('#');
-  return hash == std::string::npos ? variantName : variantName.substr(0, hash);
-}
+std::string_view VariantOwner(std::string_view variantName) { return variantName.substr(0, variantName.find('#')); }
 
 const Picture* ChoosePicture(const ImageTable& images, std::mt19937& random, int imageIndex,
                              std::string_view objectName) {
@@ -32,23 +30,35 @@ const Picture* ChoosePicture(const ImageTable& images, std::mt19937& random, int
 
 }  // namespace
 
+ImageLayer LayerOfImage(const ImageTable& images, int imageIndex) {
+  ImageLayer layer;
+  std::string levelName;
+  if (!LevelNameOfImage(images, imageIndex, levelName)) return layer;
+  switch (levelName.empty() ? '\0' : levelName[0]) {
+    case 'f': layer.kind = ObjectKind::Floors; break;
+    case 's': layer.kind = ObjectKind::Stones; break;
+    case 'i': layer.kind = ObjectKind::Items; break;
+    case 'a': layer.kind = ObjectKind::Actors; break;
+    default: break;
+  }
+  layer.oxyd = levelName == "st-oxyd";
+  return layer;
+}
+
 ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt19937& random, ObjectKind kind,
                       int cell, int imageIndex) {
+  return PlaceImage(level, images, random, kind, cell, imageIndex, LayerOfImage(images, imageIndex));
+}
+
+ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt19937& random, ObjectKind kind,
+                      int cell, int imageIndex, const ImageLayer& layer) {
   const ImageRecord* image = images.record(imageIndex);
   if (!image) {
     EraseCell(level, kind, cell);
     return kind;
   }
-  std::string levelName;
-  LevelNameOfImage(images, imageIndex, levelName);
-  switch (levelName.empty() ? '\0' : levelName[0]) {
-    case 'f': kind = ObjectKind::Floors; break;
-    case 's': kind = ObjectKind::Stones; break;
-    case 'i': kind = ObjectKind::Items; break;
-    case 'a': kind = ObjectKind::Actors; break;
-    default: break;
-  }
-  if (levelName == "st-oxyd") {
+  if (layer.kind) kind = *layer.kind;
+  if (layer.oxyd) {
     level.SetAttribute(ObjectKind::Stones, cell, kAttrColor, "0");
     level.SetAttribute(ObjectKind::Stones, cell, kAttrFlavor, "a");
   }

@@ -4,6 +4,7 @@
 // oxyd's colour and flavour, one of the object's pictures chosen at random,
 // and the empty level that Reset Map and every reading start from.
 
+#include <optional>
 #include <random>
 
 #include "model/level_model.h"
@@ -20,6 +21,18 @@ class LevelDocument;
 // names no image erases the cell in `kind`'s layer instead.
 ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt19937& random, ObjectKind kind,
                       int cell, int imageIndex);
+// What an image's level name says about placing it: the layer it goes into
+// (none when the name begins with no layer's letter), and whether it is an
+// oxyd stone, which gets a colour and a flavour.
+struct ImageLayer {
+  std::optional<ObjectKind> kind;
+  bool oxyd = false;
+};
+ImageLayer LayerOfImage(const ImageTable& images, int imageIndex);
+// The same with what LayerOfImage says, for a caller that places the same
+// images again and again (a reading).
+ObjectKind PlaceImage(LevelDocument& level, const ImageTable& images, std::mt19937& random, ObjectKind kind,
+                      int cell, int imageIndex, const ImageLayer& layer);
 // Empties the cell in the layer, and takes an oxyd's colour and flavour away.
 void EraseCell(LevelDocument& level, ObjectKind kind, int cell);
 

@@ -166,7 +166,13 @@ void ReadLine(Context& context) {
   if (dash && StartsWith(line, "--")) return;
   if (line.find_first_not_of(" \t\r\f\v") == std::string_view::npos) return;
   if (line.size() < 4) return context.Note("shorter than 4 characters");
-  StripBlanksOutsideQuotes(line, context.stripped);
+  // An object line's table is read from the line as it stands, its blanks
+  // skipped as it is read: only the line's start up to the table is stripped.
+  const std::size_t brace = StripBlanksOutsideQuotesUpTo(line, '{', context.stripped);
+  if (brace != std::string_view::npos && StartsWith(context.stripped, "set_") &&
+      reader::ObjectLineStartIn(context.stripped))
+    return reader::ReadObjectLine(context, context.stripped, line.substr(brace + 1));
+  if (brace != std::string_view::npos) StripBlanksOutsideQuotes(line, context.stripped);
   const std::string_view stripped = context.stripped;
   if (StartsWith(stripped, "vexlor.")) return ReadVexlorLine(context, stripped);
   if (StartsWith(stripped, "oxyd_shuffle()")) {
@@ -204,7 +210,7 @@ LevelReadReport ReadLevel(LevelDocument& level, const ImageTable& images, std::s
   report.kind = options.kind;
   std::mt19937 own{1u};
   Context context{level, images, options.random ? *options.random : own, report, options.notes, 0, {}, {}, {},
-                  options.where, {}};
+                  {}, 0, {}, options.where, {}, {}, {}, {}, {}};
   const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Open Level"));
   ResetLevel(level, images, LevelReset::ForANewLevel);
   level.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });

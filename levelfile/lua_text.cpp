@@ -1,15 +1,20 @@
 #include "levelfile/lua_text.h"
 
-#include <bit>
-#include <cstdint>
+#include <array>
 #include <cstring>
+#include <utility>
 
+#include "levelfile/byte_blocks.h"
 #include "levelfile/reserved_names.h"
 #include "model/text_util.h"
 
 namespace quarrion {
 
 namespace {
+
+using blocks::Bytes;
+using blocks::FirstOf;
+using blocks::kBytes;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNameCharacter(char c) {
@@ -24,10 +29,43 @@ bool NeedsEscape(unsigned char c) { return c < 32 || c == 127 || c == '"' || c =
 
 }  // namespace
 
-void AppendLuaString(std::string& out, std::string_view text) {
-  out.push_back('"');
+namespace {
+
+// The bytes that go into a literal as they are, whatever stands around them:
+// printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 32; c < 127; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// The escape of a byte that cannot stand in a literal as it is.
+char* PutEscape(char* out, unsigned char c) {
+  *out++ = '\\';
+  switch (c) {
+    case '"': *out++ = '"'; break;
+    case '\\': *out++ = '\\'; break;
+    case '\n': *out++ = 'n'; break;
+    case '\r': *out++ = 'r'; break;
+    case '\t': *out++ = 't'; break;
+    default:
+      // Always three digits, so a digit that follows cannot join the escape.
+      *out++ = static_cast<char>('0' + c / 100);
+      *out++ = static_cast<char>('0' + c / 10 % 10);
+      *out++ = static_cast<char>('0' + c % 10);
+  }
+  return out;
+}
+
+}  // namespace
+
+char* PutLuaString(char* out, std::string_view text) {
+  *out++ = '"';
+  // Most texts are plain bytes alone: they go in whole.
+  std::size_t plain = 0;
+  while (plain < text.size() && kPlainBytes[static_cast<unsigned char>(text[plain])]) ++plain;
   std::size_t run = 0;  // start of the characters that go in as they are
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = plain; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       // A UTF-8 character goes in as it is; a byte that begins none is escaped.
@@ -39,24 +77,63 @@ void AppendLuaString(std::string& out, std::string_view text) {
     } else if (!NeedsEscape(c)) {
       continue;
     }
-    out.append(text.data() + run, i - run);
+    std::memcpy(out, text.data() + run, i - run);
+    out += i - run;
     run = i + 1;
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: {
-        // Always three digits, so a digit that follows cannot join the escape.
-        const char escape[4] = {'\\', static_cast<char>('0' + c / 100), static_cast<char>('0' + c / 10 % 10),
-                                static_cast<char>('0' + c % 10)};
-        out.append(escape, 4);
+    out = PutEscape(out, c);
+  }
+  if (text.size() > run) std::memcpy(out, text.data() + run, text.size() - run);
+  out += text.size() - run;
+  *out++ = '"';
+  return out;
+}
+
+char* PutLuaStringWithin(char* out, std::string_view text, const char* readable) {
+  *out++ = '"';
+  const char* bytes = text.data();
+  const std::size_t size = text.size();
+  // Up to here a whole block can be read at each position.
+  const auto reach = static_cast<std::size_t>(readable - bytes);
+  const std::size_t blocksUpTo = reach >= kBytes ? reach - kBytes + 1 : 0;
+  std::size_t i = 0;
+  while (i < size) {
+    if (i < blocksUpTo) {
+      const Bytes block = blocks::Load(bytes + i);
+      const std::size_t run = blocks::FirstNotPlain(block);
+      std::memcpy(out, &block, kBytes);
+      if (i + run >= size) {
+        out += size - i;
+        break;
+      }
+      out += run;
+      i += run;
+      if (run == kBytes) continue;
+    } else if (kPlainBytes[static_cast<unsigned char>(bytes[i])]) {
+      *out++ = bytes[i++];
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c >= 0x80) {
+      // A UTF-8 character goes in as it is; a byte that begins none is escaped.
+      const std::size_t length = CharacterBytes(text, i);
+      if (length > 1) {
+        for (std::size_t k = 0; k < length; ++k) *out++ = bytes[i + k];
+        i += length;
+        continue;
       }
     }
+    out = PutEscape(out, c);
+    ++i;
   }
-  out.append(text.data() + run, text.size() - run);
-  out.push_back('"');
+  *out++ = '"';
+  return out;
+}
+
+void AppendLuaString(std::string& out, std::string_view text) {
+  const std::size_t at = out.size();
+  out.resize(at + LuaStringRoom(text.size()));
+  char* end = PutLuaString(out.data() + at, text);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string LuaString(std::string_view text) {
@@ -89,14 +166,37 @@ void AppendNumber(std::string& out, int value) {
 
 void AppendTwoDigits(std::string& out, int value) {
   if (value >= 0 && value < 100) {
-    const char digits[2] = {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
-    out.append(digits, 2);
+    out.push_back(static_cast<char>('0' + value / 10));
+    out.push_back(static_cast<char>('0' + value % 10));
     return;
   }
   AppendNumber(out, value);
 }
 
+namespace {
+
+// The first position at or after i of a or b, or the text's size: whole
+// blocks at a time while a block's worth is left.
+std::size_t NextOf(std::string_view text, std::size_t i, char a, char b) {
+  while (i + kBytes <= text.size()) {
+    const std::size_t run = FirstOf(blocks::Load(text.data() + i), a, b);
+    if (run < kBytes) return i + run;
+    i += kBytes;
+  }
+  while (i < text.size() && text[i] != a && text[i] != b) ++i;
+  return i;
+}
+
+}  // namespace
+
 LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
+  std::string value;
+  LuaStringRead read = ReadLuaString(text, start, value);
+  read.value = std::move(value);
+  return read;
+}
+
+LuaStringRead ReadLuaString(std::string_view text, std::size_t start, std::string& out) {
   LuaStringRead read;
   std::size_t i = start + 1;
   while (i < text.size()) {
@@ -108,9 +208,8 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
     }
     if (c != '\\') {
       // The plain characters up to the next quote or escape, at once.
-      std::size_t end = i + 1;
-      while (end < text.size() && text[end] != '"' && text[end] != '\\') ++end;
-      read.value.append(text.data() + i, end - i);
+      const std::size_t end = NextOf(text, i + 1, '"', '\\');
+      out.append(text.data() + i, end - i);
       i = end;
       continue;
     }
@@ -123,25 +222,25 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
     const char e = text[i + 1];
     i += 2;
     switch (e) {
-      case 'a': read.value.push_back('\a'); break;
-      case 'b': read.value.push_back('\b'); break;
-      case 'f': read.value.push_back('\f'); break;
-      case 'n': read.value.push_back('\n'); break;
-      case 'r': read.value.push_back('\r'); break;
-      case 't': read.value.push_back('\t'); break;
-      case 'v': read.value.push_back('\v'); break;
-      case '\\': read.value.push_back('\\'); break;
-      case '"': read.value.push_back('"'); break;
-      case '\'': read.value.push_back('\''); break;
+      case 'a': out.push_back('\a'); break;
+      case 'b': out.push_back('\b'); break;
+      case 'f': out.push_back('\f'); break;
+      case 'n': out.push_back('\n'); break;
+      case 'r': out.push_back('\r'); break;
+      case 't': out.push_back('\t'); break;
+      case 'v': out.push_back('\v'); break;
+      case '\\': out.push_back('\\'); break;
+      case '"': out.push_back('"'); break;
+      case '\'': out.push_back('\''); break;
       default:
         if (IsDigit(e)) {
           int value = e - '0';
           for (int k = 0; k < 2 && i < text.size() && IsDigit(text[i]); ++k, ++i) value = value * 10 + (text[i] - '0');
           if (value > 255) read.badEscape = true;
-          read.value.push_back(static_cast<char>(value & 0xFF));
+          out.push_back(static_cast<char>(value & 0xFF));
         } else {
           read.badEscape = true;
-          read.value.push_back(e);
+          out.push_back(e);
         }
     }
   }
@@ -150,13 +249,8 @@ LuaStringRead ReadLuaString(std::string_view text, std::size_t start) {
 }
 
 std::size_t SkipQuoted(std::string_view text, std::size_t start) {
-  for (std::size_t i = start + 1; i < text.size(); ++i) {
-    if (text[i] == '\\') {
-      ++i;
-    } else if (text[i] == '"') {
-      return i + 1;
-    }
-  }
+  for (std::size_t i = NextOf(text, start + 1, '"', '\\'); i < text.size(); i = NextOf(text, i + 2, '"', '\\'))
+    if (text[i] == '"') return i + 1;  // else a backslash, which takes the next character along
   return text.size();
 }
 
@@ -174,36 +268,17 @@ std::size_t FindOutsideQuotes(std::string_view text, char ch, std::size_t from) 
   return FindOutsideQuotes(text, ch, ch, from);
 }
 
-namespace {
-
-// Sixteen bytes at a time, in the compiler's portable vector type.
-using Bytes = char __attribute__((vector_size(16)));
-constexpr std::size_t kBytes = sizeof(Bytes);
-
-// The position in the block of its first blank or quote, or kBytes.
-std::size_t FirstBlankOrQuote(const Bytes& block) {
-  const Bytes found = (block == ' ') | (block == '"');
-  std::uint64_t low, high;
-  std::memcpy(&low, &found, sizeof low);
-  std::memcpy(&high, reinterpret_cast<const char*>(&found) + sizeof low, sizeof high);
-  if (low != 0) return static_cast<std::size_t>(std::countr_zero(low)) / 8;
-  if (high != 0) return sizeof low + static_cast<std::size_t>(std::countr_zero(high)) / 8;
-  return kBytes;
-}
-
-}  // namespace
-
-void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
+std::size_t StripBlanksOutsideQuotesUpTo(std::string_view line, char stop, std::string& out) {
   out.resize(line.size());
   char* o = out.data();
   std::size_t i = 0;
+  std::size_t stopped = std::string_view::npos;
   while (i < line.size()) {
-    // Whole blocks up to the next blank or quote. The output never runs
-    // ahead of the input, so a block always fits where it is stored.
+    // Whole blocks up to the next blank, quote or stop. The output never
+    // runs ahead of the input, so a block always fits where it is stored.
     while (i + kBytes <= line.size()) {
-      Bytes block;
-      std::memcpy(&block, line.data() + i, kBytes);
-      const std::size_t run = FirstBlankOrQuote(block);
+      const Bytes block = blocks::Load(line.data() + i);
+      const std::size_t run = blocks::FirstSet((block == ' ') | (block == '"') | (block == stop));
       std::memcpy(o, &block, kBytes);
       o += run;
       i += run;
@@ -216,12 +291,24 @@ void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
       std::memcpy(o, line.data() + i, end - i);
       o += end - i;
       i = end;
+    } else if (c == ' ') {
+      ++i;
     } else {
-      if (c != ' ') *o++ = c;
+      *o++ = c;
+      if (c == stop) {
+        stopped = i;
+        break;
+      }
       ++i;
     }
   }
   out.resize(static_cast<std::size_t>(o - out.data()));
+  return stopped;
+}
+
+void StripBlanksOutsideQuotes(std::string_view line, std::string& out) {
+  // A blank is no stop: every blank outside quotes is removed.
+  StripBlanksOutsideQuotesUpTo(line, ' ', out);
 }
 
 std::string StripBlanksOutsideQuotes(std::string_view line) {

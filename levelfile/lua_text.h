@@ -17,6 +17,16 @@ namespace quarrion {
 // same bytes.
 void AppendLuaString(std::string& out, std::string_view text);
 std::string LuaString(std::string_view text);
+// The most bytes the literal of a text of so many bytes takes: each byte
+// escaped as \ddd, and the quotes.
+constexpr std::size_t LuaStringRoom(std::size_t bytes) { return 4 * bytes + 2; }
+// The literal put at out, which has room for LuaStringRoom(text.size())
+// bytes; returns the end of what was put.
+char* PutLuaString(char* out, std::string_view text);
+// The same a block of 16 bytes at a time, for a text in memory that may be
+// read up to readable (at or past the text's end), into room for
+// LuaStringRoom(text.size()) + 16 bytes.
+char* PutLuaStringWithin(char* out, std::string_view text, const char* readable);
 
 // The text as a plain Lua name: every character other than a letter, digit
 // or "_" becomes "_"; a name that would be empty, start with a digit or be a
@@ -36,6 +46,8 @@ struct LuaStringRead {
   bool badEscape = false;  // an escape Lua would refuse; its character was kept
 };
 LuaStringRead ReadLuaString(std::string_view text, std::size_t start);
+// The same with the value appended to out; the result's value stays empty.
+LuaStringRead ReadLuaString(std::string_view text, std::size_t start, std::string& out);
 
 // The position just past the quoted part that starts at text[start] (a quote),
 // honouring backslash escapes; the text's size when it is not closed.
@@ -52,5 +64,9 @@ std::size_t FindOutsideQuotes(std::string_view text, char a, char b, std::size_t
 // removed; the second form reuses the room of out.
 std::string StripBlanksOutsideQuotes(std::string_view line);
 void StripBlanksOutsideQuotes(std::string_view line, std::string& out);
+// The same for the line's start, up to and including the first stop
+// character outside quotes: returns its position in the line, or npos when
+// there is none and out holds the whole line stripped.
+std::size_t StripBlanksOutsideQuotesUpTo(std::string_view line, char stop, std::string& out);
 
 }  // namespace quarrion

@@ -9,14 +9,6 @@ namespace quarrion {
 
 namespace {
 
-// The set bits of a mask, without the library call std::popcount becomes on
-// processors that lack the instruction.
-constexpr int BitCount(std::uint32_t v) {
-  v = v - ((v >> 1) & 0x55555555u);
-  v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
-  return static_cast<int>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
-
 std::string_view Cut(std::string_view text) { return text.substr(0, CharacterPrefix(text, Text32::kCapacity)); }
 
 }  // namespace
@@ -85,7 +77,37 @@ void CellAttributes::set(int n, std::string_view value) {
   set(std::span<const AttributeValue>(&one, 1));
 }
 
+bool CellAttributes::BuildInOrder(std::span<const AttributeValue> values) {
+  std::uint32_t mask = 0;
+  std::size_t size = 0;
+  int last = -1;
+  for (const AttributeValue& v : values) {
+    if (v.attribute <= last) return false;
+    last = v.attribute;
+    const std::size_t length = Cut(v.text).size();
+    if (length == 0) continue;
+    mask |= 1u << v.attribute;
+    size += 1 + length;
+  }
+  if (mask == 0) return true;
+  bytes_ = std::make_unique_for_overwrite<char[]>(size);
+  char* out = bytes_.get();
+  for (const AttributeValue& v : values) {
+    const std::string_view text = Cut(v.text);
+    if (text.empty()) continue;
+    *out++ = static_cast<char>(text.size());
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  }
+  mask_ = mask;
+  size_ = static_cast<std::uint16_t>(size);
+  return true;
+}
+
 void CellAttributes::set(std::span<const AttributeValue> values) {
+  // A record without attributes given them in table order, as a level
+  // file gives them: made at once.
+  if (mask_ == 0 && BuildInOrder(values)) return;
   // Each attribute's text as it will be: its last value, else what it has.
   std::array<std::string_view, 32> texts;
   std::uint32_t mask = mask_;

@@ -54,6 +54,8 @@ class CellAttributes {
 
   // Bit n is set when attribute n is not empty.
   std::uint32_t mask() const { return mask_; }
+  // How many are set.
+  int count() const { return BitCount(mask_); }
   // The text of attribute n; the empty text when it is not set.
   AttributeText get(int n) const;
   // Sets attribute n, cut to 31 characters; the empty text clears it.
@@ -64,10 +66,34 @@ class CellAttributes {
   void clear();
   // The memory the texts take, beside the record.
   std::size_t MemoryBytes() const { return size_; }
+  // The texts as held: for each set attribute, in table order, a length
+  // byte and its bytes.
+  std::string_view packed() const { return std::string_view(bytes_.get(), size_); }
+  // Calls visit(n, text) for each set attribute in table order.
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    const char* at = bytes_.get();
+    for (std::uint32_t rest = mask_; rest != 0; rest &= rest - 1) {
+      const auto length = static_cast<unsigned char>(*at);
+      visit(LowestBit(rest), std::string_view(at + 1, length));
+      at += 1 + length;
+    }
+  }
 
   friend bool operator==(const CellAttributes& a, const CellAttributes& b);
 
  private:
+  static int LowestBit(std::uint32_t v) { return __builtin_ctz(v); }
+  // The set bits of a mask, without the library call std::popcount becomes on
+  // processors that lack the instruction.
+  static constexpr int BitCount(std::uint32_t v) {
+    v = v - ((v >> 1) & 0x55555555u);
+    v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+    return static_cast<int>((((v + (v >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+  }
+  // For a record with none set: makes the texts from values in table order,
+  // or returns false when they are not.
+  bool BuildInOrder(std::span<const AttributeValue> values);
   // Makes the texts anew from the given one of each set attribute.
   void Build(std::uint32_t mask, const std::array<std::string_view, 32>& texts);
 

@@ -96,7 +96,7 @@ class FixedText {
 
   // Stores the text's first Capacity characters, whatever was there before.
   void Set(std::string_view text) {
-    const std::size_t size = CharacterPrefix(text, Capacity);
+    const std::size_t size = std::min(CharacterPrefix(text, Capacity), text.size());
     if (size <= Capacity) {
       SetInside(text.substr(0, size));
       return;

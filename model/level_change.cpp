@@ -1,5 +1,6 @@
 #include "model/level_change.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <string_view>
@@ -62,7 +63,7 @@ std::uint32_t PackedRecords::Add(const CellObject& record) {
   if (flags & kHasTo) length += sizeof(std::int32_t);
   if (flags & kHasAttributes) {
     length += sizeof mask;
-    ForEachSet(mask, [&](int a) { length += 1 + record.attribute(a).size(); });
+    record.attributeSet().ForEach([&](int, std::string_view text) { length += 1 + text.size(); });
   }
   if (flags & kHasReserved) length += ReservedWords::kCount * sizeof(std::int32_t);
 
@@ -77,7 +78,7 @@ std::uint32_t PackedRecords::Add(const CellObject& record) {
   if (flags & kHasTo) Put(out, static_cast<std::int32_t>(record.bandTo));
   if (flags & kHasAttributes) {
     Put(out, mask);
-    ForEachSet(mask, [&](int a) { PutText(out, record.attribute(a).view()); });
+    record.attributeSet().ForEach([&](int, std::string_view text) { PutText(out, text); });
   }
   if (flags & kHasReserved) {
     std::memcpy(out, record.reserved.data(), ReservedWords::kCount * sizeof(std::int32_t));
@@ -104,9 +105,12 @@ void PackedRecords::Unpack(std::uint32_t offset, CellObject& into) const {
   into.bandFrom = (flags & kHasFrom) ? Take<std::int32_t>(in) : kNoLink;
   into.bandTo = (flags & kHasTo) ? Take<std::int32_t>(in) : kNoLink;
   const std::uint32_t mask = (flags & kHasAttributes) ? Take<std::uint32_t>(in) : 0u;
-  // The attributes set now but not in the packed record are cleared.
-  ForEachSet(into.attributeMask() & ~mask, [&](int a) { into.SetAttribute(a, {}); });
-  ForEachSet(mask, [&](int a) { into.SetAttribute(a, TakeText(in)); });
+  // The attributes set now but not in the packed record are cleared, all in one change.
+  std::array<AttributeValue, kAttributeCount> values;
+  std::size_t count = 0;
+  ForEachSet(into.attributeMask() & ~mask, [&](int a) { values[count++] = AttributeValue{a, {}}; });
+  ForEachSet(mask, [&](int a) { values[count++] = AttributeValue{a, TakeText(in)}; });
+  if (count > 0) into.SetAttributes(std::span<const AttributeValue>(values.data(), count));
   if (flags & kHasReserved) {
     for (std::size_t i = 0; i < ReservedWords::kCount; ++i) into.reserved[i] = Take<std::int32_t>(in);
   } else {
@@ -124,7 +128,7 @@ bool PackedRecords::Matches(std::uint32_t offset, const CellObject& record) cons
   const std::uint32_t mask = (flags & kHasAttributes) ? Take<std::uint32_t>(in) : 0u;
   if (mask != record.attributeMask()) return false;
   bool same = true;
-  ForEachSet(mask, [&](int a) { same = same && TakeText(in) == record.attribute(a).view(); });
+  record.attributeSet().ForEach([&](int, std::string_view text) { same = same && TakeText(in) == text; });
   if (!same) return false;
   if (!(flags & kHasReserved)) return record.reserved.zero();
   return std::memcmp(in, record.reserved.data(), ReservedWords::kCount * sizeof(std::int32_t)) == 0;

@@ -72,6 +72,19 @@ void LevelDocument::TouchPart(PartChange<T> PartChanges::*part, const T& now) {
   if (!changed.other) changed.other = now;
 }
 
+template <typename T>
+void LevelDocument::EmptyPart(PartChange<T> PartChanges::*part, T& now) {
+  ++revision_;
+  if (depth_ == 0) {
+    WriteWithoutStep("a part of the level");
+  } else {
+    // The part goes into the step as it is, uncopied, unless the step keeps it already.
+    PartChange<T>& changed = Recording().Parts().*part;
+    if (!changed.other) changed.other = std::move(now);
+  }
+  now.clear();
+}
+
 // Writes that change nothing take no record into the step.
 void LevelDocument::SetCell(ObjectKind kind, int index, const CellObject& record) {
   if (cell(kind, index) == record) return;
@@ -166,14 +179,8 @@ void LevelDocument::EmptyParts() {
     TouchPart(&PartChanges::functions, functions_);
     functions_.FreeAll();
   }
-  if (!referrers_.empty()) {
-    TouchPart(&PartChanges::referrers, referrers_);
-    referrers_.clear();
-  }
-  if (bands_.count() > 0) {
-    TouchPart(&PartChanges::bands, bands_);
-    bands_.clear();
-  }
+  if (!referrers_.empty()) EmptyPart(&PartChanges::referrers, referrers_);
+  if (bands_.count() > 0) EmptyPart(&PartChanges::bands, bands_);
 }
 
 void LevelDocument::Reset(int floorImage, const Picture* floorPicture, std::string_view floorName) {
@@ -203,7 +210,15 @@ CellObject LevelDocument::FloorRecord(int floorImage, const Picture* floorPictur
 }
 
 SparseCells LevelDocument::TakeCells() {
-  SparseCells taken;
+  // Into the room of cells taken before, when there are some: reading the
+  // same level again makes no new lists.
+  SparseCells taken = std::move(spare_);
+  taken.cells.clear();
+  taken.records.clear();
+  std::size_t count = 0;
+  for (const std::uint8_t t : touched_) count += t;
+  taken.cells.reserve(count);
+  taken.records.reserve(count * kKindCount);
   taken.floor = floor_;
   const CellObject empty;
   for (std::size_t i = 0; i < touched_.size(); ++i) {
@@ -216,6 +231,12 @@ SparseCells LevelDocument::TakeCells() {
     touched_[i] = 0;
   }
   return taken;
+}
+
+void LevelDocument::Recycle(SparseCells&& cells) {
+  cells.cells.clear();
+  cells.records.clear();
+  spare_ = std::move(cells);
 }
 
 void LevelDocument::LayFloor(const CellObject& floor) {
@@ -271,7 +292,7 @@ void LevelDocument::ResetAnew(int floorImage, const Picture* floorPicture, std::
     change.cells.clear();
     change.records.clear();
   } else {
-    TakeCells();  // what the step made so far is no side of it
+    Recycle(TakeCells());  // what the step made so far is no side of it
   }
   ++revision_;
   LayFloor(FloorRecord(floorImage, floorPicture, floorName));
@@ -310,7 +331,10 @@ void LevelDocument::FinishStep() {
   {
     LevelChange& change = step_->change;
     // A level made anew that came out as it was is no change.
-    if (change.level && Holds(*change.level)) change.level.reset();
+    if (change.level && Holds(*change.level)) {
+      Recycle(std::move(*change.level));
+      change.level.reset();
+    }
     // Records that ended as they began are no change.
     std::size_t kept = 0;
     for (std::size_t at = 0; at < change.cells.size(); ++at) {

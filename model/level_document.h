@@ -159,10 +159,15 @@ class LevelDocument {
   template <typename T>
   void TouchPart(PartChange<T> PartChanges::*part, const T& now);
   void TouchSettings();
+  // Empties a part, kept as any change keeps it.
+  template <typename T>
+  void EmptyPart(PartChange<T> PartChanges::*part, T& now);
   static CellObject FloorRecord(int floorImage, const Picture* floorPicture, std::string_view floorName);
   // Moves the cells changed since the last reset out, leaving them as the
   // reset left them: the level, as what sets it apart from an empty one.
   SparseCells TakeCells();
+  // Keeps the lists of cells no step keeps, emptied, for the next TakeCells.
+  void Recycle(SparseCells&& cells);
   // Lays the floor on every cell of an empty level (as TakeCells leaves it),
   // then puts the cells back.
   void LayFloor(const CellObject& floor);
@@ -192,6 +197,9 @@ class LevelDocument {
   // The floor the last Reset laid; another floor means every floor record changes.
   bool floorLaid_ = false;
   CellObject floor_;
+  // Cells taken and then dropped (a level read again that came out as it
+  // was), emptied: their room takes the next cells taken.
+  SparseCells spare_;
 
   History history_;
   std::uint64_t revision_ = 0;

@@ -72,14 +72,13 @@ std::size_t CharacterBytes(std::string_view text, std::size_t at) {
   return length;
 }
 
-std::size_t CharacterPrefix(std::string_view text, std::size_t characters) {
-  if (text.size() <= characters) return text.size();  // no character is less than a byte
+std::size_t CharacterPrefixOfLonger(std::string_view text, std::size_t characters) {
   std::size_t at = 0;
   for (std::size_t n = 0; n < characters && at < text.size(); ++n) {
     // Plain ASCII, the common case, a byte at a time without the table.
     at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : CharacterBytes(text, at);
   }
-  return at;
+  return at < text.size() ? at : text.size();
 }
 
 bool IsUtf8(std::string_view text) {

@@ -30,8 +30,12 @@ std::string TwoDigits(int value);
 // character of its own.
 std::size_t CharacterBytes(std::string_view text, std::size_t at);
 // The bytes of the first `characters` characters of the text, so that a text
-// cut there never ends inside a character.
-std::size_t CharacterPrefix(std::string_view text, std::size_t characters);
+// cut there never ends inside a character. A text of no more bytes than that
+// is whole, which is most of them: that is settled here, in line.
+std::size_t CharacterPrefixOfLonger(std::string_view text, std::size_t characters);
+inline std::size_t CharacterPrefix(std::string_view text, std::size_t characters) {
+  return text.size() <= characters ? text.size() : CharacterPrefixOfLonger(text, characters);
+}
 // Whether every byte of the text belongs to a well-formed UTF-8 character.
 bool IsUtf8(std::string_view text);
 

@@ -33,12 +33,22 @@ void BlendInto(Pixel& dst, Colour src, double coverage) {
 using Inside = std::function<bool(double, double)>;
 using Paint = std::function<Colour(double, double)>;
 
+// A shape in the 64-unit design square and the box it lies in.
+struct Shape {
+  Inside inside;
+  double left, top, right, bottom;
+};
+
 // Fills a shape given in a 64-unit design square, scaled to the picture, with
-// 4 x 4 samples per pixel for smooth edges.
-void Fill(Picture& p, const Inside& inside, const Paint& paint) {
+// 4 x 4 samples per pixel for smooth edges. Only the pixels that meet the
+// shape's box are sampled: no other can have a sample inside it.
+void Fill(Picture& p, const Shape& shape, const Paint& paint) {
   const double scale = 64.0 / p.width;
-  for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) {
+  const auto first = [&](double unit, int size) { return std::clamp(static_cast<int>(std::floor(unit / scale)), 0, size); };
+  const auto last = [&](double unit, int size) { return std::clamp(static_cast<int>(std::floor(unit / scale)) + 1, 0, size); };
+  const Inside& inside = shape.inside;
+  for (int y = first(shape.top, p.height); y < last(shape.bottom, p.height); ++y)
+    for (int x = first(shape.left, p.width); x < last(shape.right, p.width); ++x) {
       int hits = 0;
       for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx)
@@ -47,26 +57,35 @@ void Fill(Picture& p, const Inside& inside, const Paint& paint) {
     }
 }
 
-void Fill(Picture& p, const Inside& inside, Colour colour) {
-  Fill(p, inside, [colour](double, double) { return colour; });
+void Fill(Picture& p, const Shape& shape, Colour colour) {
+  Fill(p, shape, [colour](double, double) { return colour; });
 }
 
-Inside Disc(double cx, double cy, double r) {
-  return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+Shape Disc(double cx, double cy, double r) {
+  return {[=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, cx - r, cy - r,
+          cx + r, cy + r};
 }
 
 // A segment from a to b with round ends, radius r.
-Inside Capsule(double ax, double ay, double bx, double by, double r) {
-  return [=](double x, double y) {
-    const double vx = bx - ax, vy = by - ay;
-    const double t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-    const double dx = x - (ax + t * vx), dy = y - (ay + t * vy);
-    return dx * dx + dy * dy <= r * r;
-  };
+Shape Capsule(double ax, double ay, double bx, double by, double r) {
+  return {[=](double x, double y) {
+            const double vx = bx - ax, vy = by - ay;
+            const double t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+            const double dx = x - (ax + t * vx), dy = y - (ay + t * vy);
+            return dx * dx + dy * dy <= r * r;
+          },
+          std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r};
 }
 
-Inside Polygon(std::vector<std::array<double, 2>> points) {
-  return [points = std::move(points)](double x, double y) {
+Shape Polygon(std::vector<std::array<double, 2>> points) {
+  Shape shape{{}, points[0][0], points[0][1], points[0][0], points[0][1]};
+  for (const auto& point : points) {
+    shape.left = std::min(shape.left, point[0]);
+    shape.top = std::min(shape.top, point[1]);
+    shape.right = std::max(shape.right, point[0]);
+    shape.bottom = std::max(shape.bottom, point[1]);
+  }
+  shape.inside = [points = std::move(points)](double x, double y) {
     bool in = false;
     for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
       const auto& a = points[i];
@@ -75,6 +94,7 @@ Inside Polygon(std::vector<std::array<double, 2>> points) {
     }
     return in;
   };
+  return shape;
 }
 
 // A marble lit from the upper left.

@@ -7,6 +7,7 @@
 
 #include "levelfile/function_block_writer.h"
 #include "levelfile/level_writer.h"
+#include "levelfile/lua_text.h"
 #include "level_file_support.h"
 #include "model/text_util.h"
 #include "editing/viewport.h"
@@ -215,6 +216,36 @@ TEST(ReadLevelText, FunctionArgumentsRunToTheirSeparators) {
     EXPECT_EQ(fn.param2[0], c.param2) << c.line;
     EXPECT_EQ(FormatCommandLine(fn, 0), c.written) << c.line;
   }
+}
+
+// The reader strips an object line only up to its table and reads the table
+// from the line as it stands, skipping its blanks: every line reads as the
+// same line without its blanks outside quotes, the notes included, also
+// where the coordinates or the table's end lie in odd places.
+TEST(ReadLevelText, AnObjectLineReadsAsItsTextWithoutBlanksOutsideQuotes) {
+  const std::string lines[] = {
+      "set_stone( \"st-brick\" , 1 , 2 , { na me = \"a b\" , tar get=\"x, y\" } )",
+      "set_stone(\"st-brick\", 5 {name=\"x\", y=3})",
+      "set_stone(\"st-brick\"{name=\"x\"}, 1, 2)",
+      "set_stone(\"st-brick\", 1, 2, {name = \"a}\", text = \"b\" } trailing, {name=\"c\"})",
+      "set_stone(\"st-brick\", 1, 2, {name=\"open)",
+      "set_stone(\"st-brick\", 1, 2, {name=\"x\", text = \"esc\\\" }\"  , action = call back)",
+      "set_{stone(\"st-brick\", 1, 2, {name=\"x\"})",
+      "set_stone(\"st-brick\", 1, 2, {\"na me\"=\"q\", name=v a l, = \"w\", text=})",
+      "set_stone(\"st-brick\", 1 2, 3, {name=\"x\"})",
+      " set_item (\"it-key\",06,07,{targetx = 1 2 , flavor = \"\\9\" })",
+      "set_stone(\"st-brick\", 1, 2, {name=\"bad \\q escape\"})",
+  };
+  for (const std::string& line : lines) {
+    LevelFixtureEditor f, g;
+    EXPECT_EQ(testing::ReadAndDump(f, line + "\r\n"), testing::ReadAndDump(g, StripBlanksOutsideQuotes(line) + "\r\n"))
+        << line;
+  }
+  LevelFixtureEditor f;
+  ReadLevelText(f.editor, lines[0] + "\r\n" + lines[1] + "\r\n");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 1, 2).attribute(kAttrName), "a b");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 1, 2).attribute(kAttrTarget), "x, y");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 5, 0).attribute(kAttrName), "x");
 }
 
 // A name of 20 e-acute is 40 bytes but 20 characters: it is kept whole, and

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "levelfile/band_text.h"
 #include "levelfile/function_block_writer.h"
+#include "levelfile/lua_text.h"
 #include "level_file_support.h"
 #include "temp_dir.h"
 
@@ -114,6 +117,36 @@ TEST(FormatLevel, AttributeValuesAreLuaLiteralsAndItemTargetsAimAtTheCellCentre)
     const std::string prefix = c.kind == ObjectKind::Items ? "set_item" : "set_stone";
     const std::string head = prefix + (c.kind == ObjectKind::Items ? "(\"it-key\", 01, 02, {" : "(\"st-brick\", 01, 02, {");
     EXPECT_EQ(LineStarting(FormatLevel(f.editor), prefix), head + c.written + "})") << c.value;
+  }
+}
+
+// The writer puts a record's texts sixteen bytes at a time where it can:
+// escapes and UTF-8 characters on each side of a block's edge, and texts of
+// every length up to the limit, come out as the plain literal of each.
+TEST(FormatLevel, LongValuesComeOutAsTheirLiteralsWhereverTheirEscapesFall) {
+  const std::string e = "\xc3\xa9";  // two bytes
+  const std::vector<std::string> values = {
+      std::string(15, 'a') + "\"" + std::string(15, 'b'), std::string(16, 'a') + "\\" + std::string(14, 'b'),
+      std::string(14, 'a') + e + std::string(15, 'b'),    std::string(15, 'a') + e + std::string(15, 'b'),
+      std::string(16, 'a') + "\xe9" + std::string(14, 'b'), std::string(30, 'x') + "\"",
+      std::string(16, 'a'),                              std::string(17, 'z'),
+      "\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"",            [&] { std::string s; for (int i = 0; i < 31; ++i) s += e; return s; }(),
+      std::string(15, 'a') + "\n" + e + "\x01",          "short",
+  };
+  for (std::size_t first = 0; first < values.size(); ++first) {
+    LevelFixtureEditor f;
+    f.Place("st-brick", 1, 2);
+    // A record of several texts, so that most lie inside its memory with a block to spare.
+    const Attribute keys[] = {kAttrName, kAttrText, kAttrTarget, kAttrAction, kAttrSignal, kAttrType};
+    std::string expected = "set_stone(\"st-brick\", 01, 02, {";
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+      const std::string& value = values[(first + k) % values.size()];
+      f.Set(ObjectKind::Stones, 1, 2, keys[k], value);
+      const std::string kept(f.editor.document.cell(ObjectKind::Stones, CellIndex(1, 2)).attribute(keys[k]).view());
+      expected += (k == 0 ? "" : ", ") + std::string(kAttributeNames[static_cast<std::size_t>(keys[k])]) + "=" +
+                  LuaString(kept);
+    }
+    EXPECT_EQ(LineStarting(FormatLevel(f.editor), "set_stone"), expected + "})") << "from value " << first;
   }
 }
 

@@ -67,6 +67,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std
       return false;
     }
     contents.append(buffer, static_cast<std::size_t>(n));
+    // What the size said has arrived, and the read came short: the end. A
+    // file that grows meanwhile is read as it was; a short read before the
+    // size is reached is read on.
+    if (contents.size() >= static_cast<std::size_t>(st.st_size) && static_cast<std::size_t>(n) < sizeof buffer) break;
   }
   return true;
 }

@@ -531,6 +531,7 @@ void MainWindow::RefreshPointer() {
 }
 
 void MainWindow::RefreshControls() {
+  if (startingUp_) return;
   const QString caption = QString::fromStdString(WindowCaption(editor_.modes, editor_.files, editor_.document));
   if (windowTitle() != caption) setWindowTitle(caption);
   if (rubber_) rubber_->Refresh();
@@ -724,7 +725,9 @@ void MainWindow::showEvent(QShowEvent* event) {
   // The start-up sequence runs once, before the first paint of the window:
   // until it has run there are no tiles and no level to show.
   if (editor_.modes.startupPending) {
+    startingUp_ = true;
     RunStartup(editor_);
+    startingUp_ = false;
     RefreshControls();
     log_->Sync();
     // The keyboard starts in the map: the first arrow keys move the view.

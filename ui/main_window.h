@@ -145,6 +145,9 @@ class MainWindow : public QMainWindow {
   // Where each tool window was put last; empty until it has a place.
   std::optional<QPoint> paletteSetAt_, miniMapSetAt_, logSetAt_;
   bool closing_ = false;
+  // While the start-up sequence runs, the refreshes it asks for after each
+  // of its parts wait for its end, which refreshes once.
+  bool startingUp_ = false;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;
   QDialog* help_ = nullptr;

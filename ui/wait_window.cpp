@@ -18,11 +18,17 @@ WaitWindow::WaitWindow(QWidget* owner) : QFrame(owner) {
 
 void WaitWindow::ShowNow() {
   CentreOnScreen(this);
+  painted_ = false;
   show();
   // One round of events, without user input, so the window is mapped and drawn
-  // before the load takes the thread.
+  // before the load takes the thread; drawn now only if that round did not.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  repaint();
+  if (!painted_) repaint();
+}
+
+void WaitWindow::paintEvent(QPaintEvent* event) {
+  painted_ = true;
+  QFrame::paintEvent(event);
 }
 
 }  // namespace quarrion

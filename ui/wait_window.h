@@ -12,6 +12,12 @@ class WaitWindow : public QFrame {
   explicit WaitWindow(QWidget* owner);
   // Shows the window and paints it at once: nothing else runs until the load ends.
   void ShowNow();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool painted_ = false;
 };
 
 }  // namespace quarrion

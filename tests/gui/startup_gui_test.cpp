@@ -77,10 +77,12 @@ TEST_F(StartupTest, FirstShowRunsStartUpAndTheWindowsShowItsState) {
 class ShowCounter : public QObject {
  public:
   int shown = 0;
+  int painted = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show) ++shown;
+    if (event->type() == QEvent::Paint) ++painted;
     return false;
   }
 };
@@ -90,6 +92,8 @@ TEST_F(StartupTest, TheWaitWindowIsShownWhileTheTilesLoad) {
   window->waitWindow()->installEventFilter(&counter);
   Start();
   EXPECT_EQ(counter.shown, 1);
+  // Drawn before the load takes the thread, and once.
+  EXPECT_EQ(counter.painted, 1);
   EXPECT_FALSE(window->waitWindow()->isVisible());
   const auto labels = window->waitWindow()->findChildren<QLabel*>();
   ASSERT_EQ(labels.size(), 1);
