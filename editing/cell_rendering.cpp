@@ -121,7 +121,7 @@ bool DrawCell(const LevelDocument& map, const ImageTable& images, const ViewStat
   // beneath it (and the empty floor's square): drawing starts there.
   int lowest = 0;
   for (int k = kKindCount - 1; k >= 0; --k) {
-    pictures[k] = map.cell(static_cast<ObjectKind>(k), cellIndex).picture;
+    pictures[k] = view.layers(static_cast<ObjectKind>(k)) ? map.cell(static_cast<ObjectKind>(k), cellIndex).picture : nullptr;
     drawn = drawn || pictures[k] != nullptr;
     if (lowest == 0 && pictures[k] && pictures[k]->spans.Covers(kTile, kTile)) lowest = k;
   }
@@ -132,7 +132,7 @@ bool DrawCell(const LevelDocument& map, const ImageTable& images, const ViewStat
   for (int k = lowest; k < kKindCount; ++k)
     if (pictures[k]) DrawTile(target, x, y, *pictures[k]);
   const CellObject& stone = map.cell(ObjectKind::Stones, cellIndex);
-  if (stone.objectName == std::string_view("st-oxyd")) {
+  if (view.layers(ObjectKind::Stones) && stone.objectName == std::string_view("st-oxyd")) {
     // The stone's colour picks the overlay by its position in the overlay
     // list; a colour that names no entry (also a negative one) draws none.
     const int colour = ReadInteger(stone.attribute(kAttrColor).view());

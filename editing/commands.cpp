@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "editing/area_tools.h"
+#include "editing/clipboard_cells.h"
 #include "editing/current_item.h"
 #include "editing/editor.h"
 #include "editing/history_commands.h"
@@ -100,6 +102,18 @@ bool LayerChecked(const Editor& editor) {
   return editor.modes.checkedLayerMenu == kLayerMenu;
 }
 
+template <ObjectKind kKind>
+bool LayerShown(const Editor& editor) {
+  return editor.view.layers(kKind);
+}
+
+template <EditTool kTool>
+bool ToolChosen(const Editor& editor) {
+  return editor.tools.tool == kTool;
+}
+
+bool HasSelection(const Editor& editor) { return !editor.tools.selection.empty(); }
+
 using namespace command;
 
 // The menus in order, then the buttons that no menu item has. The File menu's
@@ -128,6 +142,30 @@ constexpr Command kCommands[] = {
      .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"}, .run = [](Editor& e) { RedoStep(e); },
      .enabled = [](const Editor& e) { return e.document.history().canRedo(); },
      .text = [](const Editor& e) { return RedoText(e.document); }},
+    {.name = "cut", .number = kCut, .menu = "Edit", .separatorBefore = true, .label = "Cu&t",
+     .help = "Cut the selected cells", .shortcut = {StandardKey::Cut, "Ctrl+X"}, .run = CutSelection,
+     .enabled = HasSelection},
+    {.name = "copy", .number = kCopy, .menu = "Edit", .label = "&Copy", .help = "Copy the selected cells",
+     .shortcut = {StandardKey::Copy, "Ctrl+C"}, .run = CopySelection, .enabled = HasSelection},
+    {.name = "paste", .number = kPaste, .menu = "Edit", .label = "&Paste",
+     .help = "Paste cells: a click places them, Escape ends", .shortcut = {StandardKey::Paste, "Ctrl+V"},
+     .run = StartPaste},
+    {.name = "delete", .number = kDelete, .menu = "Edit", .label = "&Delete", .help = "Empty the selected cells",
+     .shortcut = {StandardKey::Delete, "Del"}, .run = DeleteSelection, .enabled = HasSelection},
+    {.name = "select-all", .number = kSelectAll, .menu = "Edit", .separatorBefore = true, .label = "Select &All",
+     .help = "Select every cell of the level", .shortcut = {StandardKey::SelectAll, "Ctrl+A"}, .run = SelectAll},
+    {.name = "select-none", .number = kSelectNone, .menu = "Edit", .label = "Select &None",
+     .help = "Select no cell (Escape too)", .shortcut = {StandardKey::None, "Ctrl+Shift+A"}, .run = SelectNone,
+     .enabled = HasSelection},
+
+    {.name = "show-floors", .number = kShowFloors, .menu = "View", .label = "Show &Floors", .help = "Show the floors",
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Floors); }, .checked = LayerShown<ObjectKind::Floors>},
+    {.name = "show-stones", .number = kShowStones, .menu = "View", .label = "Show &Stones", .help = "Show the stones",
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Stones); }, .checked = LayerShown<ObjectKind::Stones>},
+    {.name = "show-items", .number = kShowItems, .menu = "View", .label = "Show &Items", .help = "Show the items",
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Items); }, .checked = LayerShown<ObjectKind::Items>},
+    {.name = "show-actors", .number = kShowActors, .menu = "View", .label = "Show &Actors", .help = "Show the actors",
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Actors); }, .checked = LayerShown<ObjectKind::Actors>},
 
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode", .label = "All Floors",
      .tip = "Shows every floor in the palette.",
@@ -196,6 +234,22 @@ constexpr Command kCommands[] = {
     {.name = "checker", .number = kCheckerButton, .label = "Checker",
      .tip = "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns.",
      .run = CheckerFromPalette},
+    {.name = "paint-tool", .number = kPaintTool, .label = "Paint", .help = "Paint tool: a click places the current item",
+     .tip = "Paint: a click places the current item, Ctrl erases, Shift picks.", .shortcut = {StandardKey::None, "P"},
+     .run = [](Editor& e) { ChooseTool(e, EditTool::Paint); }, .checked = ToolChosen<EditTool::Paint>},
+    {.name = "select-tool", .number = kSelectTool, .label = "Select", .help = "Select tool: drag a rectangle of cells",
+     .tip = "Select: drag a rectangle of cells; Shift adds, Ctrl takes away, a drag inside moves them.",
+     .shortcut = {StandardKey::None, "S"}, .run = [](Editor& e) { ChooseTool(e, EditTool::Select); },
+     .checked = ToolChosen<EditTool::Select>},
+    {.name = "rectangle-tool", .number = kRectangleTool, .label = "Rectangle",
+     .help = "Rectangle tool: every cell of a dragged rectangle gets the current item",
+     .tip = "Rectangle: every cell of the dragged rectangle gets the current item.", .shortcut = {StandardKey::None, "R"},
+     .run = [](Editor& e) { ChooseTool(e, EditTool::Rectangle); }, .checked = ToolChosen<EditTool::Rectangle>},
+    {.name = "flood-fill-tool", .number = kFloodFillTool, .label = "Flood Fill",
+     .help = "Flood Fill tool: the connected cells like the clicked one get the current item",
+     .tip = "Flood Fill: the cells joined to the clicked one that hold the same object get the current item.",
+     .shortcut = {StandardKey::None, "G"}, .run = [](Editor& e) { ChooseTool(e, EditTool::FloodFill); },
+     .checked = ToolChosen<EditTool::FloodFill>},
     {.name = "expert-mode", .number = kExpertButton, .label = "Expert Mode",
      .tip = "Switches expert mode: every object gets the dialog with all fields.", .run = ToggleExpertMode},
 };

@@ -11,6 +11,7 @@
 #include "model/log.h"
 #include "editing/catalogue_state.h"
 #include "editing/desktop.h"
+#include "editing/edit_tools.h"
 #include "editing/level_files.h"
 #include "editing/modes.h"
 #include "editing/places.h"
@@ -38,6 +39,7 @@ struct Editor {
   LevelFiles files;          // the level's file and pack, the recent list, the directories
   RecoveryState recovery;    // the recovery copy
   TilePlaces places;         // where the tiles come from
+  ToolState tools;           // the map's tool, the selection, a paste under way
 
   // The variant choice of placement: one generator with a fixed seed, so every
   // run of the editor repeats the same sequence.

@@ -2,6 +2,7 @@
 // The map view's part of the editor: where the view looks into the grid, the
 // map-size button, the pointer and the stroke under way, and the grid switch.
 
+#include "editing/layer_visibility.h"
 #include "editing/pointer.h"
 
 namespace quarrion {
@@ -17,6 +18,8 @@ struct ViewState {
   PointerState pointer;
   // The left-button stroke under way over the map view.
   Stroke stroke;
+  // The layers drawn and clicked in.
+  LayersShown layers;
 };
 
 }  // namespace quarrion

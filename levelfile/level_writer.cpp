@@ -203,3 +203,31 @@ std::string FormatLevel(const LevelDocument& level, const ImageTable& images, st
 }
 
 }  // namespace quarrion
+
+namespace quarrion {
+
+std::string LevelNameLiteral(const ImageTable& images, int imageIndex) {
+  std::string literal;
+  if (imageIndex < 0 || imageIndex >= images.count() || !LevelNameOfImage(images, imageIndex, literal)) return {};
+  // As FormatObjects makes them: a mirror's level name is already in Lua form.
+  return literal == images.imageNames().at(imageIndex) ? LuaString(literal) : '"' + literal + '"';
+}
+
+void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view literal, int x, int y, const CellObject& cell) {
+  for (const LayerFormat& layer : kLayerOrder) {
+    if (layer.kind != kind) continue;
+    out += layer.call;
+    out += literal;
+    out += ", ";
+    AppendTwoDigits(out, x);
+    if (layer.centred) out += ".5";
+    out += ", ";
+    AppendTwoDigits(out, y);
+    if (layer.centred) out += ".5";
+    AppendAttributes(out, cell, kind, cell.attributeMask());
+    out += ')';
+    out += kEol;
+  }
+}
+
+}  // namespace quarrion

@@ -42,7 +42,11 @@ TEST(Shortcuts, TheDefaultsTakeNoKeyTwice) {
   const std::pair<const char*, std::vector<std::string>> defaults[] = {
       {"open-level", {"Ctrl+O"}}, {"save", {"Ctrl+S"}},         {"save-to-pack", {"Ctrl+Shift+S"}},
       {"exit", {"Ctrl+Q"}},       {"undo", {"Ctrl+Z"}},         {"redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
-      {"check-level", {"F7"}},    {"keyboard-shortcuts", {"F1"}}};
+      {"check-level", {"F7"}},    {"keyboard-shortcuts", {"F1"}},
+      {"cut", {"Ctrl+X"}},        {"copy", {"Ctrl+C"}},         {"paste", {"Ctrl+V"}},
+      {"delete", {"Del"}},        {"select-all", {"Ctrl+A"}},   {"select-none", {"Ctrl+Shift+A"}},
+      {"paint-tool", {"P"}},      {"select-tool", {"S"}},       {"rectangle-tool", {"R"}},
+      {"flood-fill-tool", {"G"}}};
   for (const auto& [name, keys] : defaults) EXPECT_EQ(KeysOf(s, name), keys) << name;
   EXPECT_EQ(s.keys.size(), std::size(defaults));
 }
