@@ -9,6 +9,7 @@
 #include "levelfile/function_block_writer.h"
 #include "levelfile/level_lines.h"
 #include "levelfile/level_writer.h"
+#include "levelfile/reader_notes.h"
 #include "model/text_util.h"
 
 namespace quarrion {
@@ -165,10 +166,12 @@ std::string StampText(const Stamp& stamp, const ImageTable& images) {
   return out;
 }
 
-Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& random) {
+Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& random, LevelDocument* into) {
   Stamp stamp;
   // A level of its own to read into, with no floor laid: only what the text holds is in it.
-  auto scratch = std::make_unique<LevelDocument>();
+  std::unique_ptr<LevelDocument> own;
+  if (!into) own = std::make_unique<LevelDocument>();
+  LevelDocument* scratch = into ? into : own.get();
   const LevelDocument::Unrecorded reading(*scratch);
   scratch->Reset(-1, nullptr, "");
   Log log;
@@ -182,6 +185,10 @@ Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& r
   }
   const bool sized = width > 0 && height > 0 && width <= kGridSize && height <= kGridSize;
   std::vector<bool> covered(kCellCount, false);
+  std::size_t objects = 0;
+  for (const ObjectKind kind : kWriterOrder)
+    for (const CellObject& record : scratch->layer(kind)) objects += !record.empty();
+  stamp.cells.reserve(objects);
   for (const ObjectKind kind : kWriterOrder) {
     const std::vector<CellObject>& layer = scratch->layer(kind);
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -243,7 +250,8 @@ void StartPaste(Editor& editor) {
   if (editor.tools.copied && !content.own.empty() && content.own == editor.tools.copiedOwn) {
     stamp = editor.tools.copied;
   } else {
-    auto read = std::make_shared<Stamp>(ReadStamp(editor.images, content.text, editor.random));
+    if (!editor.tools.pasteScratch) editor.tools.pasteScratch = std::make_unique<LevelDocument>();
+    auto read = std::make_shared<Stamp>(ReadStamp(editor.images, content.text, editor.random, editor.tools.pasteScratch.get()));
     if (read->cells.empty()) {
       editor.log.Append("the clipboard holds no cells to paste.");
       editor.desktop.RefreshControls();
@@ -256,8 +264,8 @@ void StartPaste(Editor& editor) {
   editor.desktop.RefreshControls();
 }
 
-std::string FreeName(std::string_view name, const std::unordered_set<std::string>& taken) {
-  if (!taken.contains(std::string(name))) return std::string(name);
+std::string FreeName(std::string_view name, const NameSet& taken) {
+  if (!taken.contains(name)) return std::string(name);
   for (int n = 2;; ++n) {
     const std::string suffix = "_" + std::to_string(n);
     std::string candidate(name.substr(0, CharacterPrefix(name, Text32::kCapacity - suffix.size())));
@@ -269,36 +277,54 @@ std::string FreeName(std::string_view name, const std::unordered_set<std::string
 void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   LevelDocument& level = editor.document;
   const LevelDocument::Step step(level, "Paste");
-  std::unordered_set<std::string> taken;
+  NameSet taken;
+  taken.reserve(2 * stamp.cells.size() + 64);
   for (const ObjectKind kind : kAllKinds)
     for (const CellObject& record : level.layer(kind))
       if ((record.attributeMask() & (1u << kAttrName)) != 0) taken.emplace(NameOf(record));
-  std::unordered_map<std::string, std::string> renamed;  // a name of the stamp: the name it got first
+  // A name of the stamp whose first object got another: that one. The
+  // pasted objects aiming at the name aim at that object.
+  std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> renamed;
+  NameSet met;  // the stamp's names placed so far
+  met.reserve(stamp.cells.size());
+  KeptCount logged;  // a stamp of thousands of names logs the first thousand
   bool linked = !stamp.bands.empty();
   for (const StampCell& cell : stamp.cells) {
     const int x = x0 + cell.dx, y = y0 + cell.dy;
     if (!InGrid(x, y) || !editor.view.layers(cell.kind)) continue;
-    CellObject record = cell.record;
-    if (const std::string name(NameOf(record)); !name.empty()) {
-      const std::string free = FreeName(name, taken);
-      if (free != name)
-        editor.log.Append("the level has an object named " + name + " already; the pasted one is named " + free + ".");
-      renamed.try_emplace(name, free);
-      taken.insert(free);
-      record.SetAttribute(kAttrName, free);
-      level.AppendReferrer(free);
-    }
     linked = linked || cell.kind == ObjectKind::Actors || cell.kind == ObjectKind::Stones;
-    level.SetCell(cell.kind, CellIndex(x, y), record);
+    const std::string_view name = NameOf(cell.record);
+    if (name.empty()) {
+      level.SetCell(cell.kind, CellIndex(x, y), cell.record);
+      continue;
+    }
+    std::string free = FreeName(name, taken);
+    const bool first = met.emplace(name).second;
+    if (free == name) {
+      level.SetCell(cell.kind, CellIndex(x, y), cell.record);
+    } else {
+      if (logged.Take())
+        editor.log.Append("the name " + std::string(name) + " is taken; the pasted object is named " + free + ".");
+      if (first) renamed.emplace(std::string(name), free);
+      CellObject record = cell.record;
+      record.SetAttribute(kAttrName, free);
+      level.SetCell(cell.kind, CellIndex(x, y), record);
+    }
+    level.AppendReferrer(free);
+    taken.insert(std::move(free));
   }
+  if (logged.more() > 0) editor.log.Append(MoreLinesLikeThese(logged.more()));
   // What the pasted objects aim at among themselves follows their new names.
-  for (const StampCell& cell : stamp.cells) {
-    const int x = x0 + cell.dx, y = y0 + cell.dy;
-    if (!InGrid(x, y) || !editor.view.layers(cell.kind)) continue;
-    const auto it = renamed.find(std::string(cell.record.attribute(kAttrTarget).view()));
-    if (it != renamed.end() && it->first != it->second) level.SetAttribute(cell.kind, CellIndex(x, y), kAttrTarget, it->second);
-  }
-  auto nameNow = [&renamed](const std::string& name) {
+  if (!renamed.empty())
+    for (const StampCell& cell : stamp.cells) {
+      const int x = x0 + cell.dx, y = y0 + cell.dy;
+      if (!InGrid(x, y) || !editor.view.layers(cell.kind)) continue;
+      const std::string_view target = cell.record.attribute(kAttrTarget).view();
+      if (target.empty()) continue;
+      const auto it = renamed.find(target);
+      if (it != renamed.end()) level.SetAttribute(cell.kind, CellIndex(x, y), kAttrTarget, it->second);
+    }
+  auto nameNow = [&renamed](const std::string& name) -> std::string {
     const auto it = renamed.find(name);
     return it == renamed.end() ? name : it->second;
   };

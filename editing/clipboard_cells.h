@@ -22,6 +22,7 @@ namespace quarrion {
 
 struct Editor;
 class ImageTable;
+class LevelDocument;
 
 struct StampCell {
   int dx = 0;
@@ -53,7 +54,9 @@ Stamp TakeStamp(const Editor& editor);
 std::string StampText(const Stamp& stamp, const ImageTable& images);
 // The objects, bands and functions of a text of level lines; the stamp's
 // size is the heading's, else from its corner cell (0, 0) to its last object.
-Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& random);
+// The text is read into scratch, a level of its own that is emptied first;
+// without one a new level is made for the reading.
+Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& random, LevelDocument* scratch = nullptr);
 
 // Edit > Copy: the stamp onto the clipboard. Nothing selected: nothing happens.
 void CopySelection(Editor& editor);
@@ -73,8 +76,15 @@ void MoveSelection(Editor& editor, int dx, int dy);
 // Escape: a paste under way ends, else the selection is emptied.
 void EscapeOnMap(Editor& editor);
 
-// A name free in the level and among the names given: the name itself, else
-// it with "_2", "_3", ... after it, cut to the 31 characters a field holds.
-std::string FreeName(std::string_view name, const std::unordered_set<std::string>& taken);
+// Names, searched for without copying the text searched for.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+// A name none of the names taken is: the name itself, else it with "_2",
+// "_3", ... after it, cut to the 31 characters a field holds.
+std::string FreeName(std::string_view name, const NameSet& taken);
 
 }  // namespace quarrion

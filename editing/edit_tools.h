@@ -11,6 +11,7 @@
 namespace quarrion {
 
 struct Stamp;
+class LevelDocument;
 
 // Paint is the click of the placement tools (paint, Ctrl erase, Shift pick, Fill).
 enum class EditTool { Paint, Select, Rectangle, FloodFill };
@@ -38,6 +39,8 @@ struct ToolState {
   std::string copiedOwn;    // the token on the clipboard with it
   std::string copiedToken;  // this editor's part of every token, made at its first copy
   int copies = 0;
+  // The level a paste from the clipboard's text is read into, kept for the next.
+  std::unique_ptr<LevelDocument> pasteScratch;
 };
 
 }  // namespace quarrion

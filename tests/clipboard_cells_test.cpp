@@ -154,7 +154,7 @@ TEST(Paste, ANameTheLevelHoldsGetsAFreeSuffix) {
   EXPECT_NE(e.document.bands().texts.at(2).find("\"ball_2\"), vexlor.GetStone(11,06)"), std::string::npos);
   EXPECT_EQ(e.document.cell(ObjectKind::Stones, CellIndex(11, 6)).bandFrom, CellIndex(10, 5));
   ASSERT_GE(e.log.lines().count(), 1);
-  EXPECT_EQ(e.log.lines().at(0), "the level has an object named ball already; the pasted one is named ball_2.");
+  EXPECT_EQ(e.log.lines().at(0), "the name ball is taken; the pasted object is named ball_2.");
 }
 
 TEST(Paste, AClipboardWithoutCellsStartsNoPaste) {
@@ -220,7 +220,7 @@ TEST(Move, ADragInsideTheSelectionMovesItsCellsAndTheirBands) {
 }
 
 TEST(FreeName, TheFirstSuffixNotTaken) {
-  const std::unordered_set<std::string> taken = {"door1", "door1_2", std::string(31, 'n')};
+  const NameSet taken = {"door1", "door1_2", std::string(31, 'n')};
   EXPECT_EQ(FreeName("door2", taken), "door2");
   EXPECT_EQ(FreeName("door1", taken), "door1_3");
   EXPECT_EQ(FreeName(std::string(31, 'n'), taken), std::string(29, 'n') + "_2");
