@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QButtonGroup>
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QToolBar>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -30,6 +32,7 @@
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
 #include "ui/template_dialogs.h"
+#include "editing/clipboard_cells.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/help.h"
@@ -122,6 +125,16 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
     FollowQuit();
   });
   recentMenu_ = commands_->recentMenu();
+  // The map's tools, one of them in use: the plain click, Select, Rectangle, Flood Fill.
+  auto* tools = addToolBar(tr("Map Tools"));
+  tools->setObjectName(QStringLiteral("Map Tools"));
+  tools->setMovable(false);
+  auto* toolGroup = new QActionGroup(tools);
+  for (int number : {command::kPaintTool, command::kSelectTool, command::kRectangleTool, command::kFloodFillTool})
+    if (QAction* action = commands_->action(number)) {
+      tools->addAction(action);
+      toolGroup->addAction(action);
+    }
   BindControls();
   UseShortcuts({});
 
@@ -330,10 +343,12 @@ void MainWindow::SetToolTips() {
     if (QWidget* widget = built_.Named(name)) widget->setToolTip(QString::fromUtf8(tip));
   for (const Command& c : Commands()) {
     QWidget* button = c.tip.empty() ? nullptr : built_.widget(c.twin ? c.twin : c.number);
-    if (!button) continue;
+    QAction* tool = c.tip.empty() || button || c.menu.size() ? nullptr : commands_->action(c.number);
+    if (!button && !tool) continue;
     QString tip = QString::fromUtf8(c.tip.data(), static_cast<qsizetype>(c.tip.size()));
     if (const QString keys = commands_->KeysOf(c); !keys.isEmpty()) tip += QStringLiteral(" (%1)").arg(keys);
-    button->setToolTip(tip);
+    if (button) button->setToolTip(tip);
+    else tool->setToolTip(tip);  // a tool of the tool bar
   }
 }
 
@@ -648,6 +663,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape ends a paste, else empties the selection.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      (editor_.tools.stamp || !editor_.tools.selection.empty())) {
+    EscapeOnMap(editor_);
+    RefreshControls();
+    event->accept();
+    return;
+  }
   // Keys no field took move the view.
   static const std::pair<int, ViewKey> kKeys[] = {
       {Qt::Key_Left, ViewKey::Left},       {Qt::Key_Right, ViewKey::Right},       {Qt::Key_Up, ViewKey::Up},

@@ -12,6 +12,7 @@
 #include "editing/pointer.h"
 #include "editing/rubber_bands.h"
 #include "ui/qt_images.h"
+#include "ui/selection_marks.h"
 #include "editing/viewport.h"
 
 namespace quarrion {
@@ -49,6 +50,7 @@ void MapView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage image = OpaqueView(raster_);
   painter.drawImage(event->rect(), image, event->rect());
+  PaintSelectionMarks(painter, editor_, geometryOfView());
   // A level file was just written: this paint is the one that serves its
   // picture request. The tool windows come back after the paint, not inside it.
   if (editor_.modes.deferredPicture)
@@ -78,7 +80,9 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   PointerMoved(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
-  if (event->buttons().testFlag(Qt::LeftButton) && editor_.view.stroke.active) {
+  // A paste's stamp follows the pointer.
+  if (editor_.tools.stamp) update();
+  if (event->buttons().testFlag(Qt::LeftButton) && (editor_.view.stroke.active || editor_.tools.drag.active)) {
     LeftDrag(editor_, geometryOfView(), p.x(), p.y());
     changed_();
   } else {
