@@ -92,6 +92,8 @@ bool ToolPress(Editor& editor, int cell, bool ctrl, bool shift) {
     PlaceStamp(editor, *stamp, CellX(cell), CellY(cell));
     return true;
   }
+  // The Fill switch serves the next click, whatever the tool.
+  if (editor.modes.fillSwitch) return false;
   switch (tools.tool) {
     case EditTool::Paint: return false;
     case EditTool::FloodFill: FloodFillFrom(editor, CellX(cell), CellY(cell)); return true;

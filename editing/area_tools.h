@@ -22,7 +22,8 @@ void RectangleWith(Editor& editor, int x0, int y0, int x1, int y1);
 void FloodFillFrom(Editor& editor, int x, int y);
 
 // A left-button press on grid cell `cell`: true when a paste or the tool in
-// use took it, false when it is a plain click of the placement tools.
+// use took it, false when it is a plain click of the placement tools (also
+// with the Fill switch checked: the switch serves the next click).
 bool ToolPress(Editor& editor, int cell, bool ctrl, bool shift);
 // The pointer moved to `cell` with the button held, during a drag a press began.
 void ToolDrag(Editor& editor, int cell);

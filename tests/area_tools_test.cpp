@@ -94,6 +94,12 @@ TEST(RectangleTool, EveryCellOfTheDragOneStepUndoneWhole) {
   UndoStep(e);
   EXPECT_TRUE(f.At(ObjectKind::Stones, 1, 1).empty());
   EXPECT_FALSE(e.document.history().canUndo());
+  // The Fill switch serves the next click, whatever tool is in use.
+  e.modes.fillSwitch = true;
+  LeftClick(e, kView, 5 * 32 + 16, 5 * 32 + 16, false, false);
+  LeftRelease(e);
+  EXPECT_EQ(e.document.history().undoName(), "Fill");
+  EXPECT_FALSE(e.modes.fillSwitch);
 }
 
 TEST(FloodFillTool, TakesTheRegionJoinedThroughTheFourSides) {
