@@ -71,7 +71,7 @@ void FloodFillFrom(Editor& editor, int x0, int y0) {
     pending.pop_back();
     region.push_back(cell);
     const int x = CellX(cell), y = CellY(cell);
-    for (const auto [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
+    for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
       if (!InGrid(nx, ny)) continue;
       const int next = CellIndex(nx, ny);
       if (seen[static_cast<std::size_t>(next)] || level.cell(kind, next).imageIndex != target) continue;
@@ -98,7 +98,8 @@ bool ToolPress(Editor& editor, int cell, bool ctrl, bool shift) {
     case EditTool::Paint: return false;
     case EditTool::FloodFill: FloodFillFrom(editor, CellX(cell), CellY(cell)); return true;
     case EditTool::Rectangle:
-      tools.drag = AreaDrag{true, false, cell, cell};
+      tools.drag.active = true;
+      tools.drag.anchor = tools.drag.last = cell;
       editor.desktop.InvalidateMapView();
       return true;
     case EditTool::Select: {

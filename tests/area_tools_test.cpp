@@ -106,14 +106,14 @@ TEST(FloodFillTool, TakesTheRegionJoinedThroughTheFourSides) {
   EditorFixture f;
   Editor& e = f.editor;
   // A ring of water around (2, 2); (5, 5) touches the ring only at a corner.
-  for (const auto [x, y] : {std::pair{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 4}, {5, 5}})
+  for (const auto& [x, y] : {std::pair{1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 4}, {5, 5}})
     f.Place("fl-water", x, y);
   e.catalogue.current.kind = ObjectKind::Floors;
   SetCurrentItem(e, "fl-black");
   DispatchCommand(e, command::kFloodFillTool);
   LeftClick(e, kView, 1 * 32 + 16, 1 * 32 + 16, false, false);
   LeftRelease(e);
-  for (const auto [x, y] : {std::pair{1, 1}, {3, 1}, {2, 3}, {3, 3}})
+  for (const auto& [x, y] : {std::pair{1, 1}, {3, 1}, {2, 3}, {3, 3}})
     EXPECT_EQ(f.At(ObjectKind::Floors, x, y).objectName, "fl-black") << x << "," << y;
   EXPECT_EQ(f.At(ObjectKind::Floors, 2, 2).objectName, "fl-normal");  // inside the ring
   EXPECT_EQ(f.At(ObjectKind::Floors, 4, 4).objectName, "fl-water");   // a corner is no side
