@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QToolBar>
 #include <QToolButton>
@@ -171,6 +172,23 @@ TEST_F(SelectTest, AHiddenLayerIsNotDrawnNorClickedButSaved) {
   EXPECT_TRUE(Cell(ObjectKind::Stones, 5, 5).empty());
   Trigger(command::kShowStones);
   EXPECT_EQ(Screen(), shown);
+}
+
+// The tools' letters and the editing keys are a field's while it has the keyboard.
+TEST_F(SelectTest, KeysTypedIntoAFieldStayThere) {
+  auto* name = Control<QLineEdit>(10090);
+  ASSERT_NE(name, nullptr);
+  Keys(Qt::CTRL | Qt::Key_A);  // the map's: every cell
+  name->setFocus();
+  Settle();
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(name, Qt::Key_Delete);
+  QTest::keyClicks(name, "SRGP");
+  Settle();
+  EXPECT_EQ(name->text(), "SRGP");
+  EXPECT_EQ(editor->tools.tool, EditTool::Paint);
+  EXPECT_EQ(editor->tools.selection.count(), 20 * 13);  // Delete emptied the field, not the cells
+  EXPECT_EQ(Cell(ObjectKind::Floors, 0, 0).imageIndex, ImageOf("fl-normal"));
 }
 
 }  // namespace
