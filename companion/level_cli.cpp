@@ -12,13 +12,16 @@
 
 #include "editing/desktop.h"
 #include "editing/editor.h"
+#include "editing/help.h"
 #include "editing/level_check.h"
+#include "editing/level_export.h"
 #include "editing/level_picture.h"
 #include "editing/level_saving.h"
 #include "editing/map_picture.h"
 #include "editing/places.h"
 #include "editing/quiet_desktop.h"
 #include "levelfile/level_pack.h"
+#include "levelfile/pack_edit.h"
 #include "levelfile/level_reader.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
@@ -40,10 +43,14 @@ constexpr std::string_view kUsage =
     "usage: quarrion-level check FILE... [--strict] [--gfx DIR]\n"
     "       quarrion-level normalize FILE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level render FILE -o OUT.png [--grid] [--scale N] [--gfx DIR]\n"
+    "       quarrion-level export FILE --template TEMPLATE [-o OUT] [--gfx DIR]\n"
     "       quarrion-level tiles [--export DIR] [--gfx DIR]\n"
     "       quarrion-level pack add LEVEL DIR/index_NAME.txt [--replace] [--gfx DIR]\n"
     "       quarrion-level pack list DIR/index_NAME.txt\n"
-    "       quarrion-level --help\n";
+    "       quarrion-level pack move DIR/index_NAME.txt FROM TO\n"
+    "       quarrion-level pack remove DIR/index_NAME.txt N\n"
+    "       quarrion-level pack par DIR/index_NAME.txt N TEXT\n"
+    "       quarrion-level --help | --version\n";
 
 constexpr std::string_view kHelp =
     "\n"
@@ -60,6 +67,16 @@ constexpr std::string_view kHelp =
     "  render     read a level file and draw all its levelw x levelh cells, 32\n"
     "             pixels each, with the rubber bands, as the editor's view draws\n"
     "             them, into the PNG file OUT.png.\n"
+    "  export     read a level file and write it through an export template:\n"
+    "             the template's first line names the extension of the file it\n"
+    "             makes (\"# extension: xml\") and is not written; in the rest\n"
+    "             {lua} (the level in the Lua 5 form), {title}, {author}, {id}\n"
+    "             (made of the author and the map name) and {date} (YYYY-MM-DD)\n"
+    "             are replaced, each also as {NAME:xml} with XML's special\n"
+    "             characters escaped. A \"]]>\" in {lua} is split so that it\n"
+    "             stays whole in a CDATA section. An unknown placeholder is an\n"
+    "             error. Written to OUT, else beside FILE with the template's\n"
+    "             extension in place of FILE's own; never over FILE itself.\n"
     "  tiles      list every file of the tile directory in load order with what\n"
     "             the editor made of it and whether its picture loaded.\n"
     "  pack add   read a level file and save it into the level pack with the\n"
@@ -71,6 +88,15 @@ constexpr std::string_view kHelp =
     "             with --replace.\n"
     "  pack list  print the entries of a pack index, one a line: file, name,\n"
     "             author and par time, separated by tabs.\n"
+    "  pack move  make entry FROM of the pack index entry TO; the entries\n"
+    "             between move up or down by one.\n"
+    "  pack remove  take entry N out of the pack index; the level file and\n"
+    "             its picture stay.\n"
+    "  pack par   give entry N the par time TEXT.\n"
+    "             Entries are numbered from 1 as pack list prints them. The\n"
+    "             index is changed as the editor's Level Pack window changes\n"
+    "             it: under the pack directory's lock, every other entry kept\n"
+    "             byte for byte, and replaced only once the new one is whole.\n"
     "\n"
     "options:\n"
     "  --gfx DIR     the tile directory (default: gfx in the working directory,\n"
@@ -78,8 +104,9 @@ constexpr std::string_view kHelp =
     "                ../share/quarrion/gfx from its own directory).\n"
     "                The reader places only objects that have a picture there.\n"
     "  -o OUT        normalize: write OUT instead of standard output; render:\n"
-    "                the picture's file. The old OUT is replaced only once the\n"
-    "                new one is complete.\n"
+    "                the picture's file; export: the exported file. The old OUT\n"
+    "                is replaced only once the new one is complete.\n"
+    "  --template TEMPLATE  export: the export template to write the level through.\n"
     "  --strict      check, render: exit status 1 also when a line was passed\n"
     "                over or used only in part; check: also when a level has\n"
     "                an error (warnings alone keep 0).\n"
@@ -91,6 +118,7 @@ constexpr std::string_view kHelp =
     "                missing) as a PAM file (P7, RGB_ALPHA) named after its\n"
     "                tile, with .pam in place of .bmp.\n"
     "  -h, --help    show this text.\n"
+    "  --version     show the version, the editor's own.\n"
     "  --            every argument after it is a file, even one beginning with -.\n"
     "\n"
     "exit status: 0 done, 1 a file could not be read or written (or, with\n"
@@ -136,7 +164,9 @@ struct Options {
   fs::path gfx;  // empty: the default
   std::optional<fs::path> out;
   std::optional<fs::path> exportDir;
+  std::optional<fs::path> exportTemplate;
   bool help = false;
+  bool version = false;
   bool strict = false;
   bool grid = false;
   bool replace = false;
@@ -144,6 +174,14 @@ struct Options {
 };
 
 constexpr int kMaxScale = 32;  // one pixel a cell
+
+// An entry number of a pack index as typed: digits only, at most six of them.
+std::optional<int> EntryNumber(std::string_view text) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  const int n = std::stoi(std::string(text));
+  return n >= 1 ? std::optional<int>(n) : std::nullopt;
+}
 
 // Parses the arguments; on bad usage returns nothing after telling err why.
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
@@ -157,6 +195,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
     const std::string& a = args[i];
     if (!filesOnly && (a == "-h" || a == "--help")) {
       o.help = true;
+    } else if (!filesOnly && a == "--version") {
+      o.version = true;
     } else if (!filesOnly && a == "--") {
       filesOnly = true;
     } else if (!filesOnly && a == "--strict") {
@@ -172,11 +212,12 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.scale = digits ? std::stoi(v) : 0;
       if (o.scale < 1 || o.scale > kMaxScale)
         return bad("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) + ", not " + Shown(v));
-    } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export")) {
+    } else if (!filesOnly && (a == "--gfx" || a == "-o" || a == "--export" || a == "--template")) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a directory or file name after it");
       const std::string& v = args[++i];
       if (a == "--gfx") o.gfx = v;
       else if (a == "-o") o.out = fs::path(v);
+      else if (a == "--template") o.exportTemplate = fs::path(v);
       else o.exportDir = fs::path(v);
     } else if (!filesOnly && a.size() > 1 && a[0] == '-') {
       return bad("unknown option " + a);
@@ -186,15 +227,19 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       o.files.push_back(a);
     }
   }
-  if (o.help) return o;
+  if (o.help || o.version) return o;
   // As the editor starts: "gfx" in the working directory, else the tile set
   // installed with the program.
   if (o.gfx.empty()) o.gfx = ChooseTileDirectory("gfx", InstalledTileDirectory(ProgramDirectory()));
   if (o.command.empty()) return bad("no command given");
   if (o.command != "check" && o.command != "normalize" && o.command != "tiles" && o.command != "pack" &&
-      o.command != "render")
+      o.command != "render" && o.command != "export")
     return bad("unknown command " + Shown(o.command));
-  if (o.out && o.command != "normalize" && o.command != "render") return bad("-o belongs to normalize and render");
+  if (o.out && o.command != "normalize" && o.command != "render" && o.command != "export")
+    return bad("-o belongs to normalize, render and export");
+  if (o.exportTemplate && o.command != "export") return bad("--template belongs to export");
+  if (o.command == "export" && o.files.size() != 1) return bad("export takes exactly one level file");
+  if (o.command == "export" && !o.exportTemplate) return bad("export needs --template TEMPLATE");
   if (o.strict && o.command != "check" && o.command != "render") return bad("--strict belongs to check and render");
   if ((o.grid || o.scale != 1) && o.command != "render") return bad("--grid and --scale belong to render");
   if (o.exportDir && o.command != "tiles") return bad("--export belongs to tiles");
@@ -206,9 +251,17 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   if (o.command == "render" && o.files.size() != 1) return bad("render takes exactly one level file");
   if (o.command == "render" && !o.out) return bad("render needs -o OUT.png");
   if (o.command == "pack") {
-    if (o.files.empty() || (o.files[0] != "add" && o.files[0] != "list")) return bad("pack needs add or list");
-    if (o.files[0] == "add" && o.files.size() != 3) return bad("pack add takes a level file and a pack index");
-    if (o.files[0] == "list" && o.files.size() != 2) return bad("pack list takes a pack index");
+    const std::string_view sub = o.files.empty() ? std::string_view() : std::string_view(o.files[0]);
+    if (sub != "add" && sub != "list" && sub != "move" && sub != "remove" && sub != "par")
+      return bad("pack needs add, list, move, remove or par");
+    if (sub == "add" && o.files.size() != 3) return bad("pack add takes a level file and a pack index");
+    if (sub == "list" && o.files.size() != 2) return bad("pack list takes a pack index");
+    if (sub == "move" && o.files.size() != 4) return bad("pack move takes a pack index and two entry numbers");
+    if (sub == "remove" && o.files.size() != 3) return bad("pack remove takes a pack index and an entry number");
+    if (sub == "par" && o.files.size() != 4) return bad("pack par takes a pack index, an entry number and a text");
+    const std::size_t numbers = sub == "move" ? 2 : (sub == "remove" || sub == "par") ? 1 : 0;
+    for (std::size_t i = 2; i < 2 + numbers; ++i)
+      if (!EntryNumber(o.files[i])) return bad("an entry number is a whole number from 1, not " + Shown(o.files[i]));
   }
   return o;
 }
@@ -386,6 +439,37 @@ int Normalize(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+int Export(const Options& o, std::ostream& err) {
+  ImageTable images;
+  const LoadedTiles tiles = LoadTiles(images, o.gfx);
+  if (!HaveTiles(images, tiles, o.gfx, err)) return 2;
+  std::string templateText, error;
+  if (!ReadWholeFile(*o.exportTemplate, templateText, error, kMaxExportTemplateBytes)) {
+    err << "quarrion-level: " << Shown(o.exportTemplate->string()) << ": " << error << "\n";
+    return 1;
+  }
+  LevelDocument level;
+  const LevelDocument::Unrecorded building(level);  // no user edits here: nothing to undo
+  const std::string& file = o.files.front();
+  if (!ReadOneLevel(level, images, file, err)) return 1;
+  const auto exported = ExportLevelText(level, images, templateText, TodayIsoDate(), error);
+  if (!exported) {
+    err << "quarrion-level: " << Shown(o.exportTemplate->string()) << ": " << Shown(error) << "\n";
+    return 1;
+  }
+  const fs::path target = o.out ? *o.out : ExportFileFor(file, exported->extension);
+  std::error_code ec;
+  if (target.lexically_normal() == fs::path(file).lexically_normal() || fs::equivalent(target, file, ec)) {
+    err << "quarrion-level: " << Shown(target.string()) << " is the level file itself; give another -o OUT\n";
+    return 1;
+  }
+  if (!WriteFileSafely(target, exported->text, error)) {
+    err << "quarrion-level: could not write " << Shown(target.string()) << ": " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 std::string Describe(const ImageTable& images, const TileLoadEntry& e) {
   switch (e.role) {
     case TileLoadEntry::Role::ObjectImage:
@@ -540,6 +624,25 @@ int PackList(const Options& o, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// pack move, remove and par: the change of the Level Pack window, on the index as it is now.
+int PackChange(const Options& o, std::ostream& out, std::ostream& err) {
+  const std::string& sub = o.files[0];
+  const fs::path index = o.files[1];
+  const int n = *EntryNumber(o.files[2]);
+  const PackTextChange change = [&](std::string_view text, std::string& error) -> std::optional<std::string> {
+    if (sub == "move") return MoveInPackIndex(text, n, *EntryNumber(o.files[3]), error);
+    if (sub == "remove") return RemoveFromPackIndex(text, n, error);
+    return SetPackParTime(text, n, o.files[3], error);
+  };
+  const PackFileChange done = ChangePackIndexFile(index, std::nullopt, change);
+  if (done.outcome != PackFileChange::Outcome::Written) {
+    err << "quarrion-level: " << Shown(done.error) << "\n";
+    return 1;
+  }
+  out << "<" << Shown(index.filename().string()) << "> updated.\n";
+  return 0;
+}
+
 }  // namespace
 
 std::string PamImage(const Picture& picture) {
@@ -568,10 +671,19 @@ int RunLevelCli(const std::vector<std::string>& args, std::ostream& out, std::os
     out << kUsage << kHelp;
     return 0;
   }
+  if (options->version) {
+    out << "quarrion-level " << ProgramVersion() << "\n";
+    return 0;
+  }
   if (options->command == "check") return Check(*options, out, err);
   if (options->command == "normalize") return Normalize(*options, out, err);
   if (options->command == "render") return Render(*options, err);
-  if (options->command == "pack") return options->files[0] == "add" ? PackAdd(*options, out, err) : PackList(*options, out, err);
+  if (options->command == "export") return Export(*options, err);
+  if (options->command == "pack") {
+    if (options->files[0] == "add") return PackAdd(*options, out, err);
+    if (options->files[0] == "list") return PackList(*options, out, err);
+    return PackChange(*options, out, err);
+  }
   return Tiles(*options, out, err);
 }
 

@@ -2,6 +2,7 @@
 // The catalogue's part of the editor: the group list and its selection, the
 // palette list, the current item, and the palette window's layout.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ struct CatalogueState {
   CurrentItem current;
   // The palette window's layout of its last paint, for its mouse handlers.
   PaletteGrid paletteGrid;
+  // The palette's filter text, and the list it replaced while there is one.
+  std::string filter;
+  std::optional<Palette> unfiltered;
 };
 
 }  // namespace quarrion

@@ -9,6 +9,7 @@
 #include "editing/history_commands.h"
 #include "editing/level_reader.h"
 #include "editing/level_saving.h"
+#include "editing/pack_view.h"
 #include "editing/placement.h"
 #include "editing/unsaved_work.h"
 #include "editing/viewport.h"
@@ -55,6 +56,13 @@ void ToggleGrid(Editor& editor) {
 void ToggleExpertMode(Editor& editor) {
   editor.modes.expertMode = !editor.modes.expertMode;
   editor.modes.caption = editor.modes.expertMode ? kExpertCaption : kCaption;
+  editor.desktop.RefreshControls();
+}
+
+// The form of every level written from now on; the settings file's
+// "LuaForm" gives the one the editor starts with.
+void ToggleLuaForm(Editor& editor) {
+  editor.settings.luaForm = editor.settings.luaForm == LuaForm::Lua5 ? LuaForm::Lua4 : LuaForm::Lua5;
   editor.desktop.RefreshControls();
 }
 
@@ -127,6 +135,12 @@ constexpr Command kCommands[] = {
     {.name = "save-to-pack", .number = kSaveToPack, .twin = kSaveToPackTwin, .menu = "File",
      .label = "Save LUA to map pack", .shortcut = {StandardKey::SaveAs, "Ctrl+Shift+S"},
      .run = [](Editor& e) { SaveToLevelPack(e); }},
+    {.name = "export-level", .number = kExportLevel, .menu = "File", .label = "Expor&t Level...",
+     .help = "Export the level through an export template",
+     .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::ExportLevel); }},
+    {.name = "write-for-lua-5", .number = kWriteForLua5, .menu = "File", .label = "Write for Lua &5",
+     .help = "Write levels in the Lua 5 form today's game runs",
+     .run = ToggleLuaForm, .checked = [](const Editor& e) { return e.settings.luaForm == LuaForm::Lua5; }},
     {.name = "reset-map", .number = kResetMap, .twin = kResetMapTwin, .menu = "File", .separatorBefore = true,
      .label = "Reset Map", .run = ResetLevel},
     {.name = "exit", .number = kExit, .twin = kExitButton, .menu = "File", .separatorBefore = true, .label = "Exit",
@@ -135,13 +149,16 @@ constexpr Command kCommands[] = {
 
     // Redo keeps both of its keys on every platform: the platforms do not agree on one.
     {.name = "undo", .number = kUndo, .menu = "Edit", .label = "Undo", .help = "Undo the last step",
-     .shortcut = {StandardKey::Undo, "Ctrl+Z"}, .run = [](Editor& e) { UndoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canUndo(); },
-     .text = [](const Editor& e) { return UndoText(e.document); }},
+     // With the keyboard in the Level Pack window, Undo and Redo are the pack's (see PackView::focused).
+     .shortcut = {StandardKey::Undo, "Ctrl+Z"},
+     .run = [](Editor& e) { e.packView.focused ? (void)UndoPackChange(e) : (void)UndoStep(e); },
+     .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canUndo() : e.document.history().canUndo(); },
+     .text = [](const Editor& e) { return e.packView.focused ? PackUndoText(e.packView) : UndoText(e.document); }},
     {.name = "redo", .number = kRedo, .menu = "Edit", .label = "Redo", .help = "Redo the step undone last",
-     .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"}, .run = [](Editor& e) { RedoStep(e); },
-     .enabled = [](const Editor& e) { return e.document.history().canRedo(); },
-     .text = [](const Editor& e) { return RedoText(e.document); }},
+     .shortcut = {StandardKey::None, "Ctrl+Shift+Z, Ctrl+Y"},
+     .run = [](Editor& e) { e.packView.focused ? (void)RedoPackChange(e) : (void)RedoStep(e); },
+     .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canRedo() : e.document.history().canRedo(); },
+     .text = [](const Editor& e) { return e.packView.focused ? PackRedoText(e.packView) : RedoText(e.document); }},
     {.name = "cut", .number = kCut, .menu = "Edit", .separatorBefore = true, .label = "Cu&t",
      .help = "Cut the selected cells", .shortcut = {StandardKey::Cut, "Ctrl+X"}, .run = CutSelection,
      .enabled = HasSelection},
@@ -195,6 +212,8 @@ constexpr Command kCommands[] = {
     {.name = "check-level", .number = kCheckLevel, .menu = "Window", .label = "Check Level",
      .shortcut = {StandardKey::None, "F7"},
      .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelCheck); }},
+    {.name = "level-pack", .number = kLevelPack, .menu = "Window", .label = "Level &Pack",
+     .help = "Show the levels of a pack in their order", .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelPack); }},
 
     {.name = "new-from-template", .number = kNewFromTemplate, .menu = "Templates", .label = "New from Template",
      .run = NewFromTemplate},

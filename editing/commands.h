@@ -43,6 +43,11 @@ constexpr int kRedo = 6002;
 constexpr int kSave = 6003;
 // Window > Check Level.
 constexpr int kCheckLevel = 6010;
+// File > Export Level... and the switch of the form levels are written in.
+constexpr int kExportLevel = 6041;
+constexpr int kWriteForLua5 = 6042;
+// Window > Level Pack.
+constexpr int kLevelPack = 6070;
 // The Help menu.
 constexpr int kKeyboardShortcuts = 6020;
 constexpr int kAbout = 6021;

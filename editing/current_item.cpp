@@ -4,6 +4,7 @@
 #include "tiles/object_names.h"
 #include "model/text_util.h"
 #include "editing/editor.h"
+#include "editing/palette_filter.h"
 
 namespace quarrion {
 
@@ -24,6 +25,7 @@ void ChooseGroup(Editor& editor) {
 }
 
 void LoadGroupIntoPalette(Editor& editor, const CatalogueGroup& group) {
+  DropPaletteFilter(editor.catalogue);
   editor.catalogue.palette.Clear();
   for (std::string_view member : group.members) editor.catalogue.palette.Append(member);
   SetCurrentItem(editor, editor.catalogue.palette.entries.at(0));
@@ -31,6 +33,7 @@ void LoadGroupIntoPalette(Editor& editor, const CatalogueGroup& group) {
 }
 
 void FilterPaletteByPrefix(Editor& editor, std::string_view prefix) {
+  DropPaletteFilter(editor.catalogue);
   editor.catalogue.palette.Clear();
   for (const std::string& name : editor.images.imageNames().items())
     if (StartsWith(name, prefix)) editor.catalogue.palette.Append(name);

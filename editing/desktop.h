@@ -14,7 +14,7 @@ namespace quarrion {
 enum class ToolWindow { MiniMap, Log, RubberBand, Palette };
 // Windows of the shell alone that a command opens: the core has nothing to
 // show in them before they are open.
-enum class ShellWindow { LevelCheck, KeyboardShortcuts, About };
+enum class ShellWindow { LevelCheck, KeyboardShortcuts, About, ExportLevel, LevelPack };
 
 // What the clipboard holds for the editor: the text (text/plain), and the
 // editor's own token beside it (empty when another program put the text there).

@@ -14,6 +14,7 @@
 #include "editing/edit_tools.h"
 #include "editing/level_files.h"
 #include "editing/modes.h"
+#include "editing/pack_view.h"
 #include "editing/places.h"
 #include "editing/recovery_state.h"
 #include "editing/settings.h"
@@ -39,6 +40,7 @@ struct Editor {
   LevelFiles files;          // the level's file and pack, the recent list, the directories
   RecoveryState recovery;    // the recovery copy
   TilePlaces places;         // where the tiles come from
+  PackView packView;         // the Level Pack window's pack and its own history
   ToolState tools;           // the map's tool, the selection, a paste under way
 
   // The variant choice of placement: one generator with a fixed seed, so every

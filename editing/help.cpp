@@ -43,7 +43,7 @@ std::vector<HelpEntry> CommandHelp(const ShortcutMap& inForce) {
 }
 
 std::string ProgramVersion() { return QUARRION_VERSION; }
-std::string ProgramLicence() { return QUARRION_LICENCE; }
+std::string ProgramLicence() { return "GNU General Public License, version 3 or later (GPL-3.0-or-later)"; }
 
 std::vector<std::string> AboutLines(const AboutFacts& facts) {
   std::string tiles = facts.tileDirectory.empty() ? std::string("none") : facts.tileDirectory.string();

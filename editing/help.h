@@ -26,7 +26,8 @@ std::vector<HelpEntry> CommandHelp(const ShortcutMap& inForce);
 // the mini map and the main window, in the order a designer meets them.
 const std::vector<HelpEntry>& MouseAndKeyHelp();
 
-// The program's version ("1.0") and its licence statement, as the build sets them.
+// The program's version ("1.0"), as the build sets it, and its licence, the
+// GNU General Public License, version 3 or later (the text is in LICENSE).
 std::string ProgramVersion();
 std::string ProgramLicence();
 

@@ -96,7 +96,10 @@ void OpenLevelCommand(Editor& editor) {
   const std::filesystem::path start = LevelDialogStart(editor.settings, editor.files.directories, editor.log);
   const auto chosen = editor.desktop.AskOpenFile("Vexlor Maps", "*.lua", start);
   if (!chosen) return;
-  const std::filesystem::path file = TakeChosenFile(editor.files.directories, start, *chosen);
+  OpenLevelFile(editor, TakeChosenFile(editor.files.directories, start, *chosen));
+}
+
+void OpenLevelFile(Editor& editor, const std::filesystem::path& file) {
   const std::string name = file.filename().string();
   // The file is read once; one with nothing a level has is refused before
   // the level is touched.

@@ -38,5 +38,8 @@ std::string Printable(std::string_view text);
 // file could not give are listed in the log and counted in a message box, the
 // first thousand of them, and "and N more lines like these" after.
 void OpenLevelCommand(Editor& editor);
+// What "Open LUA file" does with the file chosen in its dialog (an absolute
+// path), without the dialog.
+void OpenLevelFile(Editor& editor, const std::filesystem::path& file);
 
 }  // namespace quarrion

@@ -86,7 +86,7 @@ std::pair<std::string, std::string> LevelInFile(const fs::path& levelPath, const
 // The level's file text; what the writer could write only as a comment goes to the log.
 std::string LevelText(Editor& editor) {
   std::vector<std::string> notes;
-  std::string text = FormatLevel(editor.document, editor.images, &notes);
+  std::string text = FormatLevel(editor.document, editor.images, &notes, editor.settings.luaForm);
   for (const std::string& note : notes) editor.log.Append(note);
   return text;
 }

@@ -56,6 +56,20 @@ std::optional<std::string> ReadPath(LineReader& reader, bool& atEnd) {
   return std::nullopt;
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// "LuaForm = 5" (blanks around the key and the value allowed) gives the
+// Lua 5 form, any other value the old one; a line of another key, nothing.
+std::optional<LuaForm> ReadLuaFormLine(std::string_view line) {
+  const auto equals = line.find('=');
+  if (equals == std::string_view::npos || TrimBlanks(line.substr(0, equals)) != "LuaForm") return std::nullopt;
+  return TrimBlanks(line.substr(equals + 1)) == "5" ? LuaForm::Lua5 : LuaForm::Lua4;
+}
+
 }  // namespace
 
 Settings ReadSettings(const std::filesystem::path& path) {
@@ -85,13 +99,23 @@ Settings ReadSettingsFrom(std::FILE* file) {
   std::rewind(file);
   LineReader reader(file, kSettingsLineLimit);
   if (SeekSection(reader, "[OPTIONS]")) {
+    // The first line of each option counts; the next section ends them.
+    bool cursorRead = false;
+    bool formRead = false;
     while (auto line = reader.Next()) {
       if (IsSkipped(*line)) continue;
       if ((*line)[0] == '[') break;
-      if (!Contains(*line, "EE_Cursor")) continue;
-      const auto equals = line->find('=');
-      settings.cursorOption = equals == std::string::npos ? 0 : ReadInteger(std::string_view(*line).substr(equals + 1));
-      break;
+      if (Contains(*line, "EE_Cursor")) {
+        if (cursorRead) continue;
+        cursorRead = true;
+        const auto equals = line->find('=');
+        settings.cursorOption = equals == std::string::npos ? 0 : ReadInteger(std::string_view(*line).substr(equals + 1));
+      } else if (!formRead) {
+        if (const auto form = ReadLuaFormLine(*line)) {
+          formRead = true;
+          settings.luaForm = *form;
+        }
+      }
     }
   }
   return settings;

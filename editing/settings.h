@@ -1,11 +1,14 @@
 #pragma once
 // The settings file "vexloredit.ini": the levels directory, the templates
-// directory and the cursor option. It is optional and never written.
+// directory, the cursor option and the form levels are written in. It is
+// optional and never written.
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "levelfile/lua_form.h"
 
 namespace quarrion {
 
@@ -13,6 +16,9 @@ struct Settings {
   std::string levelsDirectory;
   std::string templatesDirectory;
   int cursorOption = 0;  // EE_Cursor; non-zero turns on the custom cursors
+  // "LuaForm=5" in [OPTIONS]: levels are written in the Lua 5 form; absent
+  // or any other value, in the game's old form.
+  LuaForm luaForm = LuaForm::Lua4;
   // The directories are the user's own defaults, not named by any settings
   // file: a save makes the one it writes into when it is not there yet.
   bool madeOnFirstSave = false;

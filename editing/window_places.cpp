@@ -105,6 +105,40 @@ StartupPlaces PlaceStartupWindows(const ScreenRect& screen, const StartupWindowS
   return PlaceToolWindows(screen, main, s);
 }
 
+std::vector<ScreenRect> SeparateToolWindows(const ScreenRect& screen, std::vector<ScreenRect> windows) {
+  const int gap = kToolWindowGap;
+  std::vector<ScreenRect> taken;
+  for (ScreenRect& w : windows) {
+    w = MoveInside(w, screen);
+    auto free = [&](const ScreenRect& place) {
+      return screen.Contains(place) &&
+             std::none_of(taken.begin(), taken.end(), [&](const ScreenRect& t) { return t.Intersects(place); });
+    };
+    if (!free(w) && screen.Contains(w)) {
+      for (const ScreenRect& t : taken) {
+        const ScreenRect beside[] = {{t.right() + gap, t.y, w.width, w.height},
+                                     {t.x, t.bottom() + gap, w.width, w.height},
+                                     {t.x - gap - w.width, t.y, w.width, w.height},
+                                     {t.x, t.y - gap - w.height, w.width, w.height}};
+        const auto found = std::find_if(std::begin(beside), std::end(beside), free);
+        if (found != std::end(beside)) {
+          w = *found;
+          break;
+        }
+      }
+    }
+    // Nothing beside them: the first free place of the screen, row by row.
+    for (int y = screen.y; !free(w) && screen.Contains(w) && y + w.height <= screen.bottom(); y += gap)
+      for (int x = screen.x; x + w.width <= screen.right(); x += gap)
+        if (const ScreenRect place{x, y, w.width, w.height}; free(place)) {
+          w = place;
+          break;
+        }
+    taken.push_back(w);
+  }
+  return windows;
+}
+
 std::pair<int, int> PlacePropertyDialog(int clickX, int clickY, int width, int height, const ScreenRect& screen) {
   const ScreenRect placed = MoveInside({clickX - 8 - width, clickY - 8 - height, width, height}, screen);
   return {placed.x, placed.y};

@@ -3,6 +3,7 @@
 // where the window system has told us the frame; positions are screen pixels.
 
 #include <utility>
+#include <vector>
 
 namespace quarrion {
 
@@ -50,6 +51,14 @@ StartupPlaces PlaceStartupWindows(const ScreenRect& screen, const StartupWindowS
 
 // The tool windows for a main window already on the screen at main.
 StartupPlaces PlaceToolWindows(const ScreenRect& screen, const ScreenRect& main, const StartupWindowSizes& sizes);
+
+// Floating tool windows as they are to start (a kept layout): each moved
+// just enough to lie inside the screen area, then, in order, one that lies
+// over a window before it goes to the first free place beside one of those
+// (right of it, below, left, above), else to the first free place of the
+// screen from its top left, row by row in steps of the gap. Where the screen
+// has no free place it stays where it was moved to.
+std::vector<ScreenRect> SeparateToolWindows(const ScreenRect& screen, std::vector<ScreenRect> windows);
 
 // Where a property dialog of that size goes for a right click at the screen
 // point: its lower right corner 8 pixels left of and above the point, then

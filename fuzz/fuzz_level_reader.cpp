@@ -2,10 +2,10 @@
 // Whatever it read must also write. For one input in eight (chosen by its
 // bytes, so a run repeats) the written file must read back to a level that
 // writes the same again, two round trips apart since the band list comes back
-// reversed from each read. Not for every input: the round trips read full
-// writer output (a floor line for every cell) three times, which makes an
-// input about six times slower; one in eight keeps the fixed-count run near
-// a minute.
+// reversed from each read, and its Lua 5 form must read as the same level.
+// Not for every input: the round trips read full writer output (a floor line
+// for every cell) four times, which makes an input about eight times slower;
+// one in eight keeps the fixed-count run short.
 
 #include <cstdint>
 #include <cstdlib>
@@ -79,9 +79,14 @@ void Tidy(Fuzzed& f) {
 bool RoundTripsStay(Fuzzed& f, const std::string& written) {
   Read(f, written);
   const std::string second = FormatLevel(f.level, f.images);
+  const std::string lua5 = FormatLevel(f.level, f.images, nullptr, LuaForm::Lua5);
   Read(f, second);
-  Read(f, FormatLevel(f.level, f.images));
-  return FormatLevel(f.level, f.images) == second;
+  const std::string third = FormatLevel(f.level, f.images);
+  Read(f, third);
+  if (FormatLevel(f.level, f.images) != second) return false;
+  // The Lua 5 form of a level reads as its old form does.
+  Read(f, lua5);
+  return FormatLevel(f.level, f.images) == third;
 }
 
 }  // namespace

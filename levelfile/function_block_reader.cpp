@@ -101,6 +101,10 @@ bool ReadCommand(Context& context, LevelFunction& function, std::string_view lin
   return true;
 }
 
+// The counter step of the Lua 5 form, "flag[N] = flag[N] + 1": the flag
+// table without the "%" of the old form's upvalue.
+bool IsFlagLine(std::string_view line) { return StartsWith(line, "flag[") || StartsWith(line, "flag "); }
+
 void ReadFunctionBody(Context& context, LineSource& lines, LevelFunction& function) {
   std::string_view name = context.text.substr(context.text.find(' ') + 1);
   if (const std::size_t open = name.find('('); open != std::string_view::npos) name = name.substr(0, open);
@@ -132,7 +136,7 @@ void ReadFunctionBody(Context& context, LineSource& lines, LevelFunction& functi
       } else {
         context.Note("a function holds 4 sets; the commands of this one are dropped");
       }
-    } else if (StartsWith(*line, "%flag")) {
+    } else if (StartsWith(*line, "%flag") || IsFlagLine(*line)) {
       slot = 0;
     } else {
       const std::size_t open = line->find('(');

@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view kEol = "\r\n";
 constexpr std::string_view kSendMessage = "vexlor.SendMessage";
 
-void AppendFlag(std::string& out, int number) {
-  out += "%flag[";
+void AppendFlag(std::string& out, LuaForm form, int number) {
+  out += FlagTableName(form);
+  out += '[';
   AppendNumber(out, number);
   out += ']';
 }
@@ -54,7 +55,7 @@ std::string FormatCommandLine(const LevelFunction& function, int entry) {
   return line;
 }
 
-void AppendFunctionBlock(std::string& out, const LevelFunction& function) {
+void AppendFunctionBlock(std::string& out, const LevelFunction& function, LuaForm form) {
   const int n = function.number;
   // The function editor keeps setsUsed in 0..4; a damaged record must not
   // reach past the four sets the entries hold.
@@ -65,24 +66,24 @@ void AppendFunctionBlock(std::string& out, const LevelFunction& function) {
   out += LuaName(function.name.view());
   out += "()";
   out += kEol;
-  AppendFlag(out, n);
+  AppendFlag(out, form, n);
   out += " = ";
-  AppendFlag(out, n);
+  AppendFlag(out, form, n);
   out += " + 1";
   out += kEol;
   out += "if ";
-  AppendFlag(out, n);
+  AppendFlag(out, form, n);
   out += " == ";
   AppendNumber(out, sets);
   out += " then ";
-  AppendFlag(out, n);
+  AppendFlag(out, form, n);
   out += " = 0";
   out += kEol;
   out += "end";
   out += kEol;
   for (int set = 0; set < sets; ++set) {
     out += set == 0 ? "if " : "elseif ";
-    AppendFlag(out, n);
+    AppendFlag(out, form, n);
     out += " == ";
     AppendNumber(out, set);
     out += " then";

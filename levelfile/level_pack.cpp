@@ -1,5 +1,6 @@
 #include "levelfile/level_pack.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "levelfile/safe_names.h"
@@ -29,23 +30,35 @@ std::string_view::size_type FindKey(std::string_view line, std::string_view key,
   return std::string_view::npos;
 }
 
-// The value after "key=": a quoted value up to its closing quote (or the end
-// of the line when there is none); an unquoted one up to a blank or "}".
 std::optional<std::string> FieldValue(std::string_view line, std::string_view key) {
+  const auto span = PackFieldSpan(line, key);
+  if (!span) return std::nullopt;
+  return std::string(line.substr(span->start, span->length));
+}
+
+}  // namespace
+
+std::optional<PackFieldPlace> PackFieldSpan(std::string_view line, std::string_view key) {
   auto at = FindKey(line, key, true);
   // Old files may hold values with an odd number of quotes in them; then a
   // later key sits "inside" quotes and only a plain search finds it.
   if (at == std::string_view::npos) at = FindKey(line, key, false);
   if (at == std::string_view::npos) return std::nullopt;
-  std::string_view rest = line.substr(at + key.size());
+  PackFieldPlace place;
+  place.start = at + key.size();
+  std::string_view rest = line.substr(place.start);
   if (!rest.empty() && rest.front() == '"') {
+    place.quoted = true;
+    ++place.start;
     rest.remove_prefix(1);
-    return std::string(rest.substr(0, rest.find('"')));
+    const auto end = rest.find('"');
+    place.closed = end != std::string_view::npos;
+    place.length = place.closed ? end : rest.size();
+    return place;
   }
-  return std::string(rest.substr(0, rest.find_first_of(" }")));
+  place.length = std::min(rest.size(), rest.find_first_of(" }"));
+  return place;
 }
-
-}  // namespace
 
 std::optional<PackEntry> ReadPackEntry(std::string_view line) {
   auto file = FieldValue(line, "file=");

@@ -23,6 +23,16 @@ struct PackEntry {
 // "file=" key). A key that is missing gives an empty field.
 std::optional<PackEntry> ReadPackEntry(std::string_view line);
 
+// Where the value of a field ("file=", "name=", "author=", "par_time=")
+// stands in an entry line, found as ReadPackEntry finds it: its first
+// character and length, whether it is quoted, and whether its closing quote
+// is there. Nothing when the line has no such key.
+struct PackFieldPlace {
+  std::size_t start = 0, length = 0;
+  bool quoted = false, closed = false;
+};
+std::optional<PackFieldPlace> PackFieldSpan(std::string_view line, std::string_view key);
+
 // A field value as it may stand between the quotes of an entry: a double quote
 // becomes "'" and a line break or other control character a blank, so the
 // value can neither end its field early nor split the line.

@@ -9,6 +9,7 @@
 #include "tiles/object_names.h"
 #include "levelfile/band_text.h"
 #include "levelfile/function_block_writer.h"
+#include "levelfile/lua_form.h"
 #include "levelfile/lua_text.h"
 #include "model/text_util.h"
 #include "model/level_document.h"
@@ -73,7 +74,7 @@ constexpr LayerFormat kLayerOrder[] = {{ObjectKind::Actors, "set_actor(", true},
                                        {ObjectKind::Items, "set_item(", false}};
 
 // Which attributes of a record are set, one bit each in table order.
-void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask) {
+void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind, std::uint32_t mask, LuaForm form) {
   if (mask == 0) return;
   bool first = true;
   for (int a = 0; a < kAttributeCount; ++a) {
@@ -89,9 +90,9 @@ void AppendAttributes(std::string& out, const CellObject& cell, ObjectKind kind,
     if (centre) {
       std::string centred(value);
       centred += ".5";
-      AppendLuaString(out, centred);
+      AppendAttributeValue(out, form, a, centred);
     } else {
-      AppendLuaString(out, value);
+      AppendAttributeValue(out, form, a, value);
     }
   }
   out += '}';
@@ -113,7 +114,7 @@ struct ObjectLines {
   }
 };
 
-ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) {
+ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images, LuaForm form) {
   // The level name of every image as a Lua literal, made once instead of
   // once per cell. A name that differs from its image name is a mirror's,
   // already in Lua form (its "\\" is one backslash in the game); every other
@@ -147,7 +148,7 @@ ObjectLines FormatObjects(const LevelDocument& level, const ImageTable& images) 
           out += ", ";
           AppendTwoDigits(out, y);
           if (layer.centred) out += ".5";
-          AppendAttributes(out, cell, layer.kind, cell.attributeMask());
+          AppendAttributes(out, cell, layer.kind, cell.attributeMask(), form);
           out += ')';
           out += kEol;
         }
@@ -181,8 +182,9 @@ void AppendBands(std::string& out, const BandList& bands, std::vector<std::strin
 
 }  // namespace
 
-std::string FormatLevel(const LevelDocument& level, const ImageTable& images, std::vector<std::string>* notes) {
-  const ObjectLines objects = FormatObjects(level, images);
+std::string FormatLevel(const LevelDocument& level, const ImageTable& images, std::vector<std::string>* notes,
+                        LuaForm form) {
+  const ObjectLines objects = FormatObjects(level, images, form);
   // The whole file in one piece of memory, taken once: the object lines are
   // known by now, and the rest is the header, the bands and the functions.
   std::size_t room = 1024 + objects.text.size();
@@ -197,7 +199,7 @@ std::string FormatLevel(const LevelDocument& level, const ImageTable& images, st
     out += kEol;
   }
   AppendBands(out, level.bands(), notes);
-  for (int i = 0; i < level.functions().count(); ++i) AppendFunctionBlock(out, level.functions().at(i));
+  for (int i = 0; i < level.functions().count(); ++i) AppendFunctionBlock(out, level.functions().at(i), form);
   for (int i = 0; i < 9; ++i) out += kEol;
   return out;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "levelfile/lua_form.h"
+
 namespace quarrion {
 
 class ImageTable;
@@ -14,8 +16,9 @@ class LevelDocument;
 // The complete file text; the images give the objects' level names. What
 // the file holds is only what the reader can read back: a band text without
 // ends it can read is written as a comment, with a line about it in notes.
+// The form is the game's old one unless asked for the Lua 5 form.
 std::string FormatLevel(const LevelDocument& level, const ImageTable& images,
-                        std::vector<std::string>* notes = nullptr);
+                        std::vector<std::string>* notes = nullptr, LuaForm form = LuaForm::Lua4);
 
 }  // namespace quarrion
 

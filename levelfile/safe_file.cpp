@@ -171,8 +171,10 @@ bool FileReplacement::Stage(const fs::path& target, std::string_view contents, s
   // Owner first: changing it clears the set-user-ID bits the mode then puts back.
   // Allowed or not, the save goes on; a user who may not give the file away
   // may still give it the old group.
-  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
-    if (::fchown(s.fd, st.st_uid, st.st_gid) != 0) (void)::fchown(s.fd, static_cast<uid_t>(-1), st.st_gid);
+  if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+      ::fchown(s.fd, st.st_uid, st.st_gid) != 0 && ::fchown(s.fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // Neither was allowed: the new file keeps this user's owner and group.
+  }
   if (::fchmod(s.fd, exists ? (st.st_mode & 07777) : NewFileMode()) != 0) return fail(errno);
 
   if (const int code = InjectedFailure("write")) return fail(code);

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev liblua5.4-dev libstb-dev libpng-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian librsvg2-bin gzip
 )
 [ "${QUARRION_EXTRA_PACKAGES:-}" ] && packages+=(${QUARRION_EXTRA_PACKAGES})
 

@@ -25,11 +25,10 @@ TEST(Help, AboutTellsVersionLicenceQtAndTheTileDirectory) {
   const auto lines = AboutLines({"6.4.2", "/usr/share/quarrion/gfx", 1203});
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Quarrion " + ProgramVersion());
-  EXPECT_EQ(lines[2], "Licence: " + ProgramLicence());
+  EXPECT_EQ(lines[2], "Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later)");
   EXPECT_EQ(lines[3], "Qt 6.4.2");
   EXPECT_EQ(lines[4], "Tile directory: /usr/share/quarrion/gfx (1203 tiles)");
   EXPECT_FALSE(ProgramVersion().empty());
-  EXPECT_FALSE(ProgramLicence().empty());
   EXPECT_EQ(AboutLines({"6.4.2", "gfx", 1})[4], "Tile directory: gfx (1 tile)");
   EXPECT_EQ(AboutLines({"6.4.2", "", 0})[4], "Tile directory: none (0 tiles)");
 }

@@ -22,10 +22,13 @@ endif()
 foreach(file
     bin/quarrion
     bin/quarrion-level
-    share/applications/org.quarrion.Quarrion.desktop
-    share/metainfo/org.quarrion.Quarrion.metainfo.xml
-    share/man/man1/quarrion.1
-    share/man/man1/quarrion-level.1
+    share/applications/org.quarrion.quarrion.desktop
+    share/metainfo/org.quarrion.quarrion.metainfo.xml
+    share/man/man1/quarrion.1.gz
+    share/man/man1/quarrion-level.1.gz
+    share/doc/quarrion/copyright
+    share/doc/quarrion/changelog.gz
+    share/icons/hicolor/scalable/apps/org.quarrion.quarrion.svg
     share/quarrion/gfx/fl-normal.bmp
     share/quarrion/gfx/ac-blackball.bmp)
   if(NOT EXISTS ${prefix}/${file})
@@ -41,8 +44,8 @@ if(NOT built STREQUAL installed)
 endif()
 
 # The icons: PNG files of their size, with alpha (colour type 6).
-foreach(size 64 256)
-  set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/org.quarrion.Quarrion.png)
+foreach(size 16 32 48 64 128 256)
+  set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/org.quarrion.quarrion.png)
   if(NOT EXISTS ${icon})
     fail("missing the ${size} x ${size} icon")
     continue()
@@ -59,9 +62,10 @@ foreach(size 64 256)
   endif()
 endforeach()
 
-# The desktop entry starts the installed program by name, with its icon.
-file(READ ${prefix}/share/applications/org.quarrion.Quarrion.desktop entry)
-foreach(line "Exec=quarrion" "Icon=org.quarrion.Quarrion" "Categories=Development;Game;")
+# The desktop entry starts the installed program by name, with its icon, and
+# hands it the files the file manager opens with it, level files among them.
+file(READ ${prefix}/share/applications/org.quarrion.quarrion.desktop entry)
+foreach(line "Exec=quarrion %F" "Icon=org.quarrion.quarrion" "Categories=Development;" "MimeType=text/x-lua;")
   string(FIND "${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     fail("the desktop entry lacks ${line}")

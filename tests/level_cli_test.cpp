@@ -1,4 +1,5 @@
 #include "companion/level_cli.h"
+#include "editing/help.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -95,7 +96,10 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
       {{"check", "--frob", "a.lua"}, "unknown option --frob"},
       {{"check", "a.lua", "--gfx"}, "option --gfx needs"},
       {{"normalize", "a.lua", "b.lua"}, "normalize takes exactly one level file"},
-      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize and render"},
+      {{"check", "a.lua", "-o", "x"}, "-o belongs to normalize, render and export"},
+      {{"export", "a.lua"}, "export needs --template TEMPLATE"},
+      {{"export", "a.lua", "b.lua", "--template", "t"}, "export takes exactly one level file"},
+      {{"check", "a.lua", "--template", "t"}, "--template belongs to export"},
       {{"check", "a.lua", "--grid"}, "--grid and --scale belong to render"},
       {{"normalize", "a.lua", "--strict"}, "--strict belongs to check and render"},
       {{"render", "a.lua"}, "render needs -o OUT.png"},
@@ -108,8 +112,15 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
       {{"\x1b[2J"}, "unknown command \\x1b[2J"},
       {{"normalize", "a.lua", "--export", "x"}, "--export belongs to tiles"},
       {{"tiles", "a.lua"}, "tiles takes no files"},
-      {{"pack"}, "pack needs add or list"},
-      {{"pack", "remove", "index_a.txt"}, "pack needs add or list"},
+      {{"pack"}, "pack needs add, list, move, remove or par"},
+      {{"pack", "sort", "index_a.txt"}, "pack needs add, list, move, remove or par"},
+      {{"pack", "remove", "index_a.txt"}, "pack remove takes a pack index and an entry number"},
+      {{"pack", "move", "index_a.txt", "1"}, "pack move takes a pack index and two entry numbers"},
+      {{"pack", "par", "index_a.txt", "1"}, "pack par takes a pack index, an entry number and a text"},
+      {{"pack", "move", "index_a.txt", "1", "x"}, "an entry number is a whole number from 1, not x"},
+      {{"pack", "remove", "index_a.txt", "0"}, "not 0"},
+      {{"pack", "par", "index_a.txt", "-2", "1:00"}, "unknown option -2"},
+      {{"pack", "remove", "index_a.txt", "99999999"}, "not 99999999"},
       {{"pack", "add", "a.lua"}, "pack add takes a level file and a pack index"},
       {{"pack", "list"}, "pack list takes a pack index"},
   };
@@ -122,9 +133,17 @@ TEST(LevelCli, BadUsageIsExplainedAndHelpNamesEveryOption) {
   }
   const CliRun help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* word : {"check", "normalize", "render", "tiles", "pack add", "pack list", "--gfx DIR", "-o OUT",
-                           "--export DIR", "--strict", "--grid", "--scale N", "--help", "--  "})
+  for (const char* word : {"check", "normalize", "render", "tiles", "pack add", "pack list", "pack move", "pack remove",
+                           "pack par", "--gfx DIR", "-o OUT", "--export DIR", "export", "--template TEMPLATE",
+                           "--strict", "--grid", "--scale N", "--help", "--version", "--  "})
     EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  // The editor's own version, whatever else is on the line.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"check", "--version"}}) {
+    const CliRun version = Cli(args);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quarrion-level " + ProgramVersion() + "\n");
+    EXPECT_TRUE(version.err.empty());
+  }
 }
 
 TEST(LevelCli, CheckReportsWhatTheReaderMadeOfEachFile) {
@@ -317,6 +336,40 @@ TEST(LevelCli, NormalizeWritesTheEditorsOwnFormAndIsStable) {
   EXPECT_EQ(Cli({"normalize", f.Path("missing.lua"), "--gfx", f.Gfx()}).status, 1);
 }
 
+TEST(LevelCli, ExportWritesTheLevelThroughATemplateBesideItOrToOut) {
+  CliFiles f;
+  const std::string level = f.dir.Write("demo.lua", kLevel).string();
+  const std::string envelope = f.dir.Write("game.xml", "# extension: xml\n"
+                                                       "<level id=\"{id}\"><title>{title:xml}</title>"
+                                                       "<script><![CDATA[{lua}]]></script></level>\n").string();
+  const CliRun beside = Cli({"export", level, "--template", envelope, "--gfx", f.Gfx()});
+  ASSERT_EQ(beside.status, 0) << beside.err;
+  const std::string exported = TempDir::Read(f.dir / "demo.xml");
+  EXPECT_EQ(exported.rfind("<level id=\"ann_demo\"><title>Demo</title><script><![CDATA[-- NAME=Demo\r\n", 0), 0u)
+      << exported;
+  // The level in the Lua 5 form: numbers as numbers, and flag in place of %flag.
+  EXPECT_NE(exported.find("{name=\"ball\", player=0})\r\n"), std::string::npos);
+  EXPECT_NE(exported.find("\r\nflag[1] = flag[1] + 1\r\n"), std::string::npos);
+  EXPECT_EQ(exported.find("%flag"), std::string::npos);
+  EXPECT_TRUE(exported.ends_with("\r\n\r\n]]></script></level>\n")) << exported;
+
+  const std::string out = f.Path("elsewhere.level");
+  ASSERT_EQ(Cli({"export", level, "--template", envelope, "-o", out, "--gfx", f.Gfx()}).status, 0);
+  EXPECT_EQ(TempDir::Read(out), exported);
+
+  // Refused: an unknown placeholder (named, nothing written), and the level file itself as OUT.
+  const std::string typo = f.dir.Write("typo.txt", "# extension: txt\n{lua}{autor}\n").string();
+  const CliRun unknown = Cli({"export", level, "--template", typo, "--gfx", f.Gfx()});
+  EXPECT_EQ(unknown.status, 1);
+  EXPECT_NE(unknown.err.find("unknown placeholder {autor}"), std::string::npos) << unknown.err;
+  EXPECT_FALSE(fs::exists(f.dir / "demo.txt"));
+  const CliRun itself = Cli({"export", level, "--template", envelope, "-o", level, "--gfx", f.Gfx()});
+  EXPECT_EQ(itself.status, 1);
+  EXPECT_NE(itself.err.find("is the level file itself"), std::string::npos) << itself.err;
+  EXPECT_EQ(TempDir::Read(level), kLevel);
+  EXPECT_EQ(Cli({"export", level, "--template", f.Path("missing.xml"), "--gfx", f.Gfx()}).status, 1);
+}
+
 // Band lines the editor cannot read back come out as comments, each with a
 // note: the editor's own form holds no code it did not make.
 TEST(LevelCli, NormalizeTurnsBandLinesItCannotReadIntoComments) {
@@ -451,6 +504,48 @@ TEST(LevelCli, PackAddSavesWithTheEditorsPackSaveAndPackListShowsTheEntries) {
   EXPECT_EQ(locked.out, "opening existing level pack ...\n");
   EXPECT_EQ(locked.err, "quarrion-level: could not write index_cave.txt: Permission denied\n");
   EXPECT_EQ(Cli({"pack", "list", f.Path("pack/index_cave.txt")}).out, list.out);
+}
+
+// pack move, remove and par on a pack of five levels: after each, the index
+// holds every other entry byte for byte; a number outside the pack is status 1
+// with the reason, and the index stays as it was.
+TEST(LevelCli, PackMoveRemoveAndParChangeTheIndexInPlace) {
+  TempDir dir;
+  auto entry = [](char c, const char* par) {
+    return std::string("{file=\"") + c + "\" name=\"" + static_cast<char>(c - 32) + "\" author=\"x\" par_time=\"" + par +
+           "\"}\r\n";
+  };
+  const std::string a = entry('a', "1"), b = entry('b', "2"), c = entry('c', "3"), d = entry('d', "4"), e = entry('e', "5");
+  const std::string index = dir.Write("index_five.txt", a + b + "-- kept\r\n" + c + d + e).string();
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out, err, after;
+  } steps[] = {
+      {{"move", index, "5", "1"}, 0, "<index_five.txt> updated.\n", "", e + a + b + "-- kept\r\n" + c + d},
+      {{"move", index, "1", "3"}, 0, "<index_five.txt> updated.\n", "", a + b + "-- kept\r\n" + e + c + d},
+      {{"remove", index, "2"}, 0, "<index_five.txt> updated.\n", "", a + "-- kept\r\n" + e + c + d},
+      {{"par", index, "3", "0:42 \"Zed\""}, 0, "<index_five.txt> updated.\n", "",
+       a + "-- kept\r\n" + e + entry('c', "0:42 'Zed'") + d},
+      {{"move", index, "1", "5"}, 1, "", "quarrion-level: there is no entry 5: the pack has 4 entries\n",
+       a + "-- kept\r\n" + e + entry('c', "0:42 'Zed'") + d},
+      {{"remove", index, "9"}, 1, "", "quarrion-level: there is no entry 9: the pack has 4 entries\n",
+       a + "-- kept\r\n" + e + entry('c', "0:42 'Zed'") + d},
+      {{"par", (dir / "index_none.txt").string(), "1", "x"}, 1, "",
+       "quarrion-level: could not read index_none.txt: No such file or directory\n",
+       a + "-- kept\r\n" + e + entry('c', "0:42 'Zed'") + d},
+  };
+  for (const auto& step : steps) {
+    std::vector<std::string> args{"pack"};
+    args.insert(args.end(), step.args.begin(), step.args.end());
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, step.status) << step.args[0] << " " << r.err;
+    EXPECT_EQ(r.out, step.out) << step.args[0];
+    EXPECT_EQ(r.err, step.err) << step.args[0];
+    EXPECT_EQ(TempDir::Read(index), step.after) << step.args[0];
+  }
+  EXPECT_EQ(Cli({"pack", "list", index}).out, "a\tA\tx\t1\ne\tE\tx\t5\nc\tC\tx\t0:42 'Zed'\nd\tD\tx\t4\n4 entries\n");
+  EXPECT_FALSE(fs::exists(dir / "index_none.txt"));
 }
 
 TEST(LevelCli, OutputsThatAreNotRegularFilesAreLeftAlone) {

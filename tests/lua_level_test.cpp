@@ -105,12 +105,15 @@ std::vector<LuaRecord> ExpectedSet(const LevelFunction& f, int set) {
   return out;
 }
 
-// Runs the file, then calls every function three rounds of its sets: call i
-// (from 1) must run set i mod S.
-void ExpectLevelRunsAsWritten(const Editor& e, const std::vector<BandEndsForTest>& bands, const std::string& label) {
-  SCOPED_TRACE(label);
-  const std::string text = FormatLevel(e);
-  LuaLevelRun lua;
+// Runs the file in the form given, then calls every function three rounds of
+// its sets: call i (from 1) must run set i mod S. In the Lua 5 form numbers
+// come back as Lua prints them, which for the texts of these levels is the
+// text itself ("0", "10.5", "1.0").
+void ExpectLevelRunsAsWritten(const Editor& e, const std::vector<BandEndsForTest>& bands, const std::string& label,
+                              LuaForm form = LuaForm::Lua4) {
+  SCOPED_TRACE(label + (form == LuaForm::Lua5 ? " (Lua 5 form)" : ""));
+  const std::string text = FormatLevel(e.document, e.images, nullptr, form);
+  LuaLevelRun lua(form);
   ASSERT_EQ(lua.Run(text), "") << text;
   EXPECT_EQ(lua.TakeRecords(), ExpectedBuild(e, bands));
   EXPECT_EQ(lua.ConserveLevel(), e.document.settings().resetAfterDeath ? "false" : "true");
@@ -201,6 +204,36 @@ std::vector<LuaLevelCase> Cases() {
                      f.SetSetsUsed(odd, 2);
                    },
                    {}});
+
+  // A number in every attribute that holds one, and numbers where names and
+  // words go, which stay strings.
+  cases.push_back({"numbers in every attribute",
+                   [](LevelFixtureEditor& f) {
+                     f.Place("ac-blackball", 1, 1);
+                     for (const auto& [a, v] : std::vector<std::pair<Attribute, const char*>>{
+                              {kAttrName, "7"}, {kAttrPlayer, "0"}, {kAttrMouseforce, "1"}, {kAttrControllers, "2"},
+                              {kAttrForce, "-2.5"}, {kAttrRange, "4"}})
+                       f.Set(ObjectKind::Actors, 1, 1, a, v);
+                     f.Place("st-brick", 2, 2);
+                     for (const auto& [a, v] : std::vector<std::pair<Attribute, const char*>>{
+                              {kAttrText, "42"}, {kAttrTarget, "3"}, {kAttrAction, "1"}, {kAttrSignal, "0"},
+                              {kAttrTrigger, "1"}, {kAttrOn, "0"}, {kAttrOrientation, "3"}, {kAttrFlavor, "2"},
+                              {kAttrColor, "1"}, {kAttrLength, "5"}, {kAttrStrength, "10.25"}, {kAttrInterval, "2"},
+                              {kAttrLoop, "1"}, {kAttrInvisible, "0"}, {kAttrTargetx, "10"}, {kAttrTargety, "1.0"},
+                              {kAttrType, "5"}})
+                       f.Set(ObjectKind::Stones, 2, 2, a, v);
+                     f.Place("it-vortex-open", 3, 3);
+                     f.Set(ObjectKind::Items, 3, 3, kAttrTargetx, "10");
+                     f.Set(ObjectKind::Items, 3, 3, kAttrTargety, "-1.5");
+                     f.Set(ObjectKind::Items, 3, 3, kAttrStrength, "1e3");
+                     f.Set(ObjectKind::Items, 3, 3, kAttrRange, "0x10");
+                     const int fn = f.AddFunction("numbers");
+                     f.SetCommand(fn, 0, 0, "set_stone", "st-brick", "4", "5");
+                     f.SetCommand(fn, 0, 1, "vexlor.SendMessage", "7", "1", "0");
+                     f.SetCommand(fn, 0, 2, "kill_stone", "", "2", "2");
+                     f.SetSetsUsed(fn, 3);
+                   },
+                   {{"7", "", 2, 2, "3"}}});
   return cases;
 }
 
@@ -213,14 +246,30 @@ TEST(LuaLevel, TheGameBuildsTheLevelThatWasWritten) {
       f.editor.document.SetBands(BandList{});  // the bands of the case, in the clicks' form
       for (const auto& b : c.bands) AddBand(f, b);
     }
-    ExpectLevelRunsAsWritten(f.editor, c.bands, c.name);
+    for (const LuaForm form : {LuaForm::Lua4, LuaForm::Lua5}) {
+      ExpectLevelRunsAsWritten(f.editor, c.bands, c.name, form);
 
-    // Read back, the level runs the same, with its bands in reverse order.
-    LevelFixtureEditor g;
-    ReadLevelText(g.editor, FormatLevel(f.editor));
-    ExpectLevelRunsAsWritten(g.editor, std::vector<BandEndsForTest>(c.bands.rbegin(), c.bands.rend()),
-                             c.name + " read back");
+      // Read back, the level runs the same, with its bands in reverse order.
+      LevelFixtureEditor g;
+      ReadLevelText(g.editor, FormatLevel(f.editor.document, f.editor.images, nullptr, form));
+      ExpectLevelRunsAsWritten(g.editor, std::vector<BandEndsForTest>(c.bands.rbegin(), c.bands.rend()),
+                               c.name + " read back", form);
+    }
   }
+}
+
+// What the Lua 5 form mends, as today's game meets the old form: "%flag"
+// does not compile, and a number written as a string is refused.
+TEST(LuaLevel, TheOldFormFailsInLua5WhereTheLua5FormRuns) {
+  LevelFixtureEditor f;
+  f.BuildDemo();
+  const std::string old = FormatLevel(f.editor);
+  EXPECT_NE(LuaLevelRun(LuaForm::Lua5).Compile(old).find("unexpected symbol near '%'"), std::string::npos);
+  std::string withoutFunctions = old.substr(0, old.find("\r\n\r\nfunction"));
+  EXPECT_NE(LuaLevelRun(LuaForm::Lua5).Run(withoutFunctions).find("attribute 'player' write failed: value type mismatch"),
+            std::string::npos);
+  EXPECT_EQ(LuaLevelRun(LuaForm::Lua5).Run(FormatLevel(f.editor.document, f.editor.images, nullptr, LuaForm::Lua5)),
+            "");
 }
 
 TEST(LuaLevel, WhatTheReaderMadeOfOddFilesIsWrittenAsValidLua) {

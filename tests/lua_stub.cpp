@@ -17,6 +17,8 @@ FALSE = false
 local order = {"name", "text", "target", "action", "signal", "trigger", "on", "orientation", "flavor", "color",
                "length", "strength", "interval", "loop", "invisible", "player", "mouseforce", "controllers", "force",
                "range", "targetx", "targety", "type"}
+-- The attributes that hold names and words: strings in either form.
+local words = {name = true, text = true, target = true, action = true, signal = true, flavor = true, type = true}
 local known = {}
 for _, key in ipairs(order) do known[key] = true end
 
@@ -45,7 +47,13 @@ local function place(call)
       assert(type(attributes) == "table", call .. ": attributes are not a table")
       for key, value in pairs(attributes) do
         assert(known[key], call .. ": unknown attribute " .. tostring(key))
-        assert(type(value) == "string", call .. ": attribute " .. key .. " is not a string")
+        if numbers_as_numbers and not words[key] then
+          assert(type(value) == "string" or type(value) == "number", call .. ": attribute " .. key .. " is no value")
+          assert(type(value) == "number" or not (value:match("^%-?%d+$") or value:match("^%-?%d+%.%d+$")),
+                 call .. ": attribute '" .. key .. "' write failed: value type mismatch")
+        else
+          assert(type(value) == "string", call .. ": attribute " .. key .. " is not a string")
+        end
       end
       for _, key in ipairs(order) do
         if attributes[key] ~= nil then r[#r + 1] = key; r[#r + 1] = attributes[key] end
@@ -94,9 +102,11 @@ vexlor = {
 
 }  // namespace
 
-LuaLevelRun::LuaLevelRun() : L_(luaL_newstate()) {
+LuaLevelRun::LuaLevelRun(LuaForm form) : form_(form), L_(luaL_newstate()) {
   if (!L_) throw std::runtime_error("no Lua state");
   luaL_openlibs(L_);
+  lua_pushboolean(L_, form == LuaForm::Lua5);
+  lua_setglobal(L_, "numbers_as_numbers");
   if (luaL_loadstring(L_, kStub) != LUA_OK || lua_pcall(L_, 0, 0, 0) != LUA_OK)
     throw std::runtime_error(std::string("stub: ") + lua_tostring(L_, -1));
 }
@@ -112,7 +122,9 @@ std::string LuaLevelRun::Protected(int arguments) {
 
 std::string LuaLevelRun::Load(std::string_view levelText) {
   std::string text(levelText);
-  for (std::size_t at = text.find("%flag"); at != std::string::npos; at = text.find("%flag", at)) text.erase(at, 1);
+  // Lua 5 has no upvalue syntax: the old form's "%flag" is read as "flag".
+  if (form_ == LuaForm::Lua4)
+    for (std::size_t at = text.find("%flag"); at != std::string::npos; at = text.find("%flag", at)) text.erase(at, 1);
   if (luaL_loadbufferx(L_, text.data(), text.size(), "=level", "t") == LUA_OK) return {};
   std::string message = lua_tostring(L_, -1);
   lua_pop(L_, 1);

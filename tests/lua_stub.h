@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "levelfile/lua_form.h"
+
 struct lua_State;
 
 namespace quarrion::testing {
@@ -18,13 +20,16 @@ using LuaRecord = std::vector<std::string>;
 
 class LuaLevelRun {
  public:
-  LuaLevelRun();
+  // For the old form the run reads "%flag" as "flag", which means the same
+  // in Lua 5; the Lua 5 form runs as it is, and the stub then refuses, as
+  // the game does, a string attribute whose text is a number (words and
+  // names, such as "name" and "text", must be strings).
+  explicit LuaLevelRun(LuaForm form = LuaForm::Lua4);
   ~LuaLevelRun();
   LuaLevelRun(const LuaLevelRun&) = delete;
   LuaLevelRun& operator=(const LuaLevelRun&) = delete;
 
-  // Runs a level file; the empty text on success, else Lua's message. Lua 5
-  // has no upvalue syntax: "%flag" is read as "flag", which means the same.
+  // Runs a level file; the empty text on success, else Lua's message.
   std::string Run(std::string_view levelText);
   // Only compiles it: the empty text when it is valid Lua.
   std::string Compile(std::string_view levelText);
@@ -38,6 +43,7 @@ class LuaLevelRun {
  private:
   std::string Load(std::string_view levelText);  // leaves the chunk on the stack when it compiles
   std::string Protected(int arguments);
+  LuaForm form_;
   lua_State* L_;
 };
 

@@ -27,7 +27,7 @@ TEST(MenuTemplate, MainMenuInOrderWithChecks) {
   const auto menu = LoadMenuTemplate("IDR_MENU1");
   ASSERT_TRUE(menu);
   EXPECT_EQ(Describe(*menu),
-            "File: 5003 5006 - 5004 - 5001\n"
+            "File: 5003 5006 6041 6042* - 5004 - 5001\n"
             "Mode: 5017* 5019* 5018* 5016* - 5020*\n"
             "Window: 5022* 5021\n"
             "Templates: 5002 5005\n"

@@ -28,7 +28,7 @@ class RecordingDesktop : public Desktop {
   void ShowWaitWindow(bool visible) override { calls.push_back(visible ? "show wait" : "hide wait"); }
   void ShowTemplateDialog(bool save) override { calls.push_back(save ? "template saver" : "template chooser"); }
   void OpenWindow(ShellWindow w) override {
-    static const char* names[] = {"level check", "keyboard shortcuts", "about"};
+    static const char* names[] = {"level check", "keyboard shortcuts", "about", "level pack"};
     calls.push_back(std::string("open ") + names[static_cast<int>(w)]);
   }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }

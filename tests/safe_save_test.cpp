@@ -593,7 +593,7 @@ TEST(PackAddRace, TwoProcessesNeverLoseAnEntryOrRegisterTwice) {
   auto run = [&](const char* level, const fs::path& pack) {
     const pid_t child = ::fork();
     if (child == 0) {
-      std::freopen("/dev/null", "w", stdout);
+      if (!std::freopen("/dev/null", "w", stdout)) ::_exit(126);
       ::execl(QUARRION_LEVEL_PROGRAM, "quarrion-level", "pack", "add", (dir / level).c_str(),
               (pack / "index_race.txt").c_str(), "--gfx", (dir / "gfx").c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
@@ -614,6 +614,43 @@ TEST(PackAddRace, TwoProcessesNeverLoseAnEntryOrRegisterTwice) {
     EXPECT_NE(index.find("file=\"Bob_B\""), std::string::npos) << index;
     const std::string registry = TempDir::Read(pack / "index.lua");
     EXPECT_EQ(registry, PackRegistrationText("index_race.txt", "race")) << "round " << round;
+  }
+}
+
+// Two quarrion-level processes changing one pack at the same moment, one a
+// par time, the other the order: each reads the index under the lock, so
+// neither writes over the other's change.
+TEST(PackChangeRace, TwoProcessesChangingOnePackLoseNothing) {
+  TempDir dir;
+  auto entry = [](char c, const std::string& par) {
+    return std::string("{file=\"") + c + "\" name=\"" + c + "\" author=\"x\" par_time=\"" + par + "\"}\r\n";
+  };
+  auto run = [&](std::vector<std::string> args) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      std::freopen("/dev/null", "w", stdout);
+      std::vector<char*> argv{const_cast<char*>("quarrion-level"), const_cast<char*>("pack")};
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(QUARRION_LEVEL_PROGRAM, argv.data());
+      ::_exit(127);
+    }
+    return child;
+  };
+  for (int round = 0; round < 50; ++round) {
+    const std::string index =
+        dir.Write("index_race" + std::to_string(round) + ".txt",
+                  entry('a', "1") + entry('b', "2") + entry('c', "3") + entry('d', "4") + entry('e', "5"))
+            .string();
+    const pid_t first = run({"par", index, "1", "0:30"}), second = run({"move", index, "2", "4"});
+    for (pid_t child : {first, second}) {
+      int status = -1;
+      ::waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+    }
+    EXPECT_EQ(TempDir::Read(index),
+              entry('a', "0:30") + entry('c', "3") + entry('d', "4") + entry('b', "2") + entry('e', "5"))
+        << "round " << round;
   }
 }
 

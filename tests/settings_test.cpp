@@ -34,6 +34,26 @@ TEST(ReadSettings, TakesTheFirstTwoValueLinesOfPathsAndTheCursorOption) {
   for (const Case& c : cases) EXPECT_EQ(FromText(c.text), c.expected) << c.name;
 }
 
+TEST(ReadSettings, LuaFormFiveInTheOptionsChoosesTheLua5Form) {
+  struct Case { const char* name; std::string text; LuaForm form; int cursor; };
+  const Case cases[] = {
+      {"absent", "[OPTIONS]\nEE_Cursor=1\n", LuaForm::Lua4, 1},
+      {"five, before the cursor line", "[OPTIONS]\nLuaForm=5\nEE_Cursor=1\n", LuaForm::Lua5, 1},
+      {"five, after the cursor line", "[options]\r\nEE_Cursor=1\r\nLuaForm = 5 \r\n", LuaForm::Lua5, 1},
+      {"another value", "[OPTIONS]\nLuaForm=4\n", LuaForm::Lua4, 0},
+      {"a value that only begins with 5", "[OPTIONS]\nLuaForm=51\n", LuaForm::Lua4, 0},
+      {"the first line counts", "[OPTIONS]\nLuaForm=4\nLuaForm=5\n", LuaForm::Lua4, 0},
+      {"another key", "[OPTIONS]\nMyLuaForm=5\n", LuaForm::Lua4, 0},
+      {"outside the options", "[PATHS]\nlvl\ntpl\nLuaForm=5\n", LuaForm::Lua4, 0},
+      {"after the next section", "[OPTIONS]\n[PATHS]\nLuaForm=5\n", LuaForm::Lua4, 0},
+  };
+  for (const Case& c : cases) {
+    const Settings settings = FromText(c.text);
+    EXPECT_EQ(settings.luaForm, c.form) << c.name;
+    EXPECT_EQ(settings.cursorOption, c.cursor) << c.name;
+  }
+}
+
 TEST(ReadSettings, MissingFileGivesDefaults) {
   TempDir dir;
   EXPECT_EQ(ReadSettings(dir / "vexloredit.ini"), Settings{});

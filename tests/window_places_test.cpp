@@ -113,5 +113,36 @@ TEST(StartupPlace, ATooSmallScreenKeepsEveryWindowOnIt) {
   }
 }
 
+// A kept layout of floating tool windows as it comes back at start: on a
+// screen of 1000 x 800, each moves inside it, and one that would start over
+// an earlier one goes beside it.
+TEST(KeptPlaces, FloatingToolWindowsStartOnTheScreenAndApart) {
+  const ScreenRect screen{0, 0, 1000, 800};
+  using Rects = std::vector<ScreenRect>;
+  const std::tuple<const char*, Rects, Rects> cases[] = {
+      {"apart and inside: as kept", Rects{{10, 10, 100, 100}, {200, 10, 100, 100}},
+       Rects{{10, 10, 100, 100}, {200, 10, 100, 100}}},
+      {"past the right and bottom edges", Rects{{950, 780, 200, 100}}, Rects{{800, 700, 200, 100}}},
+      {"left of and above the screen", Rects{{-50, -20, 100, 100}}, Rects{{0, 0, 100, 100}}},
+      {"over the first: right of it", Rects{{10, 10, 100, 100}, {50, 50, 80, 80}},
+       Rects{{10, 10, 100, 100}, {118, 10, 80, 80}}},
+      {"over the first at the right edge: below it", Rects{{900, 10, 100, 100}, {910, 20, 80, 80}},
+       Rects{{900, 10, 100, 100}, {900, 118, 80, 80}}},
+      {"pushed inside onto the first", Rects{{800, 700, 200, 100}, {1200, 900, 100, 100}},
+       Rects{{800, 700, 200, 100}, {692, 700, 100, 100}}},
+      {"the third in the gap right of the first", Rects{{0, 0, 500, 800}, {600, 0, 400, 800}, {700, 10, 50, 50}},
+       Rects{{0, 0, 500, 800}, {600, 0, 400, 800}, {508, 0, 50, 50}}},
+      {"no room beside it: the first free place from the top left", Rects{{100, 100, 800, 600}, {110, 110, 300, 100}},
+       Rects{{100, 100, 800, 600}, {0, 0, 300, 100}}},
+      {"no room: over it, inside", Rects{{0, 0, 1000, 800}, {10, 10, 100, 100}},
+       Rects{{0, 0, 1000, 800}, {10, 10, 100, 100}}},
+  };
+  for (const auto& [what, kept, placed] : cases) {
+    const Rects got = SeparateToolWindows(screen, kept);
+    EXPECT_EQ(got, placed) << what;
+    for (const ScreenRect& r : got) EXPECT_TRUE(screen.Contains(r)) << what;
+  }
+}
+
 }  // namespace
 }  // namespace quarrion

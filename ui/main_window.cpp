@@ -27,7 +27,12 @@
 #include "ui/command_actions.h"
 #include "ui/focus_frame.h"
 #include "ui/palette_window.h"
+#include "ui/export_dialog.h"
+#include "ui/palette_panel.h"
+#include "ui/tool_dock.h"
+#include "ui/pack_window.h"
 #include "ui/help_dialogs.h"
+#include "ui/level_drops.h"
 #include "ui/problems_window.h"
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
@@ -144,6 +149,13 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   problems_->OnOpenProperties([this](int cell, ObjectKind kind) { OpenObjectProperties(cell, kind); });
   miniMap_ = new MiniMapWindow(editor_, this, changed);
   palette_ = new PaletteWindow(editor_, this, changed);
+  // Each tool window in a dock of its own, floating until the user docks it.
+  new ToolDock(QStringLiteral("Palette"), new PalettePanel(editor_, palette_, changed), this);
+  new ToolDock(QStringLiteral("Mini Map"), miniMap_, this);
+  new ToolDock(QStringLiteral("Log"), log_, this);
+  new ToolDock(QStringLiteral("Problems"), problems_, this);
+  pack_ = new PackWindow(editor_, this, changed);
+  new ToolDock(QStringLiteral("Level Pack"), pack_, this);
   // Tab goes from the map to the palette and on from there to what follows
   // the map in the main window; Shift+Tab goes back to the map.
   mapView_->OnTab([this](bool next) {
@@ -162,6 +174,8 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   if (const auto frame = built_.Place(kRubberBandFrame)) rubber_->setGeometry(*frame);
   rubber_->hide();
   wait_ = new WaitWindow(this);
+  // A level file dropped on the window opens as Open LUA file would open it.
+  AcceptLevelDrops(this, editor_, changed);
 
   setWindowTitle(QString::fromStdString(editor_.modes.caption));
   // While the level has changes, a copy of it is kept for a crash. The core
@@ -208,6 +222,7 @@ void MainWindow::UseShortcuts(const std::map<std::string, std::string>& settings
 void MainWindow::OpenWindow(ShellWindow window) {
   switch (window) {
     case ShellWindow::LevelCheck: problems_->Open(); break;
+    case ShellWindow::LevelPack: pack_->Open(); break;
     case ShellWindow::KeyboardShortcuts:
       ShowHelpDialog(new KeyboardShortcutsDialog(CommandHelp(commands_->shortcuts()), this));
       break;
@@ -216,6 +231,7 @@ void MainWindow::OpenWindow(ShellWindow window) {
       ShowHelpDialog(new AboutDialog(AboutFacts{qVersion(), tiles.lexically_normal(), editor_.images.imageNames().count()}, this));
       break;
     }
+    case ShellWindow::ExportLevel: ShowHelpDialog(new ExportLevelDialog(editor_, this)); break;
   }
 }
 
@@ -503,6 +519,7 @@ void MainWindow::RefreshControls() {
   commands_->Refresh();
   RefreshRecentMenu();
   if (problems_) problems_->LevelChanged();
+  if (pack_) pack_->Refresh();
   const LevelSettings& s = editor_.document.settings();
   SetTextIfChanged(built_.Named<QLineEdit>(kMapNameEdit), s.mapName);
   SetTextIfChanged(built_.Named<QLineEdit>(kAuthorEdit), s.author);
@@ -574,7 +591,9 @@ void MainWindow::ShowToolWindow(ToolWindow window, bool visible) {
   }
   if (!w || closing_) return;
   if (visible && !placed) PlaceWindows(false);
-  w->setVisible(visible);
+  ToolDock* dock = DockOf(w);
+  (dock ? static_cast<QWidget*>(dock) : w)->setVisible(visible);
+  if (dock && visible) dock->KeepOnScreen();
 }
 
 void MainWindow::PlaceWindows(bool moveMain) {
@@ -584,19 +603,19 @@ void MainWindow::PlaceWindows(bool moveMain) {
   // Outer sizes: the client size plus the frame the window system has told
   // of so far; a window not framed yet is taken to get a frame like the main window's.
   const QSize mainFrame = frameGeometry().size() - size();
-  auto outer = [mainFrame](const QWidget* w, QSize inner) {
+  auto outer = [mainFrame](const QWidget* content) {
+    const QWidget* w = DockOf(content);
     const QSize frame = w->frameGeometry().size() - w->size();
-    return inner + (frame.isEmpty() && !w->isVisible() ? mainFrame : frame);
+    return w->sizeHint() + (frame.isEmpty() && !w->isVisible() ? mainFrame : frame);
   };
   const QRect frame = frameGeometry();
   const QPoint clientAt = client()->mapTo(this, QPoint(0, 0)) + (geometry().topLeft() - frame.topLeft());
   // The palette template's place counts from the main window's client origin.
   const DialogTemplate showcase = RequireTemplate("IDD_SHOWCASE");
   const DialogRect place = showcase.place.value_or(DialogRect{});
-  const PaletteGrid grid = CurrentPaletteGrid(editor_.catalogue);
-  const QSize palette = outer(palette_, QSize(PaletteClientWidth(grid), PaletteClientHeight(grid)));
-  const QSize miniMap = outer(miniMap_, miniMap_->size());
-  const QSize log = outer(log_, log_->size());
+  const QSize palette = outer(palette_);
+  const QSize miniMap = outer(miniMap_);
+  const QSize log = outer(log_);
   StartupWindowSizes sizes;
   sizes.mainWidth = frame.width();
   sizes.mainHeight = frame.height();
@@ -615,14 +634,25 @@ void MainWindow::PlaceWindows(bool moveMain) {
       moveMain ? PlaceStartupWindows(screenArea, sizes)
                : PlaceToolWindows(screenArea, ScreenRect{frame.x(), frame.y(), frame.width(), frame.height()}, sizes);
   if (moveMain) move(places.main.x, places.main.y);
-  auto put = [](QWidget* w, std::optional<QPoint>& setAt, const ScreenRect& to) {
-    if (setAt && w->pos() != *setAt) return;  // moved by the user: left where it is
+  auto put = [](QWidget* content, std::optional<QPoint>& setAt, const ScreenRect& to) {
+    QWidget* w = DockOf(content);
+    if (!w->isWindow() || (setAt && w->pos() != *setAt)) return;  // docked or moved by the user: left where it is
     setAt = QPoint(to.x, to.y);
     w->move(*setAt);
   };
   put(palette_, paletteSetAt_, places.palette);
   put(miniMap_, miniMapSetAt_, places.miniMap);
   put(log_, logSetAt_, places.log);
+}
+
+void MainWindow::RestoreLayout() {
+  // The kept layout places the docks; which of them show is the editor's to say.
+  const QList<ToolDock*> docks = findChildren<ToolDock*>(Qt::FindDirectChildrenOnly);
+  std::vector<bool> shown;
+  for (const ToolDock* dock : docks) shown.push_back(dock->isVisible());
+  if (!RestoreDockLayout(*this, recentStore_)) return;
+  for (qsizetype i = 0; i < docks.size(); ++i) docks[i]->setVisible(shown[static_cast<std::size_t>(i)]);
+  FitToDocks(*this);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -642,9 +672,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     PlaceWindows(true);
     QTimer::singleShot(0, this, [this] {
       PlaceWindows(false);
+      RestoreLayout();
       // A level the last run left behind is offered once the window is there.
       OfferRecovery(editor_);
       RefreshControls();
+      emit startupFinished();
     });
   }
 }
@@ -658,7 +690,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   // Closing ends the program: the tool windows go with the main window.
   closing_ = true;
-  for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, wait_}) w->hide();
+  SaveDockLayout(*this, recentStore_);
+  for (QWidget* w : std::initializer_list<QWidget*>{miniMap_, palette_, log_, problems_, pack_})
+    if (ToolDock* dock = DockOf(w)) dock->hide();
+  wait_->hide();
   event->accept();
 }
 

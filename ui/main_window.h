@@ -36,6 +36,7 @@ class LogWindow;
 class MiniMapWindow;
 class PaletteWindow;
 class ProblemsWindow;
+class PackWindow;
 class RubberBandPanel;
 class WaitWindow;
 class CommandActions;
@@ -56,6 +57,7 @@ class MainWindow : public QMainWindow {
   PreviewView* preview() const { return preview_; }
   LogWindow* logWindow() const { return log_; }
   ProblemsWindow* problemsWindow() const { return problems_; }
+  PackWindow* packWindow() const { return pack_; }
   MiniMapWindow* miniMap() const { return miniMap_; }
   PaletteWindow* paletteWindow() const { return palette_; }
   RubberBandPanel* rubberBandPanel() const { return rubber_; }
@@ -85,6 +87,11 @@ class MainWindow : public QMainWindow {
   // The help dialog open now (Keyboard Shortcuts or About), if any.
   QDialog* helpDialog() const { return help_; }
 
+ signals:
+  // Once after the start-up sequence, when the windows have their places and
+  // the offer of a recovery copy has been answered.
+  void startupFinished();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -112,6 +119,8 @@ class MainWindow : public QMainWindow {
   // place only while it still stands where it was put last (the user has not
   // moved it), or when it has no place yet.
   void PlaceWindows(bool moveMain);
+  // The docks where the last run left them (when a layout was kept).
+  void RestoreLayout();
 
   Editor& editor_;
   QtDesktop& desktop_;
@@ -121,6 +130,7 @@ class MainWindow : public QMainWindow {
   PreviewView* preview_ = nullptr;
   LogWindow* log_ = nullptr;
   ProblemsWindow* problems_ = nullptr;
+  PackWindow* pack_ = nullptr;
   MiniMapWindow* miniMap_ = nullptr;
   PaletteWindow* palette_ = nullptr;
   RubberBandPanel* rubber_ = nullptr;

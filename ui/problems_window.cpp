@@ -15,6 +15,7 @@
 #include "model/level_document.h"
 #include "ui/function_editor_dialog.h"
 #include "ui/qt_tool_window.h"
+#include "ui/tool_dock.h"
 
 namespace quarrion {
 
@@ -66,12 +67,16 @@ ProblemsWindow::ProblemsWindow(Editor& editor, QWidget* owner, QWidget* view, st
 
 void ProblemsWindow::Open() {
   Check();
-  if (!isVisible()) {
-    adjustSize();
-    CentreOnScreen(this);
+  // It is shown in its dock; floating, it starts centred on the screen.
+  QWidget* shown = DockOf(this) ? static_cast<QWidget*>(DockOf(this)) : this;
+  if (!shown->isVisible()) {
+    shown->adjustSize();
+    if (shown->isWindow()) CentreOnScreen(shown);
   }
-  show();
-  raise();
+  const bool first = !shown->isVisible();
+  shown->show();
+  if (ToolDock* dock = DockOf(this); dock && first) dock->StartApart();
+  shown->raise();
   // The keyboard goes to the list, where Return on a problem shows it.
   activateWindow();
   list_->setFocus();

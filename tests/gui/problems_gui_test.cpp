@@ -31,8 +31,10 @@ class ProblemsTest : public GuiTest {
   ProblemsWindow* Problems() const { return window->problemsWindow(); }
   // A right click on an item, through the window as the window system gives it.
   void RightClick(QListWidget* list, int row) {
-    const QPoint at = list->viewport()->mapTo(Problems(), list->visualItemRect(list->item(row)).center());
-    QTest::mouseClick(Problems()->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+    // The window is the Problems dock, floating.
+    QWidget* shown = Problems()->window();
+    const QPoint at = list->viewport()->mapTo(shown, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(shown->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
     Settle();
   }
   QStringList Shown() const {

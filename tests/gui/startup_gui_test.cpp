@@ -117,11 +117,11 @@ TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
   // The palette window starts at 538, 80 dialog units (6 x 13) from the client origin.
   const QPoint origin = window->client()->mapToGlobal(QPoint(0, 0));
   // (or just right of the main window's frame, where that reaches further).
-  EXPECT_EQ(window->paletteWindow()->pos(),
-            QPoint(std::max(origin.x() + 807, window->frameGeometry().right() + 1), origin.y() + 130));
+  // Each tool window's window is its dock, floating.
+  const QWidget* palette = window->paletteWindow()->window();
+  EXPECT_EQ(palette->pos(), QPoint(std::max(origin.x() + 807, window->frameGeometry().right() + 1), origin.y() + 130));
   // The mini map below the palette.
-  EXPECT_EQ(window->miniMap()->pos(), window->paletteWindow()->pos() +
-                                          QPoint(0, window->paletteWindow()->frameGeometry().height() + 8));
+  EXPECT_EQ(window->miniMap()->window()->pos(), palette->pos() + QPoint(0, palette->frameGeometry().height() + 8));
   // The one font of every window, where Debian's DejaVu fonts are installed.
   if (QFile::exists("/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf")) {
     EXPECT_TRUE(DialogFontIsDejaVu());
@@ -255,9 +255,9 @@ TEST_F(ScreenPlacementTest, ToolWindowsStartBesideTheMainWindowAndOnTheScreen) {
     EXPECT_EQ(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), QString::fromLatin1(want));
   }
   const std::pair<const char*, QRect> windows[] = {{"main window", window->frameGeometry()},
-                                                  {"palette", window->paletteWindow()->frameGeometry()},
-                                                  {"mini map", window->miniMap()->frameGeometry()},
-                                                  {"log", window->logWindow()->frameGeometry()}};
+                                                  {"palette", window->paletteWindow()->window()->frameGeometry()},
+                                                  {"mini map", window->miniMap()->window()->frameGeometry()},
+                                                  {"log", window->logWindow()->window()->frameGeometry()}};
   for (const auto& [name, rect] : windows) EXPECT_TRUE(screen.contains(rect)) << name;
   for (std::size_t i = 0; i < std::size(windows); ++i)
     for (std::size_t j = i + 1; j < std::size(windows); ++j)

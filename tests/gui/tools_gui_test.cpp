@@ -213,9 +213,10 @@ TEST_F(ToolsTest, RubberBandModeHidesThePaletteAndPlacesNothing) {
 TEST_F(ToolsTest, ThePaletteWindowCannotBeClosed) {
   auto* palette = window->paletteWindow();
   ASSERT_TRUE(palette->isVisible());
-  ASSERT_NE(palette->windowHandle(), nullptr);
+  // Its window is its dock, floating.
+  ASSERT_NE(palette->window()->windowHandle(), nullptr);
   // What the window manager does for Alt+F4 or a close request.
-  EXPECT_FALSE(palette->windowHandle()->close());
+  EXPECT_FALSE(palette->window()->windowHandle()->close());
   Settle();
   EXPECT_TRUE(palette->isVisible());
   EXPECT_FALSE(palette->close());
