@@ -139,7 +139,7 @@ Stamp TakeStamp(const Editor& editor) {
   return stamp;
 }
 
-std::string StampText(const Stamp& stamp, const ImageTable& images) {
+std::string StampText(const Stamp& stamp, const ImageTable& images, LuaForm form) {
   std::string out;
   out.reserve(64 + stamp.cells.size() * 40);
   out += kCellsHeading;
@@ -149,7 +149,7 @@ std::string StampText(const Stamp& stamp, const ImageTable& images) {
   for (const StampCell& cell : stamp.cells) {
     auto [it, added] = literals.try_emplace(cell.record.imageIndex);
     if (added) it->second = LevelNameLiteral(images, cell.record.imageIndex);
-    if (!it->second.empty()) AppendObjectLine(out, cell.kind, it->second, cell.dx, cell.dy, cell.record);
+    if (!it->second.empty()) AppendObjectLine(out, cell.kind, it->second, cell.dx, cell.dy, cell.record, form);
   }
   for (const StampBand& band : stamp.bands)
     if (const auto line = FormatBandLine(ComposeBandText(band.ends, band.force), TwoDigits(band.force))) {
@@ -161,7 +161,7 @@ std::string StampText(const Stamp& stamp, const ImageTable& images) {
     for (std::size_t i = 0; i < stamp.functions.size(); ++i)
       out += (i == 0 ? "" : ", ") + std::string(stamp.functions[i].name.view());
     out += kEol;
-    for (const LevelFunction& function : stamp.functions) AppendFunctionBlock(out, function);
+    for (const LevelFunction& function : stamp.functions) AppendFunctionBlock(out, function, form);
   }
   return out;
 }
@@ -221,7 +221,7 @@ void CopySelection(Editor& editor) {
   if (editor.tools.selection.empty()) return;
   auto stamp = std::make_shared<const Stamp>(TakeStamp(editor));
   ClipboardContent content;
-  content.text = StampText(*stamp, editor.images);
+  content.text = StampText(*stamp, editor.images, editor.settings.luaForm);
   if (editor.tools.copiedToken.empty()) editor.tools.copiedToken = RandomWord();
   content.own = "quarrion-cells " + editor.tools.copiedToken + " " + std::to_string(++editor.tools.copies);
   editor.tools.copied = std::move(stamp);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "levelfile/band_text.h"
+#include "levelfile/lua_form.h"
 #include "model/level_model.h"
 
 namespace quarrion {
@@ -50,8 +51,8 @@ constexpr std::string_view kCellsHeading = "-- Quarrion cells: ";
 
 // What the selection holds, in the layers shown.
 Stamp TakeStamp(const Editor& editor);
-// The stamp as the level file's lines.
-std::string StampText(const Stamp& stamp, const ImageTable& images);
+// The stamp as the level file's lines, in the form the editor writes levels in.
+std::string StampText(const Stamp& stamp, const ImageTable& images, LuaForm form = LuaForm::Lua4);
 // The objects, bands and functions of a text of level lines; the stamp's
 // size is the heading's, else from its corner cell (0, 0) to its last object.
 // The text is read into scratch, a level of its own that is emptied first;

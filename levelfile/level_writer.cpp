@@ -215,7 +215,8 @@ std::string LevelNameLiteral(const ImageTable& images, int imageIndex) {
   return literal == images.imageNames().at(imageIndex) ? LuaString(literal) : '"' + literal + '"';
 }
 
-void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view literal, int x, int y, const CellObject& cell) {
+void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view literal, int x, int y, const CellObject& cell,
+                      LuaForm form) {
   for (const LayerFormat& layer : kLayerOrder) {
     if (layer.kind != kind) continue;
     out += layer.call;
@@ -226,7 +227,7 @@ void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view litera
     out += ", ";
     AppendTwoDigits(out, y);
     if (layer.centred) out += ".5";
-    AppendAttributes(out, cell, kind, cell.attributeMask());
+    AppendAttributes(out, cell, kind, cell.attributeMask(), form);
     out += ')';
     out += kEol;
   }

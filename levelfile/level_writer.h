@@ -34,6 +34,7 @@ namespace quarrion {
 std::string LevelNameLiteral(const ImageTable& images, int imageIndex);
 // One object line with its line end, as the writer writes the record at
 // column x and row y of the layer; literal is LevelNameLiteral's.
-void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view literal, int x, int y, const CellObject& cell);
+void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view literal, int x, int y, const CellObject& cell,
+                      LuaForm form = LuaForm::Lua4);
 
 }  // namespace quarrion
