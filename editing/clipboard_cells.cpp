@@ -359,24 +359,22 @@ void MoveSelection(Editor& editor, int dx, int dy) {
   const Stamp stamp = TakeStamp(editor);
   const CellBounds b = selection.bounds();
   // A band to a moved stone names the stone where it goes.
-  BandList bands = level.bands();
+  BandList bands;
   bool bandsMoved = false;
-  if (editor.view.layers(ObjectKind::Stones))
-    for (int i = 0; i < bands.count(); ++i) {
-      auto ends = ParseBandText(bands.texts.at(i));
-      if (!ends || !ends->toStone || !selection.contains(ends->x, ends->y)) continue;
+  for (int i = 0; i < level.bands().count(); ++i) {
+    std::string text = level.bands().texts.at(i);
+    auto ends = ParseBandText(text);
+    if (ends && ends->toStone && editor.view.layers(ObjectKind::Stones) && selection.contains(ends->x, ends->y) &&
+        InGrid(ends->x + dx, ends->y + dy)) {
       ends->x += dx;
       ends->y += dy;
-      if (!InGrid(ends->x, ends->y)) continue;
-      BandList changed;
-      for (int j = 0; j < bands.count(); ++j) {
-        changed.texts.append(j == i ? ComposeBandText(*ends, ReadInteger(bands.forces.at(j))) : bands.texts.at(j));
-        changed.labels.append(bands.labels.at(j));
-        changed.forces.append(bands.forces.at(j));
-      }
-      bands = std::move(changed);
+      text = ComposeBandText(*ends, ReadInteger(level.bands().forces.at(i)));
       bandsMoved = true;
     }
+    bands.texts.append(text);
+    bands.labels.append(level.bands().labels.at(i));
+    bands.forces.append(level.bands().forces.at(i));
+  }
   const LevelDocument::Step step(level, "Move");
   for (int cell = 0; cell < kCellCount; ++cell) {
     if (!selection.contains(cell)) continue;
