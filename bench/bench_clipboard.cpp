@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editing/clipboard_cells.h"
 #include "editing/editor.h"
@@ -82,13 +83,19 @@ void BM_PasteFullSelectionVsReader(benchmark::State& state) {
   Clip target, reader;
   target.desktop.SetClipboard(content);
   bench::Paired paired;
+  // The paste is two events: Edit > Paste reads the clipboard into the stamp, the click places it.
+  std::vector<double> reads, clicks;
   for (auto _ : state) {
     paired.Round(
         [&] {
           const auto t0 = bench::Paired::Clock::now();
           StartPaste(target.editor);
+          const auto t1 = bench::Paired::Clock::now();
           PlaceStamp(target.editor, *target.editor.tools.stamp, 0, 0);
-          const double ms = std::chrono::duration<double, std::milli>(bench::Paired::Clock::now() - t0).count();
+          const auto t2 = bench::Paired::Clock::now();
+          reads.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+          clicks.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+          const double ms = std::chrono::duration<double, std::milli>(t2 - t0).count();
           EscapeOnMap(target.editor);
           UndoStep(target.editor);
           return ms;
@@ -101,6 +108,8 @@ void BM_PasteFullSelectionVsReader(benchmark::State& state) {
           return ms;
         });
   }
+  state.counters["paste_command_median_ms"] = bench::Median(reads);
+  state.counters["click_median_ms"] = bench::Median(clicks);
   paired.Report(state, "reader", "paste 100 x 100 x 4 layers from the text / the reader's whole level", 0);
   Verdict(state, paired, "paste 100 x 100 x 4 layers from the text / the reader's whole level");
 }
@@ -132,8 +141,8 @@ void BM_PasteOwnCopyVsReader(benchmark::State& state) {
           return ms;
         });
   }
-  paired.Report(state, "reader", "paste of its own copy over itself, 10,000 names made anew / the reader", 0);
-  Verdict(state, paired, "paste of its own copy over itself, 10,000 names made anew / the reader");
+  paired.Report(state, "reader", "paste of its own copy over itself / the reader", 0);
+  Verdict(state, paired, "paste of its own copy over itself / the reader");
 }
 BENCHMARK(BM_PasteOwnCopyVsReader)->Unit(benchmark::kMillisecond)->Iterations(21);
 

@@ -277,11 +277,24 @@ std::string FreeName(std::string_view name, const NameSet& taken) {
 void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   LevelDocument& level = editor.document;
   const LevelDocument::Step step(level, "Paste");
+  // The names the level keeps: those of the records the paste overwrites go.
+  std::vector<std::uint8_t> overwritten(static_cast<std::size_t>(kKindCount * kCellCount), 0);
+  for (const StampCell& cell : stamp.cells) {
+    const int x = x0 + cell.dx, y = y0 + cell.dy;
+    if (InGrid(x, y) && editor.view.layers(cell.kind))
+      overwritten[static_cast<std::size_t>(static_cast<int>(cell.kind) * kCellCount + CellIndex(x, y))] = 1;
+  }
   NameSet taken;
   taken.reserve(2 * stamp.cells.size() + 64);
-  for (const ObjectKind kind : kAllKinds)
-    for (const CellObject& record : level.layer(kind))
-      if ((record.attributeMask() & (1u << kAttrName)) != 0) taken.emplace(NameOf(record));
+  for (const ObjectKind kind : kAllKinds) {
+    const std::vector<CellObject>& layer = level.layer(kind);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      const CellObject& record = layer[static_cast<std::size_t>(cell)];
+      if ((record.attributeMask() & (1u << kAttrName)) != 0 &&
+          !overwritten[static_cast<std::size_t>(static_cast<int>(kind) * kCellCount + cell)])
+        taken.emplace(NameOf(record));
+    }
+  }
   // A name of the stamp whose first object got another: that one. The
   // pasted objects aiming at the name aim at that object.
   std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> renamed;

@@ -69,7 +69,8 @@ void DeleteSelection(Editor& editor);
 // Edit > Paste: the clipboard's cells become the stamp under the pointer.
 void StartPaste(Editor& editor);
 // A click with a stamp: its cells placed with their corner at cell (x, y),
-// as the step "Paste". A name the level holds already gets a free suffix
+// as the step "Paste". A name that would occur twice after the paste (the
+// level keeps it elsewhere, or the stamp has it twice) gets a free suffix
 // ("door1" becomes "door1_2"), and the log says so.
 void PlaceStamp(Editor& editor, const Stamp& stamp, int x, int y);
 // The selected cells moved by (dx, dy), as the step "Move"; the selection goes with them.

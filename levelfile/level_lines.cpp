@@ -14,7 +14,11 @@ void ReadLevelLines(LevelDocument& level, const ImageTable& images, std::string_
   while (const auto line = lines.Next()) {
     context.line = lines.lineNumber();
     context.text = *line;
-    if (StartsWith(*line, "function ")) {
+    if (StartsWith(*line, "set_")) {
+      // Most lines are object lines: they go first, without the search for a band.
+      StripBlanksOutsideQuotes(*line, context.stripped);
+      reader::ReadObjectLine(context, context.stripped);
+    } else if (StartsWith(*line, "function ")) {
       reader::ReadFunctionBlock(context, lines);
     } else if (Contains(*line, "AddRubberBand")) {
       if (StartsWith(*line, "--")) continue;

@@ -155,6 +155,13 @@ TEST(Paste, ANameTheLevelHoldsGetsAFreeSuffix) {
   EXPECT_EQ(e.document.cell(ObjectKind::Stones, CellIndex(11, 6)).bandFrom, CellIndex(10, 5));
   ASSERT_GE(e.log.lines().count(), 1);
   EXPECT_EQ(e.log.lines().at(0), "the name ball is taken; the pasted object is named ball_2.");
+
+  // Pasted over itself, each name replaces the one it would meet: none is made anew.
+  e.log.Clear();
+  PlaceStamp(e, *e.tools.stamp, 2, 3);
+  EXPECT_EQ(f.At(ObjectKind::Actors, 2, 3).attribute(kAttrName), "ball");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 3, 4).attribute(kAttrTarget), "door1");
+  EXPECT_EQ(e.log.lines().count(), 0);
 }
 
 TEST(Paste, AClipboardWithoutCellsStartsNoPaste) {
