@@ -164,6 +164,24 @@ TEST(Paste, ANameTheLevelHoldsGetsAFreeSuffix) {
   EXPECT_EQ(e.log.lines().count(), 0);
 }
 
+// Either form the editor writes levels in reads back to the same cells, band and function.
+TEST(Paste, BothLuaFormsReadBackWhole) {
+  ClipFixture f;
+  const Stamp copied = TakeStamp(f.editor);
+  for (const LuaForm form : {LuaForm::Lua4, LuaForm::Lua5}) {
+    const Stamp read = ReadStamp(f.editor.images, StampText(copied, f.editor.images, form), f.editor.random);
+    ASSERT_EQ(read.cells.size(), copied.cells.size()) << static_cast<int>(form);
+    for (std::size_t i = 0; i < read.cells.size(); ++i) {
+      EXPECT_EQ(read.cells[i].record.imageIndex, copied.cells[i].record.imageIndex) << i;
+      EXPECT_EQ(read.cells[i].record.attributes(), copied.cells[i].record.attributes()) << i;
+    }
+    ASSERT_EQ(read.bands.size(), 1u) << static_cast<int>(form);
+    EXPECT_EQ(read.bands[0].ends.x, 1);
+    ASSERT_EQ(read.functions.size(), 1u) << static_cast<int>(form);
+    EXPECT_EQ(read.functions[0].command[0].view(), "vexlor.SendMessage");
+  }
+}
+
 TEST(Paste, AClipboardWithoutCellsStartsNoPaste) {
   EditorFixture f;
   for (const char* text : {"", "hello", "set_stone(\"st-nothing\", 01, 01)", "-- Quarrion cells: 3 x 3\r\n"}) {
