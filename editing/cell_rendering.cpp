@@ -182,13 +182,14 @@ struct CellPainter {
     // A layer whose picture has no magenta in its tile hides the layers
     // beneath it (and the empty floor's square): drawing starts there.
     for (int k = kKindCount - 1; k >= 0; --k) {
-      const Picture* picture = level.cell(static_cast<ObjectKind>(k), cellIndex).picture;
+      const Picture* picture =
+          view.layers(static_cast<ObjectKind>(k)) ? level.cell(static_cast<ObjectKind>(k), cellIndex).picture : nullptr;
       look.pictures[static_cast<std::size_t>(k)] = picture;
       look.drawn = look.drawn || picture != nullptr;
       if (look.lowest == 0 && picture && picture->spans.Covers(kTile, kTile)) look.lowest = k;
     }
     const CellObject& stone = level.cell(ObjectKind::Stones, cellIndex);
-    if (stone.objectName == std::string_view("st-oxyd")) {
+    if (view.layers(ObjectKind::Stones) && stone.objectName == std::string_view("st-oxyd")) {
       // The stone's colour picks the overlay by its position in the overlay
       // list; a colour that names no entry (also a negative one) draws none.
       const int colour = ReadInteger(stone.attribute(kAttrColor).view());

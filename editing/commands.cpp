@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "editing/area_tools.h"
+#include "editing/clipboard_cells.h"
 #include "editing/current_item.h"
 #include "editing/editor.h"
 #include "editing/history_commands.h"
@@ -111,6 +113,18 @@ bool LayerChecked(const Editor& editor) {
   return editor.modes.checkedLayerMenu == kLayerMenu;
 }
 
+template <ObjectKind kKind>
+bool LayerShown(const Editor& editor) {
+  return editor.view.layers(kKind);
+}
+
+template <EditTool kTool>
+bool ToolChosen(const Editor& editor) {
+  return editor.tools.tool == kTool;
+}
+
+bool HasSelection(const Editor& editor) { return !editor.tools.selection.empty(); }
+
 using namespace command;
 
 // The menus in order, then the buttons that no menu item has. The File menu's
@@ -154,6 +168,21 @@ constexpr Command kCommands[] = {
      .run = [](Editor& e) { e.packView.focused ? (void)RedoPackChange(e) : (void)RedoStep(e); },
      .enabled = [](const Editor& e) { return e.packView.focused ? e.packView.history.canRedo() : e.document.history().canRedo(); },
      .text = [](const Editor& e) { return e.packView.focused ? PackRedoText(e.packView) : RedoText(e.document); }},
+    {.name = "cut", .number = kCut, .menu = "Edit", .separatorBefore = true, .label = QT_TRANSLATE_NOOP("Menu", "Cu&t"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Cut the selected cells"), .shortcut = {StandardKey::Cut, "Ctrl+X"}, .run = CutSelection,
+     .enabled = HasSelection},
+    {.name = "copy", .number = kCopy, .menu = "Edit", .label = QT_TRANSLATE_NOOP("Menu", "&Copy"), .help = QT_TRANSLATE_NOOP("Menu", "Copy the selected cells"),
+     .shortcut = {StandardKey::Copy, "Ctrl+C"}, .run = CopySelection, .enabled = HasSelection},
+    {.name = "paste", .number = kPaste, .menu = "Edit", .label = QT_TRANSLATE_NOOP("Menu", "&Paste"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Paste cells: a click places them, Escape ends"), .shortcut = {StandardKey::Paste, "Ctrl+V"},
+     .run = StartPaste},
+    {.name = "delete", .number = kDelete, .menu = "Edit", .label = QT_TRANSLATE_NOOP("Menu", "&Delete"), .help = QT_TRANSLATE_NOOP("Menu", "Empty the selected cells"),
+     .shortcut = {StandardKey::Delete, "Del"}, .run = DeleteSelection, .enabled = HasSelection},
+    {.name = "select-all", .number = kSelectAll, .menu = "Edit", .separatorBefore = true, .label = QT_TRANSLATE_NOOP("Menu", "Select &All"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Select every cell of the level"), .shortcut = {StandardKey::SelectAll, "Ctrl+A"}, .run = SelectAll},
+    {.name = "select-none", .number = kSelectNone, .menu = "Edit", .label = QT_TRANSLATE_NOOP("Menu", "Select &None"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Select no cell (Escape too)"), .shortcut = {StandardKey::None, "Ctrl+Shift+A"}, .run = SelectNone,
+     .enabled = HasSelection},
 
     {.name = "all-floors", .number = kAllFloors, .twin = kFloorsButton, .menu = "Mode",
      .label = QT_TRANSLATE_NOOP("Menu", "All &Floors"),
@@ -193,6 +222,14 @@ constexpr Command kCommands[] = {
          },
      .checked = [](const Editor& e) { return e.view.connectionsShown; }},
 
+    {.name = "show-floors", .number = kShowFloors, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Show &Floors"), .help = QT_TRANSLATE_NOOP("Menu", "Show the floors"),
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Floors); }, .checked = LayerShown<ObjectKind::Floors>},
+    {.name = "show-stones", .number = kShowStones, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Show &Stones"), .help = QT_TRANSLATE_NOOP("Menu", "Show the stones"),
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Stones); }, .checked = LayerShown<ObjectKind::Stones>},
+    {.name = "show-items", .number = kShowItems, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Show I&tems"), .help = QT_TRANSLATE_NOOP("Menu", "Show the items"),
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Items); }, .checked = LayerShown<ObjectKind::Items>},
+    {.name = "show-actors", .number = kShowActors, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Show &Actors"), .help = QT_TRANSLATE_NOOP("Menu", "Show the actors"),
+     .run = [](Editor& e) { ToggleLayerShown(e, ObjectKind::Actors); }, .checked = LayerShown<ObjectKind::Actors>},
     // The zoom of the map view, in steps from 25 % to 400 %.
     {.name = "zoom-in", .number = kZoomIn, .menu = "View", .separatorBefore = true,
      .label = QT_TRANSLATE_NOOP("Menu", "Zoom &In"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom in"),
@@ -201,7 +238,7 @@ constexpr Command kCommands[] = {
     {.name = "zoom-out", .number = kZoomOut, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Zoom &Out"), .help = QT_TRANSLATE_NOOP("Menu", "Zoom out"),
      .shortcut = {StandardKey::None, "Ctrl+-"}, .run = ZoomOut,
      .enabled = [](const Editor& e) { return CanZoomOut(e.view); }},
-    {.name = "actual-size", .number = kActualSize, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "&Actual Size"),
+    {.name = "actual-size", .number = kActualSize, .menu = "View", .label = QT_TRANSLATE_NOOP("Menu", "Actual Si&ze"),
      .help = QT_TRANSLATE_NOOP("Menu", "Show the tiles at their own size (100 %)"), .shortcut = {StandardKey::None, "Ctrl+0"}, .run = ActualSize},
 
     {.name = "log-window", .number = kLogWindow, .twin = kLogWindowTwin, .menu = "Window",
@@ -268,6 +305,22 @@ constexpr Command kCommands[] = {
      .tip = QT_TRANSLATE_NOOP("Menu",
                               "Fills the whole grid with the two tiles picked with Ctrl in the palette, in turns."),
      .run = CheckerFromPalette},
+    {.name = "paint-tool", .number = kPaintTool, .label = QT_TRANSLATE_NOOP("Menu", "Paint"), .help = QT_TRANSLATE_NOOP("Menu", "Paint tool: a click places the current item"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Paint: a click places the current item, Ctrl erases, Shift picks."), .shortcut = {StandardKey::None, "P"},
+     .run = [](Editor& e) { ChooseTool(e, EditTool::Paint); }, .checked = ToolChosen<EditTool::Paint>},
+    {.name = "select-tool", .number = kSelectTool, .label = QT_TRANSLATE_NOOP("Menu", "Select"), .help = QT_TRANSLATE_NOOP("Menu", "Select tool: drag a rectangle of cells"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Select: drag a rectangle of cells; Shift adds, Ctrl takes away, a drag inside moves them."),
+     .shortcut = {StandardKey::None, "S"}, .run = [](Editor& e) { ChooseTool(e, EditTool::Select); },
+     .checked = ToolChosen<EditTool::Select>},
+    {.name = "rectangle-tool", .number = kRectangleTool, .label = QT_TRANSLATE_NOOP("Menu", "Rectangle"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Rectangle tool: every cell of a dragged rectangle gets the current item"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Rectangle: every cell of the dragged rectangle gets the current item."), .shortcut = {StandardKey::None, "R"},
+     .run = [](Editor& e) { ChooseTool(e, EditTool::Rectangle); }, .checked = ToolChosen<EditTool::Rectangle>},
+    {.name = "flood-fill-tool", .number = kFloodFillTool, .label = QT_TRANSLATE_NOOP("Menu", "Flood Fill"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Flood Fill tool: the connected cells like the clicked one get the current item"),
+     .tip = QT_TRANSLATE_NOOP("Menu", "Flood Fill: the cells joined to the clicked one that hold the same object get the current item."),
+     .shortcut = {StandardKey::None, "G"}, .run = [](Editor& e) { ChooseTool(e, EditTool::FloodFill); },
+     .checked = ToolChosen<EditTool::FloodFill>},
     {.name = "expert-mode", .number = kExpertButton, .label = QT_TRANSLATE_NOOP("Menu", "Expert Mode"),
      .tip = QT_TRANSLATE_NOOP("Menu", "Switches expert mode: every object gets the dialog with all fields."),
      .run = ToggleExpertMode},

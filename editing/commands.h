@@ -59,6 +59,22 @@ constexpr int kAbout = 6021;
 constexpr int kTryLevel = 6050;
 constexpr int kShowConnections = 6051;
 
+// Selection, clipboard, the map's tools and the layers shown.
+constexpr int kCut = 6101;
+constexpr int kCopy = 6102;
+constexpr int kPaste = 6103;
+constexpr int kDelete = 6104;
+constexpr int kSelectAll = 6105;
+constexpr int kSelectNone = 6106;
+constexpr int kShowFloors = 6111;
+constexpr int kShowStones = 6112;
+constexpr int kShowItems = 6113;
+constexpr int kShowActors = 6114;
+constexpr int kPaintTool = 6121;
+constexpr int kSelectTool = 6122;
+constexpr int kRectangleTool = 6123;
+constexpr int kFloodFillTool = 6124;
+
 // Buttons and lists of the main window.
 constexpr int kMapSizeButton1x1 = 10001;  // .. 10009, push-like radio buttons
 constexpr int kMapSizeButton3x3 = 10009;
@@ -94,7 +110,7 @@ constexpr const char* kExpertCaption = "Quarrion " QUARRION_VERSION " EXPERT";
 // A shortcut the platform knows by its purpose. The shell takes the
 // platform's keys for it where the platform has any, else the command's key
 // text.
-enum class StandardKey { None, Open, Save, SaveAs, Undo, Quit, HelpContents };
+enum class StandardKey { None, Open, Save, SaveAs, Undo, Quit, HelpContents, Cut, Copy, Paste, Delete, SelectAll };
 
 struct DefaultShortcut {
   StandardKey standard = StandardKey::None;

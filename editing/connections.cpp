@@ -81,7 +81,7 @@ struct Lookups {
 };
 
 void FunctionConnections(const LevelDocument& level, const NamedObjects& names, const Connection& base,
-                         const ShownLayers& shown, std::vector<Connection>& out) {
+                         const LayersShown& shown, std::vector<Connection>& out) {
   const LevelFunction& function = level.functions().at(base.function);
   const int sets = std::clamp(function.setsUsed, 0, kSetsPerFunction);
   for (int set = 0; set < sets; ++set)
@@ -114,7 +114,7 @@ void FunctionConnections(const LevelDocument& level, const NamedObjects& names, 
 }
 
 void ObjectConnections(const LevelDocument& level, const Lookups& lookups, ObjectKind kind, int cell,
-                       const ShownLayers& shown, std::vector<Connection>& out) {
+                       const LayersShown& shown, std::vector<Connection>& out) {
   const NamedObjects& names = lookups.names;
   const CellObject& object = level.cell(kind, cell);
   if (object.empty() || !(object.attributeMask() & (1u << kAttrTarget)) || !shown(kind)) return;
@@ -251,7 +251,7 @@ int CommandCell(const LevelDocument& level, std::string_view x, std::string_view
   return cx < 0 || cy < 0 ? -1 : CellIndex(cx, cy);
 }
 
-std::vector<Connection> LevelConnections(const LevelDocument& level, const ShownLayers& shown) {
+std::vector<Connection> LevelConnections(const LevelDocument& level, const LayersShown& shown) {
   std::vector<Connection> out;
   const Lookups lookups(level);
   const int width = std::clamp(level.levelw(), 0, kGridSize), height = std::clamp(level.levelh(), 0, kGridSize);
@@ -268,7 +268,7 @@ std::vector<Connection> LevelConnections(const LevelDocument& level, const Shown
   return out;
 }
 
-const std::vector<Connection>& ConnectionCache::Of(const LevelDocument& level, const ShownLayers& shown) const {
+const std::vector<Connection>& ConnectionCache::Of(const LevelDocument& level, const LayersShown& shown) const {
   if (level_ != &level || revision_ != level.revision() || shown_.shown != shown.shown) {
     lines_ = LevelConnections(level, shown);
     level_ = &level;
@@ -278,14 +278,14 @@ const std::vector<Connection>& ConnectionCache::Of(const LevelDocument& level, c
   return lines_;
 }
 
-std::vector<Connection> ConnectionsOf(const LevelDocument& level, ObjectKind kind, int cell, const ShownLayers& shown) {
+std::vector<Connection> ConnectionsOf(const LevelDocument& level, ObjectKind kind, int cell, const LayersShown& shown) {
   std::vector<Connection> out;
   if (cell < 0 || cell >= kCellCount) return out;
   ObjectConnections(level, Lookups(level), kind, cell, shown, out);
   return out;
 }
 
-std::string ConnectionStatus(const LevelDocument& level, int cell, const ShownLayers& shown) {
+std::string ConnectionStatus(const LevelDocument& level, int cell, const LayersShown& shown) {
   if (cell < 0 || cell >= kCellCount) return {};
   for (ObjectKind kind : kTopDown) {
     const CellObject& object = level.cell(kind, cell);

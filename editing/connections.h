@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "editing/layer_visibility.h"
 #include "model/level_model.h"
 #include "tiles/picture.h"
 
@@ -22,11 +23,6 @@ class LevelDocument;
 
 // Which layers the map shows; an object of a hidden layer shows no lines,
 // and neither do lines that end on one. All shown unless told otherwise.
-struct ShownLayers {
-  std::array<bool, kKindCount> shown{true, true, true, true};
-  bool operator()(ObjectKind kind) const { return shown[static_cast<std::size_t>(kind)]; }
-};
-
 enum class LinkKind {
   Message,  // vexlor.SendMessage to a named object
   Place,    // a set_ command's cell
@@ -76,33 +72,33 @@ int CommandCell(const LevelDocument& level, std::string_view x, std::string_view
 // Every connection of the objects inside the level size, object by object in
 // the writer's order, each function's commands set by set. Only the sets the
 // level file holds (setsUsed) count: the others never run.
-std::vector<Connection> LevelConnections(const LevelDocument& level, const ShownLayers& shown = {});
+std::vector<Connection> LevelConnections(const LevelDocument& level, const LayersShown& shown = {});
 // The connections of a level kept from one paint to the next: found again
 // only when the level has changed since (its revision), another level is
 // asked for, or the shown layers differ. A paint of a large level would
 // otherwise spend as long finding its thousands of lines as drawing them.
 class ConnectionCache {
  public:
-  const std::vector<Connection>& Of(const LevelDocument& level, const ShownLayers& shown = {}) const;
+  const std::vector<Connection>& Of(const LevelDocument& level, const LayersShown& shown = {}) const;
   // The next Of finds them again (a tried copy may take the place of another).
   void Forget() const { level_ = nullptr; }
 
  private:
   mutable const LevelDocument* level_ = nullptr;
   mutable std::uint64_t revision_ = 0;
-  mutable ShownLayers shown_;
+  mutable LayersShown shown_;
   mutable std::vector<Connection> lines_;
 };
 
 // The connections of one object.
 std::vector<Connection> ConnectionsOf(const LevelDocument& level, ObjectKind kind, int cell,
-                                      const ShownLayers& shown = {});
+                                      const LayersShown& shown = {});
 
 // What the status bar says of the connections of the topmost object of the
 // cell that has a target: "st-switch (3, 3) → opendoor: set 1: SendMessage
 // door1 "openclose"; set 1: kill_stone (4, 4)". Sets are counted from 1 as
 // the level check counts them. Empty when no object there has a target.
-std::string ConnectionStatus(const LevelDocument& level, int cell, const ShownLayers& shown = {});
+std::string ConnectionStatus(const LevelDocument& level, int cell, const LayersShown& shown = {});
 
 // The colour of a function set's lines (0..3), of a line to an object named
 // straight, and of a target that names nothing.

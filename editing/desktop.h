@@ -16,6 +16,13 @@ enum class ToolWindow { MiniMap, Log, RubberBand, Palette };
 // show in them before they are open.
 enum class ShellWindow { LevelCheck, KeyboardShortcuts, About, ExportLevel, LevelPack };
 
+// What the clipboard holds for the editor: the text (text/plain), and the
+// editor's own token beside it (empty when another program put the text there).
+struct ClipboardContent {
+  std::string text;
+  std::string own;
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -50,6 +57,10 @@ class Desktop {
     return static_cast<int>(buttons.size()) - 1;
   }
 
+  // The clipboard. Without a screen it is the desktop's own, kept here.
+  virtual void SetClipboard(const ClipboardContent& content) { clipboard_ = content; }
+  virtual ClipboardContent Clipboard() const { return clipboard_; }
+
   // A message box with the caption "VYK" and the information icon; returns when the user closed it.
   virtual void ShowMessage(std::string_view text) = 0;
   // The Open and Save dialogs, starting in the given directory (empty: where
@@ -59,6 +70,9 @@ class Desktop {
                                                            const std::filesystem::path& startIn) = 0;
   virtual std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern,
                                                            const std::filesystem::path& startIn) = 0;
+
+ private:
+  ClipboardContent clipboard_;
 };
 
 }  // namespace quarrion

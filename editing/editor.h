@@ -11,6 +11,7 @@
 #include "model/log.h"
 #include "editing/catalogue_state.h"
 #include "editing/desktop.h"
+#include "editing/edit_tools.h"
 #include "editing/level_files.h"
 #include "editing/modes.h"
 #include "editing/pack_view.h"
@@ -40,6 +41,7 @@ struct Editor {
   RecoveryState recovery;    // the recovery copy
   TilePlaces places;         // where the tiles come from
   PackView packView;         // the Level Pack window's pack and its own history
+  ToolState tools;           // the map's tool, the selection, a paste under way
 
   // The variant choice of placement: one generator with a fixed seed, so every
   // run of the editor repeats the same sequence.

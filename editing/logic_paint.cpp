@@ -49,9 +49,9 @@ void Badge(Picture& target, int x, int y, int cellPixels, std::string_view word)
 
 }  // namespace
 
-void PaintViewConnections(const Editor& editor, Picture& view, const ShownLayers& shown) {
+void PaintViewConnections(const Editor& editor, Picture& view) {
   if (!editor.view.connectionsShown) return;
-  PaintConnectionsOver(editor.view.connectionLines.Of(ShownLevel(editor), shown), view, editor.view.x, editor.view.y,
+  PaintConnectionsOver(editor.view.connectionLines.Of(ShownLevel(editor), editor.view.layers), view, editor.view.x, editor.view.y,
                        GeometryOf(editor.view).cellPixels());
 }
 

@@ -18,7 +18,7 @@ constexpr Pixel kBadgeInk = Rgb(255, 255, 255);
 
 // The connections of the level the view shows, over the painted view, when
 // they are shown; layers hidden by `shown` show no lines.
-void PaintViewConnections(const Editor& editor, Picture& view, const ShownLayers& shown = {});
+void PaintViewConnections(const Editor& editor, Picture& view);
 // While trying: a badge on every receiver's cell in view, and the frame.
 void PaintTryMarks(const Editor& editor, Picture& view);
 

@@ -36,7 +36,10 @@ bool WriteMapPicture(Editor& editor) {
   const std::string name = MapPictureFileName(settings.author, settings.mapName);
   std::string png, error;
   const std::filesystem::path file = InDirectory(editor.files.directories.picture, name);
-  if (!EncodePng(RenderMapPicture(editor.document, editor.images, editor.view), png, error) || !WriteFileSafely(file, png, error)) {
+  // The picture shows every layer, also those the view hides.
+  ViewState shown = editor.view;
+  shown.layers = LayersShown{};
+  if (!EncodePng(RenderMapPicture(editor.document, editor.images, shown), png, error) || !WriteFileSafely(file, png, error)) {
     const std::string line = WithArgs(message::kCouldNotWrite, {name, error});
     editor.log.Append(line);
     editor.desktop.ShowMessage(line);

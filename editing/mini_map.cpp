@@ -50,9 +50,11 @@ void PaintMiniMap(const LevelDocument& level, const ViewState& view, Picture& ou
     for (int x = 0; x < width / kMiniMapCellPixels; ++x) {
       const int cell = CellIndex(x, y);
       Pixel colour = kMagenta;
-      if (const Picture* stone = level.cell(ObjectKind::Stones, cell).picture) colour = colourOf(stone);
+      if (const Picture* stone = level.cell(ObjectKind::Stones, cell).picture; stone && view.layers(ObjectKind::Stones))
+        colour = colourOf(stone);
       if (colour == kMagenta)
-        if (const Picture* floor = level.cell(ObjectKind::Floors, cell).picture) colour = colourOf(floor);
+        if (const Picture* floor = level.cell(ObjectKind::Floors, cell).picture; floor && view.layers(ObjectKind::Floors))
+          colour = colourOf(floor);
       if (colour != kMagenta)
         FillRect(out, x * kMiniMapCellPixels, y * kMiniMapCellPixels, kMiniMapCellPixels, kMiniMapCellPixels, colour);
     }

@@ -3,6 +3,7 @@
 #include "editing/current_item.h"
 #include "editing/editor.h"
 #include "editing/view_geometry.h"
+#include "editing/selection.h"
 #include "editing/viewport.h"
 #include "levelfile/level_objects.h"
 #include "tiles/object_names.h"
@@ -15,7 +16,16 @@ namespace {
 // Paints the cell as a plain click does: the current item text through Find image.
 void PaintCurrentItem(Editor& editor, int cell) {
   std::string name = editor.catalogue.current.text;
-  PlaceObject(editor, cell, FindImage(editor.images, name));
+  const int image = FindImage(editor.images, name);
+  // A hidden layer takes nothing from the mouse.
+  if (!editor.view.layers(LayerOfImage(editor.images, image, editor.catalogue.current.kind))) return;
+  PlaceObject(editor, cell, image);
+}
+
+// Ctrl+click: the topmost object shown goes.
+void EraseTopmost(Editor& editor, int cell) {
+  FindTopmostObject(editor.document, editor.catalogue.current, cell, editor.view.layers);
+  if (editor.view.layers(editor.catalogue.current.kind)) EraseObject(editor.document, editor.catalogue.current, cell);
 }
 
 int ImageOfName(Editor& editor, std::string& name) { return FindImage(editor.images, name); }
@@ -44,9 +54,9 @@ int EraseObject(LevelDocument& level, const CurrentItem& current, int cell) {
   return 0;
 }
 
-void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cell) {
+void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cell, const LayersShown& shown) {
   for (ObjectKind kind : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
-    if (!level.cell(kind, cell).empty()) {
+    if (shown(kind) && !level.cell(kind, cell).empty()) {
       current.kind = kind;
       return;
     }
@@ -54,9 +64,11 @@ void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cel
 }
 
 void PickObject(Editor& editor, int cell) {
-  FindTopmostObject(editor.document, editor.catalogue.current, cell);
+  FindTopmostObject(editor.document, editor.catalogue.current, cell, editor.view.layers);
   std::string name;
-  if (!LevelNameOfImage(editor.images, editor.document.cell(editor.catalogue.current.kind, cell).imageIndex, name)) name = "no item";
+  const bool shown = editor.view.layers(editor.catalogue.current.kind);
+  if (!shown || !LevelNameOfImage(editor.images, editor.document.cell(editor.catalogue.current.kind, cell).imageIndex, name))
+    name = "no item";
   NormaliseToImageName(name);
   if (editor.images.imageNames().find(name) < 0) editor.desktop.ShowMessage(name);
   SetCurrentItem(editor, name);
@@ -73,8 +85,7 @@ void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift) {
   editor.document.CloseMerge();
   if (ctrl) {
     const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
-    FindTopmostObject(editor.document, editor.catalogue.current, cell);
-    EraseObject(editor.document, editor.catalogue.current, cell);
+    EraseTopmost(editor, cell);
   } else if (shift) {
     PickObject(editor, cell);
   } else {
@@ -89,8 +100,7 @@ void DragOverCell(Editor& editor, int x, int y, bool ctrl) {
   const int cell = CellIndex(x, y);
   if (ctrl) {
     const LevelDocument::Step step(editor.document, kEraseStep, kEraseStroke);
-    FindTopmostObject(editor.document, editor.catalogue.current, cell);
-    EraseObject(editor.document, editor.catalogue.current, cell);
+    EraseTopmost(editor, cell);
   } else {
     const LevelDocument::Step step(editor.document, kPaintStep, kPaintStroke);
     PaintCurrentItem(editor, cell);
@@ -107,7 +117,8 @@ void FillFrom(Editor& editor, int x0, int y0) {
   const int target = editor.document.cell(editor.catalogue.current.kind, CellIndex(x0, y0)).imageIndex;
   for (int x = 0; x < kGridSize; ++x)
     for (int y = 0; y < kGridSize; ++y)
-      if (editor.document.cell(editor.catalogue.current.kind, CellIndex(x, y)).imageIndex == target)
+      if (InWorkingArea(editor, CellIndex(x, y)) && editor.view.layers(editor.catalogue.current.kind) &&
+          editor.document.cell(editor.catalogue.current.kind, CellIndex(x, y)).imageIndex == target)
         PaintCurrentItem(editor, CellIndex(x, y));
   editor.desktop.InvalidateMapView();
 }
@@ -142,14 +153,18 @@ void CheckerWith(Editor& editor, std::string nameA, std::string nameB) {
   const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Checker"));
   const int a = ImageOfName(editor, nameA);
   const int b = ImageOfName(editor, nameB);
+  // With a selection, only its cells, in the same pattern.
+  auto place = [&editor](int cell, int image) {
+    if (InWorkingArea(editor, cell)) PlaceObject(editor, cell, image);
+  };
   for (int x = 0; x < kGridSize; x += 2) {
     for (int y = 0; y < kGridSize; y += 2) {
-      PlaceObject(editor, CellIndex(x, y), a);
-      PlaceObject(editor, CellIndex(x + 1, y), b);
+      place(CellIndex(x, y), a);
+      place(CellIndex(x + 1, y), b);
     }
     for (int y = 1; y < kGridSize; y += 2) {
-      PlaceObject(editor, CellIndex(x, y), b);
-      PlaceObject(editor, CellIndex(x + 1, y), a);
+      place(CellIndex(x, y), b);
+      place(CellIndex(x + 1, y), a);
     }
   }
   editor.desktop.InvalidateMapView();

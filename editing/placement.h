@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "editing/layer_visibility.h"
+
 namespace quarrion {
 
 struct Editor;
@@ -16,8 +18,9 @@ class LevelDocument;
 // of -1 erases the cell in the current kind's layer and returns 0.
 int PlaceObject(Editor& editor, int cell, int imageIndex);
 int EraseObject(LevelDocument& level, const CurrentItem& current, int cell);
-// Makes the topmost occupied layer at the cell (actors, items, stones, floors) the current kind.
-void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cell);
+// Makes the topmost occupied layer at the cell (actors, items, stones, floors)
+// the current kind, among the layers shown.
+void FindTopmostObject(const LevelDocument& level, CurrentItem& current, int cell, const LayersShown& shown = {});
 // Makes the topmost object at the cell the current item; tells the user when it names no image.
 void PickObject(Editor& editor, int cell);
 
@@ -29,7 +32,9 @@ void ClickCell(Editor& editor, int x, int y, bool ctrl, bool shift);
 void DragOverCell(Editor& editor, int x, int y, bool ctrl);
 void EndStroke(LevelDocument& level);
 
-// Replaces every cell of the current kind's layer that holds the clicked cell's image.
+// Replaces every cell of the current kind's layer that holds the clicked
+// cell's image; with a selection, only the selected cells. Fill and Checker
+// act on the selection when there is one, on the whole grid otherwise.
 void FillFrom(Editor& editor, int x, int y);
 // The whole grid, whatever the level size.
 void FloorWith(Editor& editor, std::string name);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "editing/area_tools.h"
 #include "editing/editor.h"
 #include "editing/placement.h"
 #include "editing/rubber_bands.h"
@@ -81,12 +82,18 @@ void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool 
     editor.view.pointer.cursor = ChooseCursor(editor.settings, editor.modes, ctrl, shift);
     return;
   }
+  // A paste under way and the area tools take the press first.
+  if (ToolPress(editor, *cell, ctrl, shift)) return;
   // Only a plain paint or a Ctrl erase goes on as a stroke; a Fill or a pick does not.
   if (!editor.modes.fillSwitch && !shift) editor.view.stroke = Stroke{true, ctrl, *cell};
   ClickCell(editor, CellX(*cell), CellY(*cell), ctrl, shift);
 }
 
 void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
+  if (editor.tools.drag.active) {
+    if (const auto cell = GridCellAt(editor.view, geometry, x, y)) ToolDrag(editor, *cell);
+    return;
+  }
   Stroke& stroke = editor.view.stroke;
   if (!stroke.active || editor.modes.rubberBandMode) return;
   const auto cell = GridCellAt(editor.view, geometry, x, y);
@@ -117,6 +124,7 @@ void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
 }
 
 void LeftRelease(Editor& editor) {
+  ToolRelease(editor);
   if (editor.view.stroke.active) EndStroke(editor.document);
   editor.view.stroke = Stroke{};
 }

@@ -4,6 +4,7 @@
 // view's size and zoom, and the keyboard's cell cursor.
 
 #include "editing/connections.h"
+#include "editing/layer_visibility.h"
 #include "editing/pointer.h"
 
 namespace quarrion {
@@ -32,6 +33,8 @@ struct ViewState {
   int cursorX = 0;
   int cursorY = 0;
   bool statusAtCursor = false;
+  // The layers drawn and clicked in.
+  LayersShown layers;
 };
 
 }  // namespace quarrion

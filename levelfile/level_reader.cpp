@@ -209,8 +209,7 @@ LevelReadReport ReadLevel(LevelDocument& level, const ImageTable& images, std::s
   LevelReadReport report;
   report.kind = options.kind;
   std::mt19937 own{1u};
-  Context context{level, images, options.random ? *options.random : own, report, options.notes, 0, {}, {}, {},
-                  {}, 0, {}, options.where, {}, {}, {}, {}, {}};
+  Context context(level, images, options.random ? *options.random : own, report, options.notes, options.where);
   const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Open Level"));
   ResetLevel(level, images, LevelReset::ForANewLevel);
   level.ChangeSettings([](LevelSettings& s) { s.shuffleOxyds = false; });

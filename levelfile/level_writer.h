@@ -21,3 +21,20 @@ std::string FormatLevel(const LevelDocument& level, const ImageTable& images,
                         std::vector<std::string>* notes = nullptr, LuaForm form = LuaForm::Lua4);
 
 }  // namespace quarrion
+
+// The pieces of the writer a copy of some cells writes with.
+#include <string_view>
+
+#include "model/level_model.h"
+
+namespace quarrion {
+
+// The level name of an image as the writer writes it, a Lua literal; empty
+// for an index that names no image.
+std::string LevelNameLiteral(const ImageTable& images, int imageIndex);
+// One object line with its line end, as the writer writes the record at
+// column x and row y of the layer; literal is LevelNameLiteral's.
+void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view literal, int x, int y, const CellObject& cell,
+                      LuaForm form = LuaForm::Lua4);
+
+}  // namespace quarrion

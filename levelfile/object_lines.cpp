@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "levelfile/byte_blocks.h"
+#include "levelfile/level_writer.h"
 #include "levelfile/lua_text.h"
 #include "model/level_document.h"
 #include "tiles/image_table.h"
@@ -228,6 +229,38 @@ void ObjectLines::AppendTo(std::string& out) const {
         o += length;
       }
   out.resize(at + size());
+}
+
+std::string LevelNameLiteral(const ImageTable& images, int imageIndex) {
+  std::string literal;
+  if (imageIndex < 0 || imageIndex >= images.count() || !LevelNameOfImage(images, imageIndex, literal)) return {};
+  // As the file's lines have them: a mirror's level name is already in Lua form.
+  return literal == images.imageNames().at(imageIndex) ? LuaString(literal) : '"' + literal + '"';
+}
+
+void AppendObjectLine(std::string& out, ObjectKind kind, std::string_view literal, int x, int y, const CellObject& cell,
+                      LuaForm form) {
+  for (const LayerFormat& layer : kLayerOrder) {
+    if (layer.kind != kind) continue;
+    out += layer.call;
+    out += literal;
+    out += ", ";
+    AppendTwoDigits(out, x);
+    if (layer.centred) out += ".5";
+    out += ", ";
+    AppendTwoDigits(out, y);
+    if (layer.centred) out += ".5";
+    if (cell.attributeMask() != 0) {
+      // The table goes through the same code as the file's, into room for
+      // its longest form and the blocks it is copied in.
+      const auto attributes = static_cast<std::size_t>(cell.attributeSet().count());
+      const std::size_t at = out.size();
+      out.resize(at + LuaStringRoom(cell.attributeSet().MemoryBytes()) + attributes * (16 + kBytes + 2) + kRoomPast);
+      char* const end = PutAttributes(out.data() + at, cell, kind, form);
+      out.resize(static_cast<std::size_t>(end - out.data()));
+    }
+    out += ")\r\n";
+  }
 }
 
 }  // namespace quarrion

@@ -57,6 +57,10 @@ struct RecentImage {
 };
 
 struct Context {
+  Context(LevelDocument& into, const ImageTable& table, std::mt19937& numbers, LevelReadReport& readReport,
+          ReaderNotes* readerNotes = nullptr, SourceLines* lines = nullptr)
+      : level(into), images(table), random(numbers), report(readReport), notes(readerNotes), where(lines) {}
+
   LevelDocument& level;
   const ImageTable& images;
   std::mt19937& random;

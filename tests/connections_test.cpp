@@ -59,12 +59,12 @@ TEST(Connections, OnlyTheSetsTheFileHoldsAndTheLevelsCellsCount) {
 
 TEST(Connections, HiddenLayersHideTheirObjectsLinesAndLinesToThem) {
   WiredLevel f;
-  ShownLayers noStones;
+  LayersShown noStones;
   noStones.shown[static_cast<int>(ObjectKind::Stones)] = false;
   // The item's message goes to a stone and its kill_stone removes one: both
   // end on the hidden layer.
   EXPECT_EQ(Describe(LevelConnections(f.editor.document, noStones)), std::vector<std::string>{});
-  ShownLayers noItems;
+  LayersShown noItems;
   noItems.shown[static_cast<int>(ObjectKind::Items)] = false;
   EXPECT_EQ(LevelConnections(f.editor.document, noItems).size(), 9u);
 }

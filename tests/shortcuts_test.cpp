@@ -44,7 +44,11 @@ TEST(Shortcuts, TheDefaultsTakeNoKeyTwice) {
       {"exit", {"Ctrl+Q"}},       {"undo", {"Ctrl+Z"}},         {"redo", {"Ctrl+Shift+Z", "Ctrl+Y"}},
       {"check-level", {"F7"}},    {"keyboard-shortcuts", {"F1"}}, {"zoom-in", {"Ctrl+=", "Ctrl++"}},
       {"zoom-out", {"Ctrl+-"}},   {"actual-size", {"Ctrl+0"}},
-      {"try-level", {"F5"}}};
+      {"try-level", {"F5"}},
+      {"cut", {"Ctrl+X"}},        {"copy", {"Ctrl+C"}},         {"paste", {"Ctrl+V"}},
+      {"delete", {"Del"}},        {"select-all", {"Ctrl+A"}},   {"select-none", {"Ctrl+Shift+A"}},
+      {"paint-tool", {"P"}},      {"select-tool", {"S"}},       {"rectangle-tool", {"R"}},
+      {"flood-fill-tool", {"G"}}};
   for (const auto& [name, keys] : defaults) EXPECT_EQ(KeysOf(s, name), keys) << name;
   EXPECT_EQ(s.keys.size(), std::size(defaults));
 }

@@ -721,6 +721,13 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Map Tools</source>
+        <translation>Kartenwerkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>&amp;Open LUA file</source>
@@ -1199,10 +1206,6 @@
         <translation>Verkleinern</translation>
     </message>
     <message>
-        <source>&amp;Actual Size</source>
-        <translation>&amp;Originalgröße</translation>
-    </message>
-    <message>
         <source>Show the tiles at their own size (100 %)</source>
         <translation>Die Kacheln in ihrer eigenen Größe zeigen (100 %)</translation>
     </message>
@@ -1285,6 +1288,138 @@
     <message>
         <source>Leave Try Level; the level is as it was</source>
         <translation>Level testen verlassen; der Level ist wie vorher</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the selected cells</source>
+        <translation>Die gewählten Zellen ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selected cells</source>
+        <translation>Die gewählten Zellen kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste cells: a click places them, Escape ends</source>
+        <translation>Zellen einfügen: ein Klick setzt sie, Esc beendet</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Empty the selected cells</source>
+        <translation>Die gewählten Zellen leeren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Select every cell of the level</source>
+        <translation>Jede Zelle des Levels wählen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Auswahl auf&amp;heben</translation>
+    </message>
+    <message>
+        <source>Select no cell (Escape too)</source>
+        <translation>Keine Zelle wählen (auch Esc)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Floors</source>
+        <translation>&amp;Böden zeigen</translation>
+    </message>
+    <message>
+        <source>Show the floors</source>
+        <translation>Die Böden zeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Stones</source>
+        <translation>&amp;Steine zeigen</translation>
+    </message>
+    <message>
+        <source>Show the stones</source>
+        <translation>Die Steine zeigen</translation>
+    </message>
+    <message>
+        <source>Show I&amp;tems</source>
+        <translation>&amp;Items zeigen</translation>
+    </message>
+    <message>
+        <source>Show the items</source>
+        <translation>Die Items zeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Actors</source>
+        <translation>&amp;Akteure zeigen</translation>
+    </message>
+    <message>
+        <source>Show the actors</source>
+        <translation>Die Akteure zeigen</translation>
+    </message>
+    <message>
+        <source>Actual Si&amp;ze</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Paint tool: a click places the current item</source>
+        <translation>Malwerkzeug: ein Klick setzt das aktuelle Objekt</translation>
+    </message>
+    <message>
+        <source>Paint: a click places the current item, Ctrl erases, Shift picks.</source>
+        <translation>Malen: ein Klick setzt das aktuelle Objekt, Strg löscht, Umschalt übernimmt.</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select tool: drag a rectangle of cells</source>
+        <translation>Auswahlwerkzeug: ein Rechteck von Zellen aufziehen</translation>
+    </message>
+    <message>
+        <source>Select: drag a rectangle of cells; Shift adds, Ctrl takes away, a drag inside moves them.</source>
+        <translation>Auswählen: ein Rechteck von Zellen aufziehen; Umschalt fügt hinzu, Strg nimmt weg, Ziehen innerhalb verschiebt sie.</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Rectangle tool: every cell of a dragged rectangle gets the current item</source>
+        <translation>Rechteckwerkzeug: jede Zelle eines aufgezogenen Rechtecks bekommt das aktuelle Objekt</translation>
+    </message>
+    <message>
+        <source>Rectangle: every cell of the dragged rectangle gets the current item.</source>
+        <translation>Rechteck: jede Zelle des aufgezogenen Rechtecks bekommt das aktuelle Objekt.</translation>
+    </message>
+    <message>
+        <source>Flood Fill</source>
+        <translation>Flächenfüllung</translation>
+    </message>
+    <message>
+        <source>Flood Fill tool: the connected cells like the clicked one get the current item</source>
+        <translation>Flächenfüllung: die verbundenen Zellen wie die angeklickte bekommen das aktuelle Objekt</translation>
+    </message>
+    <message>
+        <source>Flood Fill: the cells joined to the clicked one that hold the same object get the current item.</source>
+        <translation>Flächenfüllung: die mit der angeklickten verbundenen Zellen, die dasselbe Objekt enthalten, bekommen das aktuelle Objekt.</translation>
     </message>
 </context>
 <context>
@@ -1571,6 +1706,30 @@
     <message>
         <source>Par Time</source>
         <translation>Par-Zeit</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Flood Fill</source>
+        <translation>Flächenfüllung</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
     </message>
 </context>
 <context>

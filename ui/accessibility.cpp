@@ -158,6 +158,29 @@ class MapViewAccessible : public QAccessibleWidget {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
+// A tool bar: its buttons, without the overflow button it keeps hidden
+// while every button fits.
+class ToolBarAccessible : public QAccessibleWidget {
+ public:
+  explicit ToolBarAccessible(QWidget* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+  int childCount() const override { return static_cast<int>(Shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> shown = Shown();
+    return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
+
+ private:
+  QList<QWidget*> Shown() const {
+    QList<QWidget*> shown;
+    for (QWidget* w : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!w->isWindow() && w->isVisibleTo(widget())) shown << w;
+    return shown;
+  }
+};
+
 QAccessibleInterface* EditorInterfaces(const QString& key, QObject* object) {
   // A menu and its items are made here together: a menu must find each of
   // its items again by its place, whatever role the item has.
@@ -174,6 +197,7 @@ QAccessibleInterface* EditorInterfaces(const QString& key, QObject* object) {
         return new MenuItemAccessible(menu, action);
     return nullptr;
   }
+  if (key == QLatin1String("QToolBar") && object->isWidgetType()) return new ToolBarAccessible(static_cast<QWidget*>(object));
   if (key == QLatin1String("quarrion::MapView") && object->isWidgetType())
     return new MapViewAccessible(static_cast<QWidget*>(object));
   return nullptr;

@@ -5,6 +5,7 @@
 //   check box in its menu, checked or not: Qt calls it a menu item whether or
 //   not it is a switch, and over AT-SPI only a role with a check says whether
 //   it is on. The menus and their items are ours for that;
+// - a tool bar holds the buttons it shows, not the overflow button it hides;
 // - the map view has no children: what lies over it (the frame of a
 //   problem's cell, of a band's first end) is drawn there, not a control.
 

@@ -28,6 +28,11 @@ std::optional<QKeySequence::StandardKey> QtStandardKey(StandardKey key) {
     case StandardKey::Undo: return QKeySequence::Undo;
     case StandardKey::Quit: return QKeySequence::Quit;
     case StandardKey::HelpContents: return QKeySequence::HelpContents;
+    case StandardKey::Cut: return QKeySequence::Cut;
+    case StandardKey::Copy: return QKeySequence::Copy;
+    case StandardKey::Paste: return QKeySequence::Paste;
+    case StandardKey::Delete: return QKeySequence::Delete;
+    case StandardKey::SelectAll: return QKeySequence::SelectAll;
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QButtonGroup>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QToolBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <set>
@@ -39,6 +41,7 @@
 #include "ui/template_dialogs.h"
 #include "ui/view_growth.h"
 #include "ui/try_panel.h"
+#include "editing/clipboard_cells.h"
 #include "editing/commands.h"
 #include "editing/editor.h"
 #include "editing/help.h"
@@ -136,6 +139,16 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
     FollowQuit();
   });
   recentMenu_ = commands_->recentMenu();
+  // The map's tools, one of them in use: the plain click, Select, Rectangle, Flood Fill.
+  auto* tools = addToolBar(tr("Map Tools"));
+  tools->setObjectName(QStringLiteral("Map Tools"));
+  tools->setMovable(false);
+  auto* toolGroup = new QActionGroup(tools);
+  for (int number : {command::kPaintTool, command::kSelectTool, command::kRectangleTool, command::kFloodFillTool})
+    if (QAction* action = commands_->action(number)) {
+      tools->addAction(action);
+      toolGroup->addAction(action);
+    }
   BindControls();
   UseShortcuts({});
 
@@ -385,10 +398,12 @@ void MainWindow::SetToolTips() {
     if (QWidget* widget = built_.Named(name)) widget->setToolTip(Translated("Dialog", tip));
   for (const Command& c : Commands()) {
     QWidget* button = c.tip.empty() ? nullptr : built_.widget(c.twin ? c.twin : c.number);
-    if (!button) continue;
+    QAction* tool = c.tip.empty() || button || c.menu.size() ? nullptr : commands_->action(c.number);
+    if (!button && !tool) continue;
     QString tip = Translated("Menu", c.tip);
     if (const QString keys = commands_->KeysOf(c); !keys.isEmpty()) tip += QStringLiteral(" (%1)").arg(keys);
-    button->setToolTip(tip);
+    if (button) button->setToolTip(tip);
+    else tool->setToolTip(tip);  // a tool of the tool bar
   }
 }
 
@@ -769,6 +784,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   // Escape leaves Try mode, as F5 does.
   if (event->key() == Qt::Key_Escape && Trying(editor_.modes)) {
     LeaveTryMode(editor_);
+    RefreshControls();
+    event->accept();
+    return;
+  }
+  // Escape ends a paste, else empties the selection.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+      (editor_.tools.stamp || !editor_.tools.selection.empty())) {
+    EscapeOnMap(editor_);
     RefreshControls();
     event->accept();
     return;

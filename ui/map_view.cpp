@@ -19,6 +19,7 @@
 #include "editing/rubber_bands.h"
 #include "editing/try_mode.h"
 #include "ui/qt_images.h"
+#include "ui/selection_marks.h"
 #include "editing/viewport.h"
 
 namespace quarrion {
@@ -68,6 +69,7 @@ void MapView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QImage image = OpaqueView(raster_);
   painter.drawImage(event->rect(), image, event->rect());
+  PaintSelectionMarks(painter, editor_, geometryOfView());
   // The cell cursor, over the raster, only while the keyboard is here.
   if (hasFocus() && keyboardUsed_ && !cursorFrame_.isEmpty()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -113,7 +115,9 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 void MapView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   PointerMoved(editor_, geometryOfView(), p.x(), p.y(), Held(event, Qt::ControlModifier), Held(event, Qt::ShiftModifier));
-  if (event->buttons().testFlag(Qt::LeftButton) && editor_.view.stroke.active) {
+  // A paste's stamp follows the pointer.
+  if (editor_.tools.stamp) update();
+  if (event->buttons().testFlag(Qt::LeftButton) && (editor_.view.stroke.active || editor_.tools.drag.active)) {
     LeftDrag(editor_, geometryOfView(), p.x(), p.y());
     changed_();
   } else {
@@ -209,15 +213,16 @@ void MapView::keyPressEvent(QKeyEvent* event) {
     changed_();
     return;
   }
-  if (event->key() != Qt::Key_Control && event->key() != Qt::Key_Shift && event->key() != Qt::Key_Tab &&
-      event->key() != Qt::Key_Backtab)
-    UseKeyboard(true);
+  // Only the cursor's own keys show its frame: Escape, the shortcuts and the
+  // like leave the map as it looks.
   if (event->key() == Qt::Key_Space && (mods == Qt::NoModifier || mods == Qt::ControlModifier || mods == Qt::ShiftModifier)) {
+    UseKeyboard(true);
     CursorClick(editor_, mods == Qt::ControlModifier, mods == Qt::ShiftModifier);
     changed_();
     return;
   }
   if ((event->key() == Qt::Key_Menu && mods == Qt::NoModifier) || (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+    UseKeyboard(true);
     OpenCursorProperties();
     return;
   }

@@ -40,6 +40,10 @@ class QtDesktop : public Desktop {
                                                    const std::filesystem::path& startIn) override;
   std::optional<std::filesystem::path> AskSaveFile(std::string_view filterName, std::string_view pattern,
                                                    const std::filesystem::path& startIn) override;
+  // The system's clipboard: the text as text/plain, the token as kCellsMimeType (ui/qt_clipboard.cpp).
+  void SetClipboard(const ClipboardContent& content) override;
+  ClipboardContent Clipboard() const override;
+  static constexpr const char* kCellsMimeType = "application/x-quarrion-cells";
 
   // "Vexlor Maps (*.lua)": the filter text the dialogs show.
   static QString FilterText(std::string_view filterName, std::string_view pattern);
