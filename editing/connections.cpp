@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "editing/command_words.h"
 #include "model/level_document.h"
 #include "model/text_util.h"
 
@@ -51,15 +52,6 @@ int CellCoordinate(std::string_view text, int limit) {
       if (c >= '1' && c <= '9') return -1;
   }
   return big || whole >= limit ? -1 : whole;
-}
-
-// The layer a set_ command places into: by its word, else by the object's prefix.
-std::optional<ObjectKind> PlacedKind(std::string_view command, std::string_view object) {
-  if (command == "set_floor") return ObjectKind::Floors;
-  if (command == "set_stone") return ObjectKind::Stones;
-  if (command == "set_item") return ObjectKind::Items;
-  if (command == "set_actor") return ObjectKind::Actors;
-  return KindFromPrefix(object);
 }
 
 // What finding a level's connections looks up again and again.
@@ -134,8 +126,6 @@ void ObjectConnections(const LevelDocument& level, const Lookups& lookups, Objec
   }
   out.push_back(base);
 }
-
-std::string CellText(int cell) { return "(" + std::to_string(CellX(cell)) + ", " + std::to_string(CellY(cell)) + ")"; }
 
 // One command as the status bar tells it.
 std::string CommandText(const LevelFunction& function, int e) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "editing/command_words.h"
 #include "editing/editor.h"
 #include "editing/property_dialogs.h"
 #include "editing/view_geometry.h"
@@ -30,31 +31,8 @@ namespace {
 constexpr std::array<ObjectKind, kKindCount> kFileOrder = {ObjectKind::Actors, ObjectKind::Floors, ObjectKind::Stones,
                                                            ObjectKind::Items};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool IsActionWord(std::string_view word) {
   return std::any_of(kActionWords.begin(), kActionWords.end(), [&](const char* w) { return word == w; });
-}
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string CellText(int cell) { return "(" + std::to_string(CellX(cell)) + ", " + std::to_string(CellY(cell)) + ")"; }
-
-// A coordinate as the game takes it: a decimal number, perhaps with a sign
-// and a fraction ("12", "-1", "3.5"). Nothing for any other text.
-std::optional<double> Coordinate(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  const std::size_t digits = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  bool any = i > digits;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction = ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
-    any = any || i > fraction;
-  }
-  if (!any || i != text.size()) return std::nullopt;
-  return std::strtod(std::string(text).c_str(), nullptr);
 }
 
 // Problems are sorted by where they stand in the level file: objects, then

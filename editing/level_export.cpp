@@ -7,6 +7,7 @@
 
 #include "editing/editor.h"
 #include "levelfile/export_template.h"
+#include "editing/level_saving.h"
 #include "levelfile/level_writer.h"
 #include "levelfile/safe_file.h"
 #include "tiles/whole_file.h"
@@ -14,15 +15,6 @@
 namespace quarrion {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void Report(Editor& editor, const std::string& line) {
-  editor.log.Append(line);
-  editor.desktop.ShowMessage(line);
-}
-
-}  // namespace
 
 fs::path ExportTemplatesDirectory(const TilePlaces& places) {
   const fs::path& data = places.fallbacks.dataDirectory;

@@ -24,11 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Report(Editor& editor, const std::string& line) {
-  editor.log.Append(line);
-  editor.desktop.ShowMessage(line);
-}
-
 // Why a directory cannot hold the save, or nothing when it can.
 std::optional<std::string> MissingDirectory(const fs::path& directory) {
   std::error_code ec;
@@ -98,6 +93,11 @@ std::string LevelText(Editor& editor) {
 bool MayReplace(Editor& editor, const fs::path& levelPath, const fs::path& indexPath, OtherLevelFile otherLevel);
 
 }  // namespace
+
+void Report(Editor& editor, const std::string& line) {
+  editor.log.Append(line);
+  editor.desktop.ShowMessage(line);
+}
 
 std::optional<std::string> OtherLevelQuestion(const LevelFiles& files, const fs::path& levelPath, const fs::path& indexPath) {
   std::error_code ec;

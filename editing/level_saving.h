@@ -12,6 +12,9 @@ namespace quarrion {
 struct Editor;
 struct LevelFiles;
 
+// Logs a line of what a save or an export met and shows it to the user.
+void Report(Editor& editor, const std::string& line);
+
 // Writes the file through a temporary file in the same directory, so a failed
 // save leaves the old file as it was. On success the map picture is requested
 // (written at the next paint), the level is the file's and counts as

@@ -628,7 +628,7 @@ TEST(PackChangeRace, TwoProcessesChangingOnePackLoseNothing) {
   auto run = [&](std::vector<std::string> args) {
     const pid_t child = ::fork();
     if (child == 0) {
-      std::freopen("/dev/null", "w", stdout);
+      if (!std::freopen("/dev/null", "w", stdout)) ::_exit(126);
       std::vector<char*> argv{const_cast<char*>("quarrion-level"), const_cast<char*>("pack")};
       for (std::string& a : args) argv.push_back(a.data());
       argv.push_back(nullptr);
