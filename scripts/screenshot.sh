@@ -51,8 +51,10 @@ h=25
 xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24 -dpi 96" bash -c '
   set -euo pipefail
   cd "$1"
-  # Settings of its own, so the docks start floating whatever an earlier run kept.
-  XDG_CONFIG_HOME=$(mktemp -d) QT_QPA_PLATFORM=xcb "$2" &
+  # A home of its own: the docks start floating and no recovery question
+  # comes, whatever an earlier run kept.
+  home=$(mktemp -d)
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$home" QT_QPA_PLATFORM=xcb "$2" &
   editor=$!
   # The editor is up once its main window is mapped.
   for _ in $(seq 1 50); do
@@ -73,11 +75,7 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24 -dpi 96" bash -c 
     xdotool mousemove $((X + 20)) $((Y + 8)) click --repeat 2 --delay 80 1
     sleep 0.8
   }
-  # The palette has no title of its own until the pointer is over a tile:
-  # it is the tool window shown that carries the program'"'"'s name.
-  for window in $(xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"Quarrion\": (\"quarrion\".*/\1/p"); do
-    if xwininfo -id "$window" | grep -q "IsViewable"; then dock "$window"; fi
-  done
+  dock "$(xdotool search --onlyvisible --name "^Palette\$" | head -1)"
   dock "$(xdotool search --onlyvisible --name "^Mini Map\$" | head -1)"
   # There is no window manager to give the main window the keyboard: give it
   # directly, then open the demo level with Ctrl+O and type its name into the
@@ -96,5 +94,6 @@ xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24 -dpi 96" bash -c 
   import -window root "$3"
   kill "$editor"
   wait "$editor" 2>/dev/null || true
+  rm -rf "$home"
 ' _ "$run" "$build/ui/quarrion" "$out"
 echo "wrote $out"
