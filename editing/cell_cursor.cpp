@@ -6,6 +6,7 @@
 #include "editing/placement.h"
 #include "editing/rubber_bands.h"
 #include "editing/status_line.h"
+#include "editing/try_mode.h"
 #include "editing/view_geometry.h"
 #include "model/level_model.h"
 
@@ -76,7 +77,10 @@ void CursorClick(Editor& editor, bool ctrl, bool shift) {
   ScrollToCursor(editor);
   const int cell = CursorCell(editor.view);
   editor.view.stroke = Stroke{};
-  if (editor.modes.rubberBandMode) {
+  if (Trying(editor.modes)) {
+    // Space is the keyboard's click: on the copy; erasing and picking are edits.
+    if (!ctrl && !shift) TryClick(editor, cell);
+  } else if (editor.modes.rubberBandMode) {
     BandClick(editor, cell);
   } else {
     ClickCell(editor, editor.view.cursorX, editor.view.cursorY, ctrl, shift);

@@ -1,6 +1,7 @@
 #include "editing/history_commands.h"
 
 #include "editing/editor.h"
+#include "editing/selection.h"
 #include "editing/view_geometry.h"
 #include "editing/viewport.h"
 
@@ -18,6 +19,7 @@ void ShowApplied(Editor& editor, const AppliedStep& applied) {
     const int sizeIndex = MapSizeIndex(editor.document.levelw(), editor.document.levelh());
     editor.view.mapSizeButton = sizeIndex < 0 ? 0 : kFirstMapSizeButton + sizeIndex;
     SetViewOffsets(editor, editor.view.x, editor.view.y);
+    ClipSelectionToLevel(editor);
     desktop.InvalidateMiniMap();
     desktop.InvalidateMapView();
   } else if (applied.bands || (!applied.cells.empty() && editor.document.bands().count() > 0)) {

@@ -37,6 +37,8 @@ void ReadIntoEditor(Editor& editor, std::string_view text, ReaderNotes* notes, S
   const LevelReadReport report = ReadLevel(editor.document, editor.images, text, options);
   // The file's bands are new: none of them is selected for Set to change.
   editor.modes.rubber.selected = -1;
+  // The selection and a paste under way were the old level's.
+  DropSelection(editor);
   editor.catalogue.current.kind = report.kind;
   if (report.sizeLineRead) {
     const int index = MapSizeIndex(editor.document.levelw(), editor.document.levelh());

@@ -181,6 +181,7 @@ void ResetMap(Editor& editor) {
   ResetLevel(editor.document, editor.images);
   // The band list is empty now: no band stays selected for Set to change.
   editor.modes.rubber.selected = -1;
+  DropSelection(editor);
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();
 }

@@ -6,6 +6,7 @@
 #include "editing/editor.h"
 #include "editing/placement.h"
 #include "editing/rubber_bands.h"
+#include "editing/try_mode.h"
 #include "model/level_model.h"
 #include "model/translatable.h"
 
@@ -73,6 +74,13 @@ void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool 
   editor.view.stroke = Stroke{};
   const auto cell = GridCellAt(editor.view, geometry, x, y);
   if (!cell) return;
+  // While trying a click runs the logic of what it hits on the copy: no tool
+  // of the map, no paste and no band touches the level.
+  if (Trying(editor.modes)) {
+    editor.tools.drag = AreaDrag{};
+    if (!ctrl && !shift) TryClick(editor, *cell);
+    return;
+  }
   // The keyboard goes on from the clicked cell.
   editor.view.cursorX = CellX(*cell);
   editor.view.cursorY = CellY(*cell);
@@ -90,6 +98,7 @@ void LeftClick(Editor& editor, const ViewGeometry& geometry, int x, int y, bool 
 }
 
 void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
+  if (Trying(editor.modes)) return;
   if (editor.tools.drag.active) {
     if (const auto cell = GridCellAt(editor.view, geometry, x, y)) ToolDrag(editor, *cell);
     return;
@@ -124,6 +133,7 @@ void LeftDrag(Editor& editor, const ViewGeometry& geometry, int x, int y) {
 }
 
 void LeftRelease(Editor& editor) {
+  if (Trying(editor.modes)) return;
   ToolRelease(editor);
   if (editor.view.stroke.active) EndStroke(editor.document);
   editor.view.stroke = Stroke{};

@@ -141,7 +141,7 @@ std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl) 
   bool found = false;
   if (!ctrl) {
     for (ObjectKind k : {ObjectKind::Actors, ObjectKind::Items, ObjectKind::Stones, ObjectKind::Floors}) {
-      if (!editor.document.cell(k, cell).empty()) {
+      if (editor.view.layers(k) && !editor.document.cell(k, cell).empty()) {
         kind = k;
         found = true;
         break;
@@ -149,6 +149,8 @@ std::optional<PropertyForm> OpenProperties(Editor& editor, int cell, bool ctrl) 
     }
   }
   // A cell with no object at all opens the default template on the current kind's record.
+  // A hidden layer's objects are not there for the mouse: its records open nothing.
+  if (!found && !editor.view.layers(kind)) return std::nullopt;
   const std::string_view name = ctrl || found ? editor.document.cell(kind, cell).objectName.view() : "";
   // A cell with nothing in any layer has no properties, in expert mode too;
   // only Ctrl opens the current kind's empty place.

@@ -49,8 +49,11 @@ void BandClick(Editor& editor, int cell) {
   BandState& band = editor.modes.rubber;
   // The two clicks of one band are one step, unless something came between them.
   const LevelDocument::Step step(level, kStep, "band");
+  // Neither end comes from a layer the view hides.
+  const bool actor = editor.view.layers(ObjectKind::Actors) && !level.cell(ObjectKind::Actors, cell).empty();
+  const bool stone = editor.view.layers(ObjectKind::Stones) && !level.cell(ObjectKind::Stones, cell).empty();
   if (editor.modes.bandClickState == 0) {
-    if (level.cell(ObjectKind::Actors, cell).empty()) return;
+    if (!actor) return;
     band.text = std::string(kBandPrefix);
     band.text += NameOf(editor, ObjectKind::Actors, cell, "Rub%04d");
     band.text += "\"), ";
@@ -58,14 +61,14 @@ void BandClick(Editor& editor, int cell) {
     editor.modes.bandClickState = 1;
     return;
   }
-  if (!level.cell(ObjectKind::Actors, cell).empty()) {
+  if (actor) {
     band.text += "vexlor.GetNamedObject(\"";
     const std::string name = NameOf(editor, ObjectKind::Actors, cell, "Rub%04d");
     SetFrom(level, ObjectKind::Actors, cell, band.firstCell);
     SetTo(level, ObjectKind::Actors, band.firstCell, cell);
     band.text += name;
     band.text += "\"), 10)";
-  } else if (!level.cell(ObjectKind::Stones, cell).empty()) {
+  } else if (stone) {
     band.text += "vexlor.GetStone(";
     NameOf(editor, ObjectKind::Stones, cell, "Rub%02d");
     SetFrom(level, ObjectKind::Stones, cell, band.firstCell);

@@ -61,6 +61,23 @@ void SelectNone(Editor& editor) {
   editor.desktop.RefreshControls();
 }
 
+void ClipSelectionToLevel(Editor& editor) {
+  Selection& selection = editor.tools.selection;
+  if (selection.empty()) return;
+  const int w = std::clamp(editor.document.levelw(), 0, kGridSize);
+  const int h = std::clamp(editor.document.levelh(), 0, kGridSize);
+  selection.SetRectangle(w, 0, kGridSize - 1, kGridSize - 1, false);
+  selection.SetRectangle(0, h, kGridSize - 1, kGridSize - 1, false);
+  editor.desktop.InvalidateMapView();
+}
+
+void DropSelection(Editor& editor) {
+  editor.tools.selection.Clear();
+  editor.tools.stamp.reset();
+  editor.tools.drag = AreaDrag{};
+  editor.desktop.InvalidateMapView();
+}
+
 bool InWorkingArea(const Editor& editor, int cell) {
   return editor.tools.selection.empty() || editor.tools.selection.contains(cell);
 }

@@ -54,6 +54,12 @@ SelectMode SelectModeOf(bool ctrl, bool shift);
 void SelectAll(Editor& editor);
 // Edit > Select None.
 void SelectNone(Editor& editor);
+// The selection keeps to the level: after a change of the level's size the
+// cells past its edge leave it.
+void ClipSelectionToLevel(Editor& editor);
+// A new level (Reset Map, one read from a file or a template): the selection,
+// a paste under way and a drag are of the old one, and end.
+void DropSelection(Editor& editor);
 // Whether a cell is one an area tool may change: any cell when nothing is
 // selected, else a selected one.
 bool InWorkingArea(const Editor& editor, int cell);

@@ -23,6 +23,7 @@ void EnterTryMode(Editor& editor) {
   editor.view.connectionLines.Forget();
   // A stroke or a band under way ends here: clicks now go to the copy.
   editor.view.stroke = Stroke{};
+  editor.tools.drag = AreaDrag{};
   editor.modes.bandClickState = 0;
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();

@@ -4,6 +4,7 @@
 
 #include "editing/cell_cursor.h"
 #include "editing/editor.h"
+#include "editing/selection.h"
 #include "model/translatable.h"
 #include "editing/view_geometry.h"
 
@@ -14,6 +15,7 @@ void SetMapSize(Editor& editor, int width, int height) {
   editor.view.x = 0;
   editor.view.y = 0;
   KeepCursorInLevel(editor.document, editor.view);
+  ClipSelectionToLevel(editor);
   editor.desktop.InvalidateMiniMap();
   editor.desktop.InvalidateMapView();
   editor.desktop.RefreshControls();

@@ -4,15 +4,20 @@
 
 #include "editing/area_tools.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
 #include "editing/cell_rendering.h"
+#include "editing/clipboard_cells.h"
 #include "editing/commands.h"
 #include "editing/current_item.h"
 #include "editing/history_commands.h"
+#include "editing/level_reader.h"
 #include "editing/mini_map.h"
 #include "editing/pointer.h"
+#include "editing/viewport.h"
 #include "levelfile/level_writer.h"
 
 namespace quarrion {
@@ -72,6 +77,37 @@ TEST(SelectTool, RectanglesOffTheGridHoldNoCell) {
   EXPECT_EQ(s.count(), 4);
   s.SetRectangle(0, 0, 99, 99, false);
   EXPECT_TRUE(s.empty());
+}
+
+// The selection and a paste under way are of the level they were made on: a
+// new level drops them, a smaller one keeps only the cells inside it.
+TEST(SelectTool, KeepsToTheLevel) {
+  EditorFixture f;
+  Editor& e = f.editor;
+  auto selectAndPaste = [&] {
+    SelectAll(e);
+    e.tools.stamp = std::make_shared<Stamp>(TakeStamp(e));
+  };
+  MapSizeCommand(e, 8);
+  selectAndPaste();
+  MapSizeCommand(e, 0);
+  EXPECT_EQ(e.tools.selection.count(), 20 * 13);
+  EXPECT_FALSE(e.tools.selection.contains(20, 12));
+  UndoStep(e);
+  SelectAll(e);
+  UndoStep(e);  // back to 20 x 13 by the history
+  EXPECT_EQ(e.tools.selection.count(), 20 * 13);
+
+  const std::pair<const char*, std::function<void()>> newLevels[] = {
+      {"reset", [&] { ResetMap(e); }},
+      {"read", [&] { ReadLevelText(e, "levelw=20\nlevelh=13\ncreate_world(levelw, levelh)\n"); }},
+  };
+  for (const auto& [what, make] : newLevels) {
+    selectAndPaste();
+    make();
+    EXPECT_TRUE(e.tools.selection.empty()) << what;
+    EXPECT_FALSE(e.tools.stamp) << what;
+  }
 }
 
 TEST(RectangleTool, EveryCellOfTheDragOneStepUndoneWhole) {

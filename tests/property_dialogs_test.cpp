@@ -92,6 +92,28 @@ TEST(PropertyChooser, TakesTheTopmostObjectAndLeavesTheCurrentKind) {
   EXPECT_EQ(f.At(ObjectKind::Items, 4, 4), CellObject{});
 }
 
+// A hidden layer's objects are not there for a right click: the dialog is
+// that of the topmost object shown, and Ctrl on a hidden current kind opens nothing.
+TEST(PropertyChooser, PassesOverHiddenLayers) {
+  PropertyFixture f;
+  f.Place("st-timer", 3, 3);
+  f.Place("it-key", 3, 3);
+  f.editor.catalogue.current.kind = ObjectKind::Items;
+  ToggleLayerShown(f.editor, ObjectKind::Items);
+  const PropertyForm stone = f.Open(3, 3);
+  EXPECT_EQ(stone.kind, ObjectKind::Stones);
+  EXPECT_EQ(stone.templateName, "IDD_ATT_ST_TIMER");
+  EXPECT_FALSE(OpenProperties(f.editor, f.Cell(3, 3), true));
+  // Nothing shown in the cell: an empty cell's dialog, never on a hidden layer.
+  ToggleLayerShown(f.editor, ObjectKind::Stones);
+  ToggleLayerShown(f.editor, ObjectKind::Floors);
+  EXPECT_FALSE(OpenProperties(f.editor, f.Cell(3, 3), false));
+  f.editor.catalogue.current.kind = ObjectKind::Actors;
+  const PropertyForm empty = f.Open(3, 3);
+  EXPECT_EQ(empty.templateName, "IDD_ATT__DEFAULT");
+  EXPECT_EQ(empty.kind, ObjectKind::Actors);
+}
+
 // A problem of the level check opens the dialog of the object it is about,
 // whatever lies above it in the cell.
 TEST(PropertyChooser, OpensTheDialogOfOneLayersObject) {

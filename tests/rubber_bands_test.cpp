@@ -71,6 +71,33 @@ TEST(BandClicks, MakeBandsAsTheClickProtocolSays) {
   EXPECT_EQ(f.editor.modes.rubber.nameCounter, 3);
 }
 
+// Neither end of a band comes from a layer the view hides.
+TEST(BandClicks, TakeNoEndFromAHiddenLayer) {
+  BandFixture f;
+  f.Place("ac-blackball", 1, 1);
+  f.Place("ac-whiteball", 4, 2);
+  f.Place("st-brick", 4, 2);
+  f.Place("st-brick", 5, 3);
+  ToggleLayerShown(f.editor, ObjectKind::Actors);
+  f.Click(1, 1);
+  EXPECT_EQ(f.editor.modes.bandClickState, 0);
+  ToggleLayerShown(f.editor, ObjectKind::Actors);
+  f.Click(1, 1);
+  ToggleLayerShown(f.editor, ObjectKind::Actors);
+  // The hidden actor over the stone is passed over: the stone is the end.
+  f.Click(4, 2);
+  ASSERT_EQ(f.Bands().count(), 1);
+  EXPECT_EQ(f.Bands().texts.at(0), "AddRubberBand(vexlor.GetNamedObject(\"Rub0000\"), vexlor.GetStone(04,02), 10)");
+  EXPECT_EQ(f.Name(ObjectKind::Actors, 4, 2), "");
+  ToggleLayerShown(f.editor, ObjectKind::Actors);
+  ToggleLayerShown(f.editor, ObjectKind::Stones);
+  f.Click(1, 1);
+  f.Click(5, 3);  // a hidden stone: the first end stays chosen
+  EXPECT_EQ(f.editor.modes.bandClickState, 1);
+  EXPECT_EQ(f.Bands().count(), 1);
+  EXPECT_EQ(f.Name(ObjectKind::Stones, 5, 3), "");
+}
+
 // The view frames the first end from the first click until the second, and
 // only while band mode is on; the end stays chosen while the mode is off.
 TEST(BandClicks, TheFirstEndIsMarkedUntilTheBandIsMade) {

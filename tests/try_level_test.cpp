@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/cell_cursor.h"
 #include "editing/cell_rendering.h"
+#include "editing/clipboard_cells.h"
 #include "editing/commands.h"
 #include "editing/level_reader.h"
 #include "editing/logic_paint.h"
+#include "editing/pointer.h"
+#include "editing/selection.h"
 #include "editing/try_mode.h"
 #include "editing/unsaved_work.h"
+#include "editing/view_geometry.h"
 #include "model/level_document.h"
 #include "wired_level.h"
 
@@ -154,6 +159,43 @@ TEST(TryMode, LeavesTheLevelAsItWas) {
   EnterTryMode(e);
   OpenLevelFile(e, testing::WiredLevelFile());
   EXPECT_FALSE(Trying(e.modes));
+}
+
+// The map's own tools while trying: a paste under way, a drag of the select,
+// move and rectangle tools and the keys at the cell cursor act on nothing of
+// the level; Space at the cursor is a Try click as a click is.
+TEST(TryMode, TheMapsToolsAndKeysLeaveTheLevelAlone) {
+  WiredLevel f;
+  Editor& e = f.editor;
+  SelectAll(e);
+  e.tools.stamp = std::make_shared<Stamp>(TakeStamp(e));
+  const std::string before = FormatLevel(e);
+  EnterTryMode(e);
+  const ViewGeometry geometry = GeometryOf(e.view);
+  auto drag = [&](int x0, int y0, int x1, int y1, bool ctrl, bool shift) {
+    LeftClick(e, geometry, x0 * 32 + 16, y0 * 32 + 16, ctrl, shift);
+    LeftDrag(e, geometry, x1 * 32 + 16, y1 * 32 + 16);
+    LeftRelease(e);
+  };
+  drag(6, 6, 9, 9, false, false);  // the stamp
+  e.tools.stamp.reset();
+  for (EditTool tool : {EditTool::Select, EditTool::Rectangle, EditTool::FloodFill, EditTool::Paint}) {
+    e.tools.tool = tool;
+    drag(6, 6, 9, 9, false, false);
+    drag(6, 6, 7, 9, true, false);
+  }
+  e.view.cursorX = 4;
+  e.view.cursorY = 4;
+  CursorClick(e, true, false);
+  CursorClick(e, false, true);
+  e.view.cursorX = 3;
+  e.view.cursorY = 3;
+  CursorClick(e, false, false);
+  EXPECT_TRUE(TryCopy(e.modes)->level().cell(ObjectKind::Stones, CellIndex(4, 4)).empty());
+  EXPECT_FALSE(e.document.history().canUndo());
+  LeaveTryMode(e);
+  EXPECT_EQ(FormatLevel(e), before);
+  EXPECT_FALSE(e.document.modified());
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ PalettePanel::PalettePanel(Editor& editor, PaletteWindow* palette, std::function
     : editor_(editor), changed_(std::move(changed)) {
   setFont(DialogFont());
   setWindowTitle(palette->windowTitle());
+  // The caption is the tile under the pointer, empty at first: the panel is
+  // announced as the palette whatever it shows.
+  setAccessibleName(palette->accessibleName());
   connect(palette, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
   filter_ = new FilterField(this);
   filter_->setPlaceholderText(tr("Filter"));

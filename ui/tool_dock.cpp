@@ -28,8 +28,13 @@ ScreenRect FreeArea(const QWidget* widget) {
 ToolDock::ToolDock(const QString& name, QWidget* content, QMainWindow* owner) : QDockWidget(owner) {
   setObjectName(name);
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-  setWindowTitle(content->windowTitle());
-  connect(content, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+  // A dock is announced by its caption: an empty one (the palette's, until
+  // the pointer is over a tile) gives way to the content's name.
+  auto follow = [this, content](const QString& title) {
+    setWindowTitle(title.isEmpty() ? content->accessibleName() : title);
+  };
+  follow(content->windowTitle());
+  connect(content, &QWidget::windowTitleChanged, this, follow);
   setWidget(content);
   owner->addDockWidget(Qt::RightDockWidgetArea, this);
   setFloating(true);

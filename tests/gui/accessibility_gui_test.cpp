@@ -12,6 +12,7 @@
 #include "gui_support.h"
 #include "ui/property_dialog.h"
 #include "ui/rubber_band_panel.h"
+#include "ui/tool_dock.h"
 
 namespace quarrion::testing {
 namespace {
@@ -43,6 +44,18 @@ void Walk(QAccessibleInterface* face, const QWidget* bandPanel, std::vector<QAcc
   // The rows of a list are there to scroll to, whether or not they are shown.
   if (face->role() == QAccessible::List) return;
   for (int i = 0; i < face->childCount(); ++i) Walk(face->child(i), bandPanel, out);
+}
+
+// A tool window is announced by its name, docked or floating, whatever its
+// caption shows (the palette's is empty until the pointer is over a tile).
+TEST_F(AccessibilityTest, EveryToolWindowHasAName) {
+  const auto docks = window->findChildren<ToolDock*>();
+  ASSERT_FALSE(docks.isEmpty());
+  for (ToolDock* dock : docks) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(dock);
+    ASSERT_TRUE(face);
+    EXPECT_FALSE(face->text(QAccessible::Name).isEmpty()) << dock->objectName().toStdString();
+  }
 }
 
 TEST_F(AccessibilityTest, HiddenControlsAreNotInTheTree) {
