@@ -49,20 +49,23 @@ void RectangleWith(Editor& editor, int x0, int y0, int x1, int y1) {
   const int image = CurrentImage(editor, shown);
   if (!shown) return;
   const LevelDocument::Step step(editor.document, QT_TRANSLATE_NOOP("Step", "Rectangle"));
-  const int left = std::clamp(std::min(x0, x1), 0, kGridSize - 1), right = std::clamp(std::max(x0, x1), 0, kGridSize - 1);
-  const int top = std::clamp(std::min(y0, y1), 0, kGridSize - 1), bottom = std::clamp(std::max(y0, y1), 0, kGridSize - 1);
+  // Only the level's cells: past its edge nothing is written into its file.
+  const int w = std::clamp(editor.document.levelw(), 1, kGridSize), h = std::clamp(editor.document.levelh(), 1, kGridSize);
+  const int left = std::clamp(std::min(x0, x1), 0, w - 1), right = std::clamp(std::max(x0, x1), 0, w - 1);
+  const int top = std::clamp(std::min(y0, y1), 0, h - 1), bottom = std::clamp(std::max(y0, y1), 0, h - 1);
   for (int x = left; x <= right; ++x)
     for (int y = top; y <= bottom; ++y) PlaceObject(editor, CellIndex(x, y), image);
   Redraw(editor);
 }
 
 void FloodFillFrom(Editor& editor, int x0, int y0) {
-  if (!InGrid(x0, y0)) return;
+  const LevelDocument& level = editor.document;
+  const auto InLevel = [&level](int x, int y) { return InGrid(x, y) && x < level.levelw() && y < level.levelh(); };
+  if (!InLevel(x0, y0)) return;
   const ObjectKind kind = editor.catalogue.current.kind;
   bool shown = false;
   const int image = CurrentImage(editor, shown);
   if (!shown || !editor.view.layers(kind)) return;
-  const LevelDocument& level = editor.document;
   const int target = level.cell(kind, CellIndex(x0, y0)).imageIndex;
   // The region first, then the painting: a placement may change the current kind.
   std::vector<std::uint8_t> seen(kCellCount, 0);
@@ -74,7 +77,7 @@ void FloodFillFrom(Editor& editor, int x0, int y0) {
     region.push_back(cell);
     const int x = CellX(cell), y = CellY(cell);
     for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
-      if (!InGrid(nx, ny)) continue;
+      if (!InLevel(nx, ny)) continue;
       const int next = CellIndex(nx, ny);
       if (seen[static_cast<std::size_t>(next)] || level.cell(kind, next).imageIndex != target) continue;
       seen[static_cast<std::size_t>(next)] = 1;

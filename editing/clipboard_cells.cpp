@@ -278,12 +278,15 @@ std::string FreeName(std::string_view name, const NameSet& taken) {
 
 void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   LevelDocument& level = editor.document;
+  // Only the level's cells are written into its file: the stamp's cells past
+  // its edge are left out.
+  const auto InLevel = [&level](int x, int y) { return InGrid(x, y) && x < level.levelw() && y < level.levelh(); };
   const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Paste"));
   // The names the level keeps: those of the records the paste overwrites go.
   std::vector<std::uint8_t> overwritten(static_cast<std::size_t>(kKindCount * kCellCount), 0);
   for (const StampCell& cell : stamp.cells) {
     const int x = x0 + cell.dx, y = y0 + cell.dy;
-    if (InGrid(x, y) && editor.view.layers(cell.kind))
+    if (InLevel(x, y) && editor.view.layers(cell.kind))
       overwritten[static_cast<std::size_t>(static_cast<int>(cell.kind) * kCellCount + CellIndex(x, y))] = 1;
   }
   NameSet taken;
@@ -306,7 +309,7 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   bool linked = !stamp.bands.empty();
   for (const StampCell& cell : stamp.cells) {
     const int x = x0 + cell.dx, y = y0 + cell.dy;
-    if (!InGrid(x, y) || !editor.view.layers(cell.kind)) continue;
+    if (!InLevel(x, y) || !editor.view.layers(cell.kind)) continue;
     linked = linked || cell.kind == ObjectKind::Actors || cell.kind == ObjectKind::Stones;
     const std::string_view name = NameOf(cell.record);
     if (name.empty()) {
@@ -333,7 +336,7 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   if (!renamed.empty())
     for (const StampCell& cell : stamp.cells) {
       const int x = x0 + cell.dx, y = y0 + cell.dy;
-      if (!InGrid(x, y) || !editor.view.layers(cell.kind)) continue;
+      if (!InLevel(x, y) || !editor.view.layers(cell.kind)) continue;
       const std::string_view target = cell.record.attribute(kAttrTarget).view();
       if (target.empty()) continue;
       const auto it = renamed.find(target);
@@ -373,6 +376,10 @@ void MoveSelection(Editor& editor, int dx, int dy) {
   LevelDocument& level = editor.document;
   const Stamp stamp = TakeStamp(editor);
   const CellBounds b = selection.bounds();
+  // The cells stop at the level's edge: past it they would not be written.
+  dx = std::clamp(dx, -b.left, std::max(-b.left, std::min(level.levelw(), kGridSize) - 1 - b.right));
+  dy = std::clamp(dy, -b.top, std::max(-b.top, std::min(level.levelh(), kGridSize) - 1 - b.bottom));
+  if (dx == 0 && dy == 0) return;
   // A band to a moved stone names the stone where it goes.
   BandList bands;
   bool bandsMoved = false;

@@ -244,6 +244,30 @@ TEST(Move, ADragInsideTheSelectionMovesItsCellsAndTheirBands) {
   EXPECT_NE(e.document.bands().texts.at(0).find("GetStone(03,04)"), std::string::npos);
 }
 
+TEST(PasteAndMove, StopAtTheLevelsEdge) {
+  // Only the level's cells are written into its file: nothing may go past them.
+  ClipFixture f;
+  Editor& e = f.editor;
+  ASSERT_EQ(e.document.levelw(), 20);
+  ASSERT_EQ(e.document.levelh(), 13);
+  const Stamp stamp = TakeStamp(e);  // the 2 x 2 cells at (2, 3)
+  PlaceStamp(e, stamp, 19, 12);
+  EXPECT_EQ(f.At(ObjectKind::Actors, 19, 12).imageIndex, f.At(ObjectKind::Actors, 2, 3).imageIndex);
+  EXPECT_TRUE(f.At(ObjectKind::Items, 20, 12).empty());
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 19, 13).empty());
+  EXPECT_TRUE(f.At(ObjectKind::Stones, 20, 13).empty());
+  UndoStep(e);
+  // A move as far as the drag goes, stopped where the last column and row are.
+  MoveSelection(e, 40, 40);
+  EXPECT_EQ(f.At(ObjectKind::Actors, 18, 11).attribute(kAttrName), "ball");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 19, 12).attribute(kAttrName), "oxyd");
+  EXPECT_TRUE(e.tools.selection.contains(19, 12));
+  MoveSelection(e, 1, 1);  // already against the edge
+  EXPECT_EQ(e.document.history().undoName(), "Move");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 19, 12).attribute(kAttrName), "oxyd");
+  EXPECT_EQ(f.At(ObjectKind::Actors, 18, 11).attribute(kAttrName), "ball");
+}
+
 TEST(FreeName, TheFirstSuffixNotTaken) {
   const NameSet taken = {"door1", "door1_2", std::string(31, 'n')};
   EXPECT_EQ(FreeName("door2", taken), "door2");
