@@ -266,7 +266,11 @@ void StartPaste(Editor& editor) {
   editor.desktop.RefreshControls();
 }
 
-std::string FreeName(std::string_view name, const NameSet& taken) {
+namespace {
+
+// FreeName over any set or map of names.
+template <typename Names>
+std::string FreeNameIn(std::string_view name, const Names& taken) {
   if (!taken.contains(name)) return std::string(name);
   for (int n = 2;; ++n) {
     const std::string suffix = "_" + std::to_string(n);
@@ -275,6 +279,10 @@ std::string FreeName(std::string_view name, const NameSet& taken) {
     if (!taken.contains(candidate)) return candidate;
   }
 }
+
+}  // namespace
+
+std::string FreeName(std::string_view name, const NameSet& taken) { return FreeNameIn(name, taken); }
 
 void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   LevelDocument& level = editor.document;
@@ -286,7 +294,10 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
     if (InGrid(x, y) && editor.view.layers(cell.kind))
       overwritten[static_cast<std::size_t>(static_cast<int>(cell.kind) * kCellCount + CellIndex(x, y))] = 1;
   }
-  NameSet taken;
+  // Each name taken, and whether it is one of the stamp's placed as it is:
+  // a later object of the stamp with that name is renamed, and what the
+  // stamp aims at the name stays aimed at the first.
+  std::unordered_map<std::string, bool, NameHash, std::equal_to<>> taken;
   taken.reserve(2 * stamp.cells.size() + 64);
   for (const ObjectKind kind : kAllKinds) {
     const std::vector<CellObject>& layer = level.layer(kind);
@@ -294,14 +305,12 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
       const CellObject& record = layer[static_cast<std::size_t>(cell)];
       if ((record.attributeMask() & (1u << kAttrName)) != 0 &&
           !overwritten[static_cast<std::size_t>(static_cast<int>(kind) * kCellCount + cell)])
-        taken.emplace(NameOf(record));
+        taken.try_emplace(std::string(NameOf(record)), false);
     }
   }
   // A name of the stamp whose first object got another: that one. The
   // pasted objects aiming at the name aim at that object.
   std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> renamed;
-  NameSet met;  // the stamp's names placed so far
-  met.reserve(stamp.cells.size());
   KeptCount logged;  // a stamp of thousands of names logs the first thousand
   bool linked = !stamp.bands.empty();
   for (const StampCell& cell : stamp.cells) {
@@ -313,20 +322,24 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
       level.SetCell(cell.kind, CellIndex(x, y), cell.record);
       continue;
     }
-    std::string free = FreeName(name, taken);
-    const bool first = met.emplace(name).second;
-    if (free == name) {
+    const auto [known, added] = taken.try_emplace(std::string(name), true);
+    if (added) {
       level.SetCell(cell.kind, CellIndex(x, y), cell.record);
-    } else {
-      if (logged.Take())
-        editor.log.Append("the name " + std::string(name) + " is taken; the pasted object is named " + free + ".");
-      if (first) renamed.emplace(std::string(name), free);
-      CellObject record = cell.record;
-      record.SetAttribute(kAttrName, free);
-      level.SetCell(cell.kind, CellIndex(x, y), record);
+      level.AppendReferrer(name);
+      continue;
     }
+    // The first object of the stamp with a name gets the new name the
+    // others aiming at it follow; a later one with it, only its own.
+    const bool first = !known->second;
+    std::string free = FreeNameIn(name, taken);
+    if (logged.Take())
+      editor.log.Append("the name " + std::string(name) + " is taken; the pasted object is named " + free + ".");
+    if (first) renamed.emplace(std::string(name), free);
+    CellObject record = cell.record;
+    record.SetAttribute(kAttrName, free);
+    level.SetCell(cell.kind, CellIndex(x, y), record);
     level.AppendReferrer(free);
-    taken.insert(std::move(free));
+    taken.try_emplace(std::move(free), false);
   }
   if (logged.more() > 0) editor.log.Append(MoreLinesLikeThese(logged.more()));
   // What the pasted objects aim at among themselves follows their new names.
