@@ -187,18 +187,17 @@ Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& r
   }
   const bool sized = width > 0 && height > 0 && width <= kGridSize && height <= kGridSize;
   std::vector<bool> covered(kCellCount, false);
-  std::size_t objects = 0;
-  for (const ObjectKind kind : kWriterOrder)
-    for (const CellObject& record : scratch->layer(kind)) objects += !record.empty();
-  stamp.cells.reserve(objects);
+  // Room for an object a line, as most lines are.
+  stamp.cells.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+                                            static_cast<std::size_t>(kKindCount * kCellCount)));
   for (const ObjectKind kind : kWriterOrder) {
     const std::vector<CellObject>& layer = scratch->layer(kind);
     for (int cell = 0; cell < kCellCount; ++cell) {
-      const CellObject& record = layer[static_cast<std::size_t>(cell)];
-      if (record.empty()) continue;
+      if (layer[static_cast<std::size_t>(cell)].empty()) continue;
       const int x = CellX(cell), y = CellY(cell);
       if (sized && (x >= width || y >= height)) continue;
-      stamp.cells.push_back({x, y, kind, Unlinked(record)});
+      // The scratch level is emptied before its next reading: its records move into the stamp.
+      stamp.cells.push_back({x, y, kind, Unlinked(scratch->TakeCell(kind, cell))});
       covered[static_cast<std::size_t>(cell)] = true;
       if (!sized) {
         stamp.width = std::max(stamp.width, x + 1);
