@@ -288,16 +288,18 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Paste"));
   // The names the level keeps: those of the records the paste overwrites go.
   std::vector<std::uint8_t> overwritten(static_cast<std::size_t>(kKindCount * kCellCount), 0);
+  std::size_t named = 0;  // the stamp's objects with a name
   for (const StampCell& cell : stamp.cells) {
     const int x = x0 + cell.dx, y = y0 + cell.dy;
     if (InGrid(x, y) && editor.view.layers(cell.kind))
       overwritten[static_cast<std::size_t>(static_cast<int>(cell.kind) * kCellCount + CellIndex(x, y))] = 1;
+    named += (cell.record.attributeMask() & (1u << kAttrName)) != 0;
   }
   // Each name taken, and whether it is one of the stamp's placed as it is:
   // a later object of the stamp with that name is renamed, and what the
   // stamp aims at the name stays aimed at the first.
   std::unordered_map<std::string, bool, NameHash, std::equal_to<>> taken;
-  taken.reserve(2 * stamp.cells.size() + 64);
+  taken.reserve(2 * named + 64);
   for (const ObjectKind kind : kAllKinds) {
     const std::vector<CellObject>& layer = level.layer(kind);
     for (int cell = 0; cell < kCellCount; ++cell) {
