@@ -187,18 +187,17 @@ Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& r
   }
   const bool sized = width > 0 && height > 0 && width <= kGridSize && height <= kGridSize;
   std::vector<bool> covered(kCellCount, false);
-  std::size_t objects = 0;
-  for (const ObjectKind kind : kWriterOrder)
-    for (const CellObject& record : scratch->layer(kind)) objects += !record.empty();
-  stamp.cells.reserve(objects);
+  // Room for an object a line, as most lines are.
+  stamp.cells.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+                                            static_cast<std::size_t>(kKindCount * kCellCount)));
   for (const ObjectKind kind : kWriterOrder) {
     const std::vector<CellObject>& layer = scratch->layer(kind);
     for (int cell = 0; cell < kCellCount; ++cell) {
-      const CellObject& record = layer[static_cast<std::size_t>(cell)];
-      if (record.empty()) continue;
+      if (layer[static_cast<std::size_t>(cell)].empty()) continue;
       const int x = CellX(cell), y = CellY(cell);
       if (sized && (x >= width || y >= height)) continue;
-      stamp.cells.push_back({x, y, kind, Unlinked(record)});
+      // The scratch level is emptied before its next reading: its records move into the stamp.
+      stamp.cells.push_back({x, y, kind, Unlinked(scratch->TakeCell(kind, cell))});
       covered[static_cast<std::size_t>(cell)] = true;
       if (!sized) {
         stamp.width = std::max(stamp.width, x + 1);
@@ -266,7 +265,11 @@ void StartPaste(Editor& editor) {
   editor.desktop.RefreshControls();
 }
 
-std::string FreeName(std::string_view name, const NameSet& taken) {
+namespace {
+
+// FreeName over any set or map of names.
+template <typename Names>
+std::string FreeNameIn(std::string_view name, const Names& taken) {
   if (!taken.contains(name)) return std::string(name);
   for (int n = 2;; ++n) {
     const std::string suffix = "_" + std::to_string(n);
@@ -276,6 +279,10 @@ std::string FreeName(std::string_view name, const NameSet& taken) {
   }
 }
 
+}  // namespace
+
+std::string FreeName(std::string_view name, const NameSet& taken) { return FreeNameIn(name, taken); }
+
 void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   LevelDocument& level = editor.document;
   // Only the level's cells are written into its file: the stamp's cells past
@@ -284,27 +291,30 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Paste"));
   // The names the level keeps: those of the records the paste overwrites go.
   std::vector<std::uint8_t> overwritten(static_cast<std::size_t>(kKindCount * kCellCount), 0);
+  std::size_t named = 0;  // the stamp's objects with a name
   for (const StampCell& cell : stamp.cells) {
     const int x = x0 + cell.dx, y = y0 + cell.dy;
     if (InLevel(x, y) && editor.view.layers(cell.kind))
       overwritten[static_cast<std::size_t>(static_cast<int>(cell.kind) * kCellCount + CellIndex(x, y))] = 1;
+    named += (cell.record.attributeMask() & (1u << kAttrName)) != 0;
   }
-  NameSet taken;
-  taken.reserve(2 * stamp.cells.size() + 64);
+  // Each name taken, and whether it is one of the stamp's placed as it is:
+  // a later object of the stamp with that name is renamed, and what the
+  // stamp aims at the name stays aimed at the first.
+  std::unordered_map<std::string, bool, NameHash, std::equal_to<>> taken;
+  taken.reserve(2 * named + 64);
   for (const ObjectKind kind : kAllKinds) {
     const std::vector<CellObject>& layer = level.layer(kind);
     for (int cell = 0; cell < kCellCount; ++cell) {
       const CellObject& record = layer[static_cast<std::size_t>(cell)];
       if ((record.attributeMask() & (1u << kAttrName)) != 0 &&
           !overwritten[static_cast<std::size_t>(static_cast<int>(kind) * kCellCount + cell)])
-        taken.emplace(NameOf(record));
+        taken.try_emplace(std::string(NameOf(record)), false);
     }
   }
   // A name of the stamp whose first object got another: that one. The
   // pasted objects aiming at the name aim at that object.
   std::unordered_map<std::string, std::string, NameHash, std::equal_to<>> renamed;
-  NameSet met;  // the stamp's names placed so far
-  met.reserve(stamp.cells.size());
   KeptCount logged;  // a stamp of thousands of names logs the first thousand
   bool linked = !stamp.bands.empty();
   for (const StampCell& cell : stamp.cells) {
@@ -316,20 +326,24 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
       level.SetCell(cell.kind, CellIndex(x, y), cell.record);
       continue;
     }
-    std::string free = FreeName(name, taken);
-    const bool first = met.emplace(name).second;
-    if (free == name) {
+    const auto [known, added] = taken.try_emplace(std::string(name), true);
+    if (added) {
       level.SetCell(cell.kind, CellIndex(x, y), cell.record);
-    } else {
-      if (logged.Take())
-        editor.log.Append("the name " + std::string(name) + " is taken; the pasted object is named " + free + ".");
-      if (first) renamed.emplace(std::string(name), free);
-      CellObject record = cell.record;
-      record.SetAttribute(kAttrName, free);
-      level.SetCell(cell.kind, CellIndex(x, y), record);
+      level.AppendReferrer(name);
+      continue;
     }
+    // The first object of the stamp with a name gets the new name the
+    // others aiming at it follow; a later one with it, only its own.
+    const bool first = !known->second;
+    std::string free = FreeNameIn(name, taken);
+    if (logged.Take())
+      editor.log.Append("the name " + std::string(name) + " is taken; the pasted object is named " + free + ".");
+    if (first) renamed.emplace(std::string(name), free);
+    CellObject record = cell.record;
+    record.SetAttribute(kAttrName, free);
+    level.SetCell(cell.kind, CellIndex(x, y), record);
     level.AppendReferrer(free);
-    taken.insert(std::move(free));
+    taken.try_emplace(std::move(free), false);
   }
   if (logged.more() > 0) editor.log.Append(MoreLinesLikeThese(logged.more()));
   // What the pasted objects aim at among themselves follows their new names.

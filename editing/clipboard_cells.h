@@ -55,8 +55,9 @@ Stamp TakeStamp(const Editor& editor);
 std::string StampText(const Stamp& stamp, const ImageTable& images, LuaForm form = LuaForm::Lua4);
 // The objects, bands and functions of a text of level lines; the stamp's
 // size is the heading's, else from its corner cell (0, 0) to its last object.
-// The text is read into scratch, a level of its own that is emptied first;
-// without one a new level is made for the reading.
+// The text is read into scratch, a level of its own that is emptied first
+// (its records then move into the stamp); without one a new level is made
+// for the reading.
 Stamp ReadStamp(const ImageTable& images, std::string_view text, std::mt19937& random, LevelDocument* scratch = nullptr);
 
 // Edit > Copy: the stamp onto the clipboard. Nothing selected: nothing happens.

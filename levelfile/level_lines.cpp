@@ -15,8 +15,14 @@ void ReadLevelLines(LevelDocument& level, const ImageTable& images, std::string_
     context.line = lines.lineNumber();
     context.text = *line;
     if (StartsWith(*line, "set_")) {
-      // Most lines are object lines: they go first, without the search for a band.
-      StripBlanksOutsideQuotes(*line, context.stripped);
+      // Most lines are object lines: they go first, without the search for a
+      // band, and their table is read from the line as it stands.
+      const std::size_t brace = StripBlanksOutsideQuotesUpTo(*line, '{', context.stripped);
+      if (brace != std::string_view::npos && reader::ObjectLineStartIn(context.stripped)) {
+        reader::ReadObjectLine(context, context.stripped, line->substr(brace + 1));
+        continue;
+      }
+      if (brace != std::string_view::npos) StripBlanksOutsideQuotes(*line, context.stripped);
       reader::ReadObjectLine(context, context.stripped);
     } else if (StartsWith(*line, "function ")) {
       reader::ReadFunctionBlock(context, lines);

@@ -129,6 +129,15 @@ void LevelDocument::SetBandLinks(ObjectKind kind, int index, int from, int to) {
   record.bandTo = to;
 }
 
+CellObject LevelDocument::TakeCell(ObjectKind kind, int index) {
+  const CellObject& left = kind == ObjectKind::Floors && floorLaid_ ? floor_ : CellObject();
+  if (cell(kind, index) == left) return left;
+  CellObject& record = Touch(kind, index);
+  CellObject taken = std::move(record);
+  record = left;
+  return taken;
+}
+
 void LevelDocument::SetSize(int width, int height) {
   TouchPart(&PartChanges::size, size_);
   size_ = LevelSize{width, height};

@@ -71,6 +71,9 @@ class LevelDocument {
   // Several attributes of one record, as SetAttribute for each in turn.
   void SetAttributes(ObjectKind kind, int index, std::span<const AttributeValue> values);
   void SetBandLinks(ObjectKind kind, int index, int from, int to);
+  // The record moved out, uncopied, its cell left as the last Reset left it
+  // (the floor it laid, else empty); recorded as SetCell would record it.
+  CellObject TakeCell(ObjectKind kind, int index);
 
   // The level's other parts.
   void SetSize(int width, int height);

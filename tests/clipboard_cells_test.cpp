@@ -164,6 +164,23 @@ TEST(Paste, ANameTheLevelHoldsGetsAFreeSuffix) {
   EXPECT_EQ(e.log.lines().count(), 0);
 }
 
+TEST(Paste, ANameTheStampHoldsTwiceStaysWithItsFirstObject) {
+  ClipFixture f;
+  Editor& e = f.editor;
+  const Stamp stamp = ReadStamp(e.images,
+                                "set_actor(\"ac-whiteball\", 0, 0, {name=\"twin\"})\n"
+                                "set_actor(\"ac-whiteball\", 1, 0, {name=\"twin\"})\n"
+                                "set_stone(\"st-oxyd\", 0, 1, {target=\"twin\"})\n",
+                                e.random);
+  e.log.Clear();
+  PlaceStamp(e, stamp, 12, 2);
+  EXPECT_EQ(f.At(ObjectKind::Actors, 12, 2).attribute(kAttrName), "twin");
+  EXPECT_EQ(f.At(ObjectKind::Actors, 13, 2).attribute(kAttrName), "twin_2");
+  EXPECT_EQ(f.At(ObjectKind::Stones, 12, 3).attribute(kAttrTarget), "twin");
+  ASSERT_EQ(e.log.lines().count(), 1);
+  EXPECT_EQ(e.log.lines().at(0), "the name twin is taken; the pasted object is named twin_2.");
+}
+
 // Either form the editor writes levels in reads back to the same cells, band and function.
 TEST(Paste, BothLuaFormsReadBackWhole) {
   ClipFixture f;

@@ -115,6 +115,33 @@ TEST(LevelDocumentSteps, UndoAndRedoGiveBackEveryFieldOfARecord) {
   EXPECT_TRUE(level.modified());
 }
 
+// A record taken out leaves its cell as the reset left it, and the step
+// gives it back on undo.
+TEST(LevelDocumentSteps, ATakenCellIsLeftAsTheResetLeftIt) {
+  LevelDocument level;
+  {
+    const LevelDocument::Unrecorded building(level);
+    level.Reset(0, nullptr, "fl-normal");
+  }
+  const CellObject floor = level.cell(ObjectKind::Floors, 4321);
+  {
+    const LevelDocument::Step step(level, "Paint");
+    level.SetCell(ObjectKind::Stones, 4321, FullRecord());
+    level.SetCell(ObjectKind::Floors, 4321, FullRecord());
+  }
+  {
+    const LevelDocument::Step step(level, "Take");
+    EXPECT_EQ(level.TakeCell(ObjectKind::Stones, 4321), FullRecord());
+    EXPECT_EQ(level.TakeCell(ObjectKind::Floors, 4321), FullRecord());
+    EXPECT_EQ(level.TakeCell(ObjectKind::Items, 4321), CellObject());
+  }
+  EXPECT_EQ(level.cell(ObjectKind::Stones, 4321), CellObject());
+  EXPECT_EQ(level.cell(ObjectKind::Floors, 4321), floor);
+  ASSERT_TRUE(level.Undo());
+  EXPECT_EQ(level.cell(ObjectKind::Stones, 4321), FullRecord());
+  EXPECT_EQ(level.cell(ObjectKind::Floors, 4321), FullRecord());
+}
+
 TEST(LevelDocumentSteps, NestedStepsAreOneAndEmptyStepsLeaveNoTrace) {
   LevelDocument level;
   Log log;
