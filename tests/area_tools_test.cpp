@@ -156,11 +156,13 @@ TEST(FloodFillTool, TakesTheRegionJoinedThroughTheFourSides) {
   EXPECT_EQ(f.At(ObjectKind::Floors, 0, 0).objectName, "fl-normal");
   EXPECT_EQ(e.document.history().undoName(), "Flood Fill");
 
-  // On the rest of the grid's normal floor, the whole of it but the ring's inside.
+  // On the rest of the level's normal floor, the whole of it but the ring's
+  // inside; the grid past the level's edge is not the level's, and stays.
   LeftClick(e, kView, 0, 0, false, false);
   int black = 0;
   for (int cell = 0; cell < kCellCount; ++cell) black += f.At(ObjectKind::Floors, CellX(cell), CellY(cell)).objectName == "fl-black";
-  EXPECT_EQ(black, kCellCount - 1 - 2);  // all but (2, 2) and the two water floors off the ring
+  EXPECT_EQ(black, 20 * 13 - 1 - 2);  // all but (2, 2) and the two water floors off the ring
+  EXPECT_EQ(f.At(ObjectKind::Floors, 20, 0).objectName, "fl-normal");
 }
 
 TEST(AreaTools, FillAndCheckerKeepToTheSelection) {
