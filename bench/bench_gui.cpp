@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "editing/cell_rendering.h"
+#include "bench/made_tile.h"
 #include "tiles/image_table.h"
 #include "editing/placement.h"
 #include "editing/editor.h"
@@ -27,18 +28,6 @@
 
 namespace quarrion {
 namespace {
-
-
-// A tile of the layer's own look with magenta where the floor shows through.
-std::unique_ptr<Picture> MadeTile(ObjectKind kind, int seed) {
-  auto p = std::make_unique<Picture>(32, 32, Rgb(40 + seed * 9, 90, 160 - seed * 5));
-  if (kind == ObjectKind::Floors) return p;
-  const int r = kind == ObjectKind::Stones ? 15 : kind == ObjectKind::Items ? 9 : 6;
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x)
-      if ((x - 16) * (x - 16) + (y - 16) * (y - 16) > r * r) p->at(x, y) = kMagenta;
-  return p;
-}
 
 struct Scene {
   QuietDesktop desktop;

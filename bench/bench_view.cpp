@@ -27,6 +27,7 @@
 #include "editing/scaled_tiles.h"
 #include "editing/view_geometry.h"
 #include "editing/zoom.h"
+#include "bench/made_tile.h"
 #include "tiles/image_table.h"
 
 namespace quarrion {
@@ -37,16 +38,6 @@ namespace {
 // 640 x 416).
 constexpr int kMaximisedWidth = 1920 - (806 - 640);
 constexpr int kMaximisedHeight = 1080 - (570 - 416);
-
-std::unique_ptr<Picture> MadeTile(ObjectKind kind, int seed) {
-  auto p = std::make_unique<Picture>(32, 32, Rgb(40 + seed * 9, 90, 160 - seed * 5));
-  if (kind == ObjectKind::Floors) return p;
-  const int r = kind == ObjectKind::Stones ? 15 : kind == ObjectKind::Items ? 9 : 6;
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x)
-      if ((x - 16) * (x - 16) + (y - 16) * (y - 16) > r * r) p->at(x, y) = kMagenta;
-  return p;
-}
 
 struct MaximisedScene {
   QuietDesktop desktop;
