@@ -14,6 +14,8 @@
 class FirstPaint : public QObject {
  public:
   explicit FirstPaint(QWidget* window) : window_(window) {}
+  // The window whose size the line gives, when it was not known at first.
+  void Watch(QWidget* window) { window_ = window; }
   // Paints before this, while the window is being shown, are not the frame.
   void StartCounting() { counting_ = true; }
 
