@@ -252,6 +252,17 @@ constexpr Command kCommands[] = {
      .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelCheck); }},
     {.name = "level-pack", .number = kLevelPack, .menu = "Window", .label = QT_TRANSLATE_NOOP("Menu", "Level &Pack"),
      .help = QT_TRANSLATE_NOOP("Menu", "Show the levels of a pack in their order"), .run = [](Editor& e) { e.desktop.OpenWindow(ShellWindow::LevelPack); }},
+    // The keyboard's way to dock the tool windows, which the mouse docks by their title bars.
+    {.name = "dock-tool-windows", .number = kDockToolWindows, .menu = "Window",
+     .label = QT_TRANSLATE_NOOP("Menu", "&Dock Tool Windows"),
+     .help = QT_TRANSLATE_NOOP("Menu", "Dock the tool windows to the main window, or float them again"),
+     .run =
+         [](Editor& e) {
+           e.modes.toolWindowsDocked = !e.modes.toolWindowsDocked;
+           e.desktop.DockToolWindows(e.modes.toolWindowsDocked);
+           e.desktop.RefreshControls();
+         },
+     .checked = [](const Editor& e) { return e.modes.toolWindowsDocked; }},
 
     {.name = "new-from-template", .number = kNewFromTemplate, .menu = "Templates",
      .label = QT_TRANSLATE_NOOP("Menu", "&New from Template"),

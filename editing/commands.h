@@ -52,6 +52,8 @@ constexpr int kExportLevel = 6041;
 constexpr int kWriteForLua5 = 6042;
 // Window > Level Pack.
 constexpr int kLevelPack = 6070;
+// Window > Dock Tool Windows.
+constexpr int kDockToolWindows = 6071;
 // The Help menu.
 constexpr int kKeyboardShortcuts = 6020;
 constexpr int kAbout = 6021;

@@ -47,6 +47,9 @@ class Desktop {
   virtual void ShowTemplateDialog(bool save) { (void)save; }
   // Window > Check Level, Help > Keyboard Shortcuts, Help > About Quarrion.
   virtual void OpenWindow(ShellWindow window) { (void)window; }
+  // Window > Dock Tool Windows: every tool window docks to the main window's
+  // right side, or floats again where it floated before.
+  virtual void DockToolWindows(bool docked) { (void)docked; }
 
   // A question in a message box (caption "VYK") with these buttons, the first
   // the default; the answer is the index of the button pressed, or -1 when

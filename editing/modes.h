@@ -29,6 +29,10 @@ struct Modes {
   bool deferredPicture = false;
   // Exit was chosen: the shell closes the main window and its tool windows.
   bool quitRequested = false;
+  // Window > Dock Tool Windows: the tool windows are docked to the main
+  // window (checked) or float. The shell docks or floats them when the
+  // command runs, and says so here when the user docks or floats them.
+  bool toolWindowsDocked = false;
   // Mode > Try Level: the copy of the level being tried, null when not trying.
   std::shared_ptr<TryLevel> trying;
 };

@@ -49,9 +49,9 @@ void TryClick(Editor& editor, int cell) {
 }
 
 bool AllowedWhileTrying(const Command& command) {
-  static constexpr std::array<std::string_view, 11> kAllowed = {
-      "try-level",   "show-connections", "show-grid",          "log-window", "check-level", "keyboard-shortcuts",
-      "about",       "exit",             "zoom-in",            "zoom-out",   "actual-size"};
+  static constexpr std::array<std::string_view, 12> kAllowed = {
+      "try-level", "show-connections", "show-grid", "log-window",  "check-level",      "keyboard-shortcuts",
+      "about",     "exit",             "zoom-in",   "zoom-out",    "actual-size",      "dock-tool-windows"};
   for (std::string_view name : kAllowed)
     if (command.name == name) return true;
   return false;

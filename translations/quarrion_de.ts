@@ -1421,6 +1421,14 @@
         <source>Flood Fill: the cells joined to the clicked one that hold the same object get the current item.</source>
         <translation>Flächenfüllung: die mit der angeklickten verbundenen Zellen, die dasselbe Objekt enthalten, bekommen das aktuelle Objekt.</translation>
     </message>
+    <message>
+        <source>&amp;Dock Tool Windows</source>
+        <translation>Werkzeugfenster an&amp;docken</translation>
+    </message>
+    <message>
+        <source>Dock the tool windows to the main window, or float them again</source>
+        <translation>Die Werkzeugfenster am Hauptfenster andocken oder wieder frei schweben lassen</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>

@@ -166,6 +166,16 @@ MainWindow::MainWindow(Editor& editor, QtDesktop& desktop) : editor_(editor), de
   new ToolDock(QStringLiteral("Problems"), problems_, this);
   pack_ = new PackWindow(editor_, this, changed);
   new ToolDock(QStringLiteral("Level Pack"), pack_, this);
+  // Window > Dock Tool Windows is checked while every tool window is docked,
+  // by the command or by the mouse.
+  for (ToolDock* dock : findChildren<ToolDock*>(Qt::FindDirectChildrenOnly))
+    connect(dock, &QDockWidget::topLevelChanged, this, [this] {
+      bool all = true;
+      for (const ToolDock* d : findChildren<ToolDock*>(Qt::FindDirectChildrenOnly)) all = all && !d->isFloating();
+      if (all == editor_.modes.toolWindowsDocked) return;
+      editor_.modes.toolWindowsDocked = all;
+      RefreshControls();
+    });
   // Tab goes from the map to the palette and on from there to what follows
   // the map in the main window; Shift+Tab goes back to the map.
   mapView_->OnTab([this](bool next) {
@@ -249,6 +259,13 @@ void MainWindow::OpenWindow(ShellWindow window) {
       break;
     }
     case ShellWindow::ExportLevel: ShowHelpDialog(new ExportLevelDialog(editor_, this)); break;
+  }
+}
+
+void MainWindow::DockToolWindows(bool docked) {
+  for (ToolDock* dock : findChildren<ToolDock*>(Qt::FindDirectChildrenOnly)) {
+    if (docked) addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setFloating(!docked);
   }
 }
 

@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow {
   void UseShortcutSettings(const std::filesystem::path& file);
   // Window > Check Level and the Help menu's windows.
   void OpenWindow(ShellWindow window);
+  // Docks every tool window to the right side, or floats them all again.
+  void DockToolWindows(bool docked);
   // The property dialog of the right-clicked cell; one at a time.
   void OpenPropertyDialog(int cell, QPoint viewPoint, bool ctrl);
   // The property dialog of the cell's object in one layer (a problem's

@@ -83,6 +83,10 @@ void QtDesktop::OpenWindow(ShellWindow window) {
   if (window_) window_->OpenWindow(window);
 }
 
+void QtDesktop::DockToolWindows(bool docked) {
+  if (window_) window_->DockToolWindows(docked);
+}
+
 void QtDesktop::ShowMessage(std::string_view text) {
   messages_.emplace_back(text);
   if (messageAnswerer_) {

@@ -35,6 +35,7 @@ class QtDesktop : public Desktop {
   void ShowMessage(std::string_view text) override;
   void ShowTemplateDialog(bool save) override;
   void OpenWindow(ShellWindow window) override;
+  void DockToolWindows(bool docked) override;
   int Ask(std::string_view text, const std::vector<std::string>& buttons) override;
   std::optional<std::filesystem::path> AskOpenFile(std::string_view filterName, std::string_view pattern,
                                                    const std::filesystem::path& startIn) override;

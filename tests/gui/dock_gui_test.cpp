@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include "gui_support.h"
+#include "editing/commands.h"
 #include "editing/palette_layout.h"
 #include "model/text_util.h"
 #include "ui/log_window.h"
@@ -82,6 +83,33 @@ TEST_F(DockTest, ToolWindowsFloatInDocksThatDockToASideAndFloatAgain) {
   EXPECT_EQ(window->size(), docked);
   EXPECT_GE(window->client()->width(), client.width() + window->paletteWindow()->width());
   EXPECT_EQ(window->paletteWindow()->window(), PaletteDock());
+}
+
+TEST_F(DockTest, WindowDockToolWindowsDocksAndFloatsThemFromTheKeyboard) {
+  Start();
+  Settle();
+  QAction* item = Menu(command::kDockToolWindows);
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->isChecked());
+  const QSize client = window->client()->size();
+  Trigger(command::kDockToolWindows);
+  Settle();
+  for (ToolDock* dock : window->findChildren<ToolDock*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_FALSE(dock->isFloating()) << dock->objectName().toStdString();
+    EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea) << dock->objectName().toStdString();
+  }
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_EQ(window->paletteWindow()->window(), window.get());
+  EXPECT_GE(window->client()->width(), client.width());  // the map keeps its room
+  Trigger(command::kDockToolWindows);
+  Settle();
+  for (ToolDock* dock : window->findChildren<ToolDock*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(dock->isFloating()) << dock->objectName().toStdString();
+  EXPECT_FALSE(item->isChecked());
+  // Docked by the mouse one by one, the item follows once all are docked.
+  for (ToolDock* dock : window->findChildren<ToolDock*>(Qt::FindDirectChildrenOnly)) dock->setFloating(false);
+  Settle();
+  EXPECT_TRUE(item->isChecked());
 }
 
 TEST_F(DockTest, AFloatingPaletteThatGrowsStaysOnTheScreen) {
