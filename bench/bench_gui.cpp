@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "editing/cell_rendering.h"
-#include "bench/made_tile.h"
+#include "bench/view_tiles.h"
 #include "tiles/image_table.h"
 #include "editing/placement.h"
 #include "editing/editor.h"
@@ -35,22 +35,8 @@ struct Scene {
   std::vector<QImage> qtTiles;  // by image index
 
   Scene() {
-    const std::filesystem::path gfx = QUARRION_BENCH_GFX;
-    if (std::filesystem::is_directory(gfx)) editor.images.Load(gfx);
     // Four layers, a handful of images each; made when the tile set lacks them.
-    std::array<std::vector<int>, kKindCount> byKind;
-    for (int i = 0; i < editor.images.count(); ++i) {
-      const std::string& name = editor.images.imageNames().at(i);
-      const auto kind = KindFromPrefix(name);
-      // st-oxyd draws an overlay on top, which the QPainter side would not.
-      if (kind && name != "st-oxyd" && byKind[static_cast<int>(*kind)].size() < 8 &&
-          editor.images.pictureOfImage(i))
-        byKind[static_cast<int>(*kind)].push_back(i);
-    }
-    for (ObjectKind kind : kAllKinds)
-      for (int n = static_cast<int>(byKind[static_cast<int>(kind)].size()); n < 4; ++n)
-        byKind[static_cast<int>(kind)].push_back(editor.images.AddImage(
-            std::string(NamePrefix(kind)) + "bench" + std::to_string(n), MadeTile(kind, n)));
+    const ImagesByKind byKind = ViewBenchImages(editor, QUARRION_BENCH_GFX);
     ResetMap(editor);
     const LevelDocument::Unrecorded building(editor.document);
     for (int r = 0; r < kViewRows; ++r)
@@ -59,19 +45,7 @@ struct Scene {
           const auto& images = byKind[static_cast<int>(kind)];
           PlaceObject(editor, CellIndex(c, r), images[static_cast<std::size_t>(c * 7 + r * 3) % images.size()]);
         }
-    // The QPainter side's tiles: magenta becomes transparent, premultiplied.
-    for (ObjectKind kind : kAllKinds)
-      for (int index : byKind[static_cast<int>(kind)]) {
-        const Picture* p = editor.images.pictureOfImage(index);
-        QImage image(p->width, p->height, QImage::Format_ARGB32);
-        for (int y = 0; y < p->height; ++y)
-          for (int x = 0; x < p->width; ++x) {
-            const Pixel px = p->at(x, y);
-            image.setPixel(x, y, (px & 0xFFFFFFu) == (kMagenta & 0xFFFFFFu) ? 0u : (px | 0xFF000000u));
-          }
-        if (qtTiles.size() <= static_cast<std::size_t>(index)) qtTiles.resize(static_cast<std::size_t>(index) + 1);
-        qtTiles[static_cast<std::size_t>(index)] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      }
+    qtTiles = QPainterTiles(editor.images, byKind);
   }
 };
 

@@ -27,7 +27,7 @@
 #include "editing/scaled_tiles.h"
 #include "editing/view_geometry.h"
 #include "editing/zoom.h"
-#include "bench/made_tile.h"
+#include "bench/view_tiles.h"
 #include "tiles/image_table.h"
 
 namespace quarrion {
@@ -45,20 +45,8 @@ struct MaximisedScene {
   std::vector<QImage> qtTiles;  // by image index
 
   MaximisedScene() {
-    const std::filesystem::path gfx = QUARRION_BENCH_GFX;
-    if (std::filesystem::is_directory(gfx)) editor.images.Load(gfx);
-    std::array<std::vector<int>, kKindCount> byKind;
-    for (int i = 0; i < editor.images.count(); ++i) {
-      const std::string& name = editor.images.imageNames().at(i);
-      const auto kind = KindFromPrefix(name);
-      // st-oxyd draws an overlay on top, which the QPainter side would not.
-      if (kind && name != "st-oxyd" && byKind[static_cast<int>(*kind)].size() < 8 && editor.images.pictureOfImage(i))
-        byKind[static_cast<int>(*kind)].push_back(i);
-    }
-    for (ObjectKind kind : kAllKinds)
-      for (int n = static_cast<int>(byKind[static_cast<int>(kind)].size()); n < 4; ++n)
-        byKind[static_cast<int>(kind)].push_back(editor.images.AddImage(
-            std::string(NamePrefix(kind)) + "bench" + std::to_string(n), MadeTile(kind, n)));
+    // Four layers, a handful of images each; made when the tile set lacks them.
+    const ImagesByKind byKind = ViewBenchImages(editor, QUARRION_BENCH_GFX);
     ResetMap(editor);
     editor.view.widthPixels = kMaximisedWidth;
     editor.view.heightPixels = kMaximisedHeight;
@@ -73,18 +61,7 @@ struct MaximisedScene {
           const int k = static_cast<int>(kind);
           PlaceObject(editor, CellIndex(c, r), images[static_cast<std::size_t>(c * (7 + 2 * k) + r * (3 + k)) % images.size()]);
         }
-    for (ObjectKind kind : kAllKinds)
-      for (int index : byKind[static_cast<int>(kind)]) {
-        const Picture* p = editor.images.pictureOfImage(index);
-        QImage image(p->width, p->height, QImage::Format_ARGB32);
-        for (int y = 0; y < p->height; ++y)
-          for (int x = 0; x < p->width; ++x) {
-            const Pixel px = p->at(x, y);
-            image.setPixel(x, y, (px & 0xFFFFFFu) == (kMagenta & 0xFFFFFFu) ? 0u : (px | 0xFF000000u));
-          }
-        if (qtTiles.size() <= static_cast<std::size_t>(index)) qtTiles.resize(static_cast<std::size_t>(index) + 1);
-        qtTiles[static_cast<std::size_t>(index)] = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-      }
+    qtTiles = QPainterTiles(editor.images, byKind);
   }
   std::size_t Looks() const;
 };
