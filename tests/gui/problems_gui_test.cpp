@@ -29,6 +29,20 @@ class ProblemsTest : public GuiTest {
     Start();
   }
   ProblemsWindow* Problems() const { return window->problemsWindow(); }
+  // A level whose one problem is its function "lonely", which no object
+  // calls, checked by Window > Check Level.
+  void CheckALevelWithAFunctionNoOneCalls() {
+    {
+      const LevelDocument::Step step(editor->document, "Setup");
+      Put("ac-blackball", 1, 1);
+      const int position = editor->document.CreateFunction(editor->log);
+      LevelFunction record = editor->document.functions().at(position);
+      record.name = "lonely";
+      editor->document.SetFunction(position, record);
+    }
+    window->RefreshControls();
+    Trigger(kCheckLevelCommand);
+  }
   // A right click on an item, through the window as the window system gives it.
   void RightClick(QListWidget* list, int row) {
     // The window is the Problems dock, floating.
@@ -118,16 +132,7 @@ TEST_F(ProblemsTest, DoubleClickBringsTheCellIntoViewAndFramesIt) {
 }
 
 TEST_F(ProblemsTest, DoubleClickOnAFunctionProblemOpensItsFunctionEditor) {
-  {
-    const LevelDocument::Step step(editor->document, "Setup");
-    Put("ac-blackball", 1, 1);
-    const int position = editor->document.CreateFunction(editor->log);
-    LevelFunction record = editor->document.functions().at(position);
-    record.name = "lonely";
-    editor->document.SetFunction(position, record);
-  }
-  window->RefreshControls();
-  Trigger(kCheckLevelCommand);
+  CheckALevelWithAFunctionNoOneCalls();
   QListWidget* list = Problems()->list();
   ASSERT_EQ(list->count(), 1);
   ASSERT_TRUE(list->item(0)->text().startsWith("warning: function lonely: "));
@@ -202,16 +207,7 @@ TEST_F(ProblemsTest, RightClickOrMenuKeyOnAProblemOpensItsObjectsDialog) {
 }
 
 TEST_F(ProblemsTest, RightClickOnAFunctionProblemOpensItsFunctionEditor) {
-  {
-    const LevelDocument::Step step(editor->document, "Setup");
-    Put("ac-blackball", 1, 1);
-    const int position = editor->document.CreateFunction(editor->log);
-    LevelFunction record = editor->document.functions().at(position);
-    record.name = "lonely";
-    editor->document.SetFunction(position, record);
-  }
-  window->RefreshControls();
-  Trigger(kCheckLevelCommand);
+  CheckALevelWithAFunctionNoOneCalls();
   QListWidget* list = Problems()->list();
   ASSERT_EQ(list->count(), 1);
   QString opened;
