@@ -350,6 +350,8 @@ void MainWindow::UseViewStore(QSettings* store) {
   if (!store) return;
   SetZoom(editor_, ValidZoom(store->value(QStringLiteral("zoom"), kActualSizeZoom).toInt()));
   editor_.view.connectionsShown = store->value(QStringLiteral("showConnections"), false).toBool();
+  // Before the start-up sequence has run, it shows every control itself.
+  if (editor_.modes.startupPending) return;
   mapView_->update();
   RefreshControls();
 }

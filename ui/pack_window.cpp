@@ -209,11 +209,17 @@ void PackWindow::Refresh() {
     levelPack_ = editor_.files.pack;
     if (!levelPack_.empty() && levelPack_ != editor_.packView.index) ShowPack(editor_, levelPack_);
   }
+  if (!isVisible()) return;
   const PackView& pack = editor_.packView;
   if (shownOnce_ && pack.index == shownIndex_ && pack.text == shownText_ &&
       entries_->topLevelItemCount() == static_cast<int>(pack.rows.size()))
     return;
   Rebuild();
+}
+
+void PackWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  Refresh();
 }
 
 void PackWindow::Rebuild() {

@@ -41,10 +41,14 @@ class PackWindow : public QWidget {
 
   // Shows the window (its dock) with the level's pack, the keyboard in the list.
   void Open();
-  // Follows the core: the level's pack when it has another, and the rows.
+  // Follows the core: the level's pack when it has another, and the rows
+  // (those once the window is shown: a hidden one lists them when it shows).
   void Refresh();
   // What a drop of the current entry at this point of the list's viewport does.
   void DropAt(QPoint at);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void Rebuild();

@@ -8,6 +8,7 @@
 #include "editing/places.h"
 #include "editing/unsaved_work.h"
 #include "ui/command_line.h"
+#include "ui/drawn_icons_style.h"
 #include "ui/main_window.h"
 #include "ui/qt_desktop.h"
 #include "ui/translation.h"
@@ -34,6 +35,7 @@ int RunEditor(QApplication& app, const std::filesystem::path& start, const std::
   // The program's texts in the user's language (LANG, LC_MESSAGES), where a
   // catalogue has them; English otherwise.
   InstallTranslations(app, QLocale());
+  QApplication::setStyle(new DrawnIconsStyle);
   QtDesktop desktop;
   Editor editor(desktop);
   editor.files.directories.start = start;

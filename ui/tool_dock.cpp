@@ -37,8 +37,10 @@ ToolDock::ToolDock(const QString& name, QWidget* content, QMainWindow* owner) : 
   connect(content, &QWidget::windowTitleChanged, this, follow);
   setWidget(content);
   owner->addDockWidget(Qt::RightDockWidgetArea, this);
-  setFloating(true);
+  // Hidden before it floats: a dock floated while shown gets its own window
+  // at once, which the start-up sequence makes only for the windows it shows.
   hide();
+  setFloating(true);
 }
 
 ToolDock* DockOf(const QWidget* content) {

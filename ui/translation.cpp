@@ -42,6 +42,10 @@ struct PatternMatcher {
   std::string_view pattern;
   QRegularExpression expression;
   std::vector<int> order;  // the argument number of each captured part
+  // The words before the first part and after the last: a text that does
+  // not begin and end with them cannot match, and is passed by without
+  // the expression (made on its first match, which costs far more).
+  QString head, tail;
 };
 
 const std::vector<PatternMatcher>& Matchers() {
@@ -55,10 +59,13 @@ const std::vector<PatternMatcher>& Matchers() {
       for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('%') || !text[i + 1].isDigit()) continue;
         expression += QRegularExpression::escape(text.mid(from, i - from)) + QStringLiteral("(.*)");
+        if (m.order.empty()) m.head = text.left(i);
         m.order.push_back(text[i + 1].digitValue());
         from = i + 2;
         ++i;
       }
+      if (m.order.empty()) m.head = text;
+      m.tail = text.mid(from);
       expression += QRegularExpression::escape(text.mid(from)) + QStringLiteral("$");
       m.expression = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
       made.push_back(std::move(m));
@@ -96,6 +103,7 @@ QString TranslatedMessage(std::string_view text) {
   const QString exact = Translated("Message", text);
   if (exact != english) return exact;
   for (const PatternMatcher& m : Matchers()) {
+    if (!english.startsWith(m.head) || !english.endsWith(m.tail)) continue;
     const QRegularExpressionMatch match = m.expression.match(english);
     if (!match.hasMatch()) continue;
     std::vector<QString> args(9);

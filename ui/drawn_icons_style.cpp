@@ -1,0 +1,93 @@
+#include "ui/drawn_icons_style.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace quarrion {
+namespace {
+
+constexpr int kSide = 16;
+
+// A 16 x 16 icon (at the screen's scale) in the widget's text colour.
+template <typename Draw>
+QIcon DrawnIcon(const QWidget* widget, QPalette::ColorRole role, Draw draw) {
+  const qreal scale = widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio();
+  QPixmap pixmap(QSize(kSide, kSide) * scale);
+  pixmap.setDevicePixelRatio(scale);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QPalette palette = widget ? widget->palette() : QApplication::palette();
+  painter.setPen(QPen(palette.color(role), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  draw(painter);
+  painter.end();
+  return QIcon(pixmap);
+}
+
+// "»" pointing right, or down when `down`.
+QIcon ExtensionArrows(const QWidget* widget, bool down) {
+  return DrawnIcon(widget, QPalette::ButtonText, [down](QPainter& painter) {
+    if (down) painter.translate(kSide, 0), painter.rotate(90);
+    for (const qreal x : {4.5, 9.0}) {
+      QPainterPath arrow;
+      arrow.moveTo(x, 4.5);
+      arrow.lineTo(x + 3.5, 8.0);
+      arrow.lineTo(x, 11.5);
+      painter.drawPath(arrow);
+    }
+  });
+}
+
+QIcon ClearCross(const QWidget* widget) {
+  return DrawnIcon(widget, QPalette::Text, [](QPainter& painter) {
+    painter.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+    painter.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+  });
+}
+
+// Between the top of a group box and its frame: the title's line, when it
+// has a title or a check box, and a little room.
+constexpr int kFrameGap = 3;
+
+}  // namespace
+
+DrawnIconsStyle::DrawnIconsStyle() : QProxyStyle(nullptr) {}
+
+QIcon DrawnIconsStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+  switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton: return ExtensionArrows(widget, false);
+    case SP_ToolBarVerticalExtensionButton: return ExtensionArrows(widget, true);
+    case SP_LineEditClearButton: return ClearCross(widget);
+    default: return QProxyStyle::standardIcon(icon, option, widget);
+  }
+}
+
+
+void DrawnIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                    const QWidget* widget) const {
+  if (element != PE_FrameGroupBox) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  // A faint, softly rounded frame that leaves the title's line above it free.
+  const auto* box = qobject_cast<const QGroupBox*>(widget);
+  const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
+  const int top =
+      kFrameGap + (titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height()) : 0);
+  const QRectF frame = QRectF(option->rect.adjusted(0, top, 0, 0)).adjusted(1.5, 1.5, -1.5, -1.5);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  painter->setPen(QPen(QColor(117, 117, 117, 50), 1));
+  painter->setBrush(QColor(0, 0, 0, 3));
+  painter->drawRoundedRect(frame, 2, 2);
+  painter->restore();
+}
+
+}  // namespace quarrion
