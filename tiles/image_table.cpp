@@ -118,13 +118,14 @@ std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directo
   std::vector<TileLoadEntry> report;
   report.reserve(files.size());
   std::uint64_t pixelsLeft = pixelLimit;
+  const DirectoryHandle opened(directory);
+  std::string data, error;  // one buffer for every file
   for (const std::string& file : files) {
     TileLoadEntry entry;
     entry.fileName = file;
     const std::string name = CutAtExtension(file);
     auto load = [&]() -> std::unique_ptr<Picture> {
-      std::string data, error;
-      if (!ReadWholeFile(directory / file, data, error, kMaxBmpFileBytes)) {
+      if (!ReadWholeFileIn(opened, file, data, error, kMaxBmpFileBytes)) {
         entry.why = error;
         return nullptr;
       }

@@ -17,13 +17,35 @@ std::string LimitText(std::size_t maxBytes) {
   return std::to_string(maxBytes) + " bytes";
 }
 
+// O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer,
+// and a device could wait for ever. For a plain file the flag changes nothing.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+bool ReadOpened(int fd, std::string& contents, std::string& error, std::size_t maxBytes);
+
 }  // namespace
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::string& error,
                    std::size_t maxBytes) {
-  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer,
-  // and a device could wait for ever. For a plain file the flag changes nothing.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  return ReadOpened(::open(path.c_str(), kReadFlags), contents, error, maxBytes);
+}
+
+bool ReadWholeFileIn(const DirectoryHandle& directory, const std::string& name, std::string& contents,
+                     std::string& error, std::size_t maxBytes) {
+  if (!directory.open()) return ReadWholeFile(directory.path() / name, contents, error, maxBytes);
+  return ReadOpened(::openat(directory.fd(), name.c_str(), kReadFlags), contents, error, maxBytes);
+}
+
+DirectoryHandle::DirectoryHandle(std::filesystem::path path)
+    : path_(std::move(path)), fd_(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+DirectoryHandle::~DirectoryHandle() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+namespace {
+
+bool ReadOpened(int fd, std::string& contents, std::string& error, std::size_t maxBytes) {
   if (fd < 0) {
     error = errno == EISDIR ? "is a directory" : std::strerror(errno);
     return false;
@@ -75,4 +97,5 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std
   return true;
 }
 
+}  // namespace
 }  // namespace quarrion

@@ -20,4 +20,27 @@ constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std::string& error,
                    std::size_t maxBytes = kMaxLevelFileBytes);
 
+// A directory kept open while many of its files are read: each is then
+// opened by its name within it, without the system walking the whole path
+// again. A directory that cannot be opened so reads its files by path.
+class DirectoryHandle {
+ public:
+  explicit DirectoryHandle(std::filesystem::path path);
+  ~DirectoryHandle();
+  DirectoryHandle(const DirectoryHandle&) = delete;
+  DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  bool open() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+
+ private:
+  std::filesystem::path path_;
+  int fd_;
+};
+
+// ReadWholeFile of the file `name` in the directory.
+bool ReadWholeFileIn(const DirectoryHandle& directory, const std::string& name, std::string& contents,
+                     std::string& error, std::size_t maxBytes);
+
 }  // namespace quarrion
