@@ -51,6 +51,29 @@ TEST(ImageTable, FilesEachPictureByItsName) {
   EXPECT_EQ(skipped, 2);  // readme.bmp and the over-long name
 }
 
+// Every file is read at the load, once; its picture is made when first
+// asked for, from what was read then, whatever became of the file since.
+TEST(ImageTable, ReadsEachFileAtTheLoadAndMakesItsPictureOnFirstUse) {
+  TempDir dir;
+  dir.Write("fl-abyss.bmp", SmallBmp(10, 20, 30));
+  dir.Write("_blue.bmp", SmallBmp(0, 0, 200));
+  dir.Write("xfl-abyss#1.bmp", SmallBmp(40, 50, 60));
+  ImageTable table;
+  const auto report = table.Load(dir.path());
+  for (const auto& entry : report) EXPECT_TRUE(entry.loaded) << entry.fileName;
+  for (const char* name : {"fl-abyss.bmp", "_blue.bmp", "xfl-abyss#1.bmp"}) dir.Write(name, "gone");
+
+  const Picture* image = table.pictureOfImage(0);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->at(1, 1), Rgb(10, 20, 30));
+  EXPECT_TRUE(image->spans.found());
+  EXPECT_EQ(table.record(0)->picture.get(), image);  // made once: the same picture each time
+  ASSERT_NE(table.pictureOfOverlay(0), nullptr);
+  EXPECT_EQ(table.pictureOfOverlay(0)->at(0, 0), Rgb(0, 0, 200));
+  ASSERT_NE(table.pictureOfVariant(0), nullptr);
+  EXPECT_EQ(table.pictureOfVariant(0)->at(0, 1), Rgb(40, 50, 60));
+}
+
 TEST(ImageTable, KeepsSeventeenthOverlayNameWithoutPictureAndLoadsManyImages) {
   TempDir dir;
   const std::string bmp = SmallBmp(255, 0, 0);

@@ -158,47 +158,83 @@ void DecodeRle(std::span<const std::uint8_t> s, int bitCount, Picture& picture, 
   }
 }
 
-}  // namespace
+// What the headers say, every size in them checked.
+struct BmpHeader {
+  std::uint32_t rawOffset = 0;
+  std::int32_t width = 0;
+  std::int64_t height = 0;
+  bool topDown = false;
+  int bitCount = 0;
+  std::uint32_t compression = 0;
+  std::uint32_t imageSize = 0;
+  std::uint32_t coloursUsed = 0;
+};
 
-std::unique_ptr<Picture> DecodeBmp(std::span<const std::uint8_t> data, std::string* why) {
-  if (data.size() < kColourTableAt) return Refuse(why, "file shorter than its headers");
+std::optional<BmpHeader> NotAPicture(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return std::nullopt;
+}
+
+std::optional<BmpHeader> ReadHeader(std::span<const std::uint8_t> data, std::string* why) {
+  if (data.size() < kColourTableAt) return NotAPicture(why, "file shorter than its headers");
   const std::uint8_t* d = data.data();
+  BmpHeader h;
   // The file header's "BM" and sizes are not checked: only the pixel offset is used.
-  const std::uint32_t rawOffset = U32(d + 10);
+  h.rawOffset = U32(d + 10);
   const std::uint32_t headerSize = U32(d + 14);
   if (headerSize != kInfoHeaderBytes)
-    return Refuse(why, "info header of " + std::to_string(headerSize) + " bytes, not 40");
-  const std::int32_t width = static_cast<std::int32_t>(U32(d + 18));
+    return NotAPicture(why, "info header of " + std::to_string(headerSize) + " bytes, not 40");
+  h.width = static_cast<std::int32_t>(U32(d + 18));
   const std::int32_t rawHeight = static_cast<std::int32_t>(U32(d + 22));
-  const int bitCount = U16(d + 28);
-  const std::uint32_t compression = U32(d + 30);
-  const std::uint32_t imageSize = U32(d + 34);
-  const std::uint32_t coloursUsed = U32(d + 46);
+  h.bitCount = U16(d + 28);
+  h.compression = U32(d + 30);
+  h.imageSize = U32(d + 34);
+  h.coloursUsed = U32(d + 46);
 
-  if (width <= 0 || width > kMaxBmpSide) return Refuse(why, "width " + std::to_string(width) + " out of range");
-  const std::int64_t height = rawHeight < 0 ? -std::int64_t{rawHeight} : rawHeight;
-  if (height == 0 || height > kMaxBmpSide)
-    return Refuse(why, "height " + std::to_string(rawHeight) + " out of range");
-  const bool topDown = rawHeight < 0;
-  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > kMaxBmpPixels)
-    return Refuse(why, "picture too large");
+  if (h.width <= 0 || h.width > kMaxBmpSide) return NotAPicture(why, "width " + std::to_string(h.width) + " out of range");
+  h.height = rawHeight < 0 ? -std::int64_t{rawHeight} : rawHeight;
+  if (h.height == 0 || h.height > kMaxBmpSide)
+    return NotAPicture(why, "height " + std::to_string(rawHeight) + " out of range");
+  h.topDown = rawHeight < 0;
+  if (static_cast<std::uint64_t>(h.width) * static_cast<std::uint64_t>(h.height) > kMaxBmpPixels)
+    return NotAPicture(why, "picture too large");
+  const int bitCount = h.bitCount;
   if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
-    return Refuse(why, "bit count " + std::to_string(bitCount) + " not supported");
-  switch (compression) {
+    return NotAPicture(why, "bit count " + std::to_string(bitCount) + " not supported");
+  switch (h.compression) {
     case kUncompressed:
       break;
     case kRle8:
     case kRle4:
-      if (bitCount != (compression == kRle8 ? 8 : 4)) return Refuse(why, "RLE compression with wrong bit count");
-      if (topDown) return Refuse(why, "RLE picture with top-down rows");
+      if (bitCount != (h.compression == kRle8 ? 8 : 4)) return NotAPicture(why, "RLE compression with wrong bit count");
+      if (h.topDown) return NotAPicture(why, "RLE picture with top-down rows");
       break;
     case kBitFields:
-      if (bitCount != 16 && bitCount != 32) return Refuse(why, "bit fields need 16 or 32 bits");
-      if (data.size() < kColourTableAt + 12) return Refuse(why, "bit masks missing");
+      if (bitCount != 16 && bitCount != 32) return NotAPicture(why, "bit fields need 16 or 32 bits");
+      if (data.size() < kColourTableAt + 12) return NotAPicture(why, "bit masks missing");
       break;
     default:
-      return Refuse(why, "compression " + std::to_string(compression) + " not supported");
+      return NotAPicture(why, "compression " + std::to_string(h.compression) + " not supported");
   }
+  return h;
+}
+
+}  // namespace
+
+bool CheckBmp(std::span<const std::uint8_t> data, std::string* why) { return ReadHeader(data, why).has_value(); }
+
+std::unique_ptr<Picture> DecodeBmp(std::span<const std::uint8_t> data, std::string* why) {
+  const std::optional<BmpHeader> header = ReadHeader(data, why);
+  if (!header) return nullptr;
+  const std::uint8_t* d = data.data();
+  const std::uint32_t rawOffset = header->rawOffset;
+  const std::int32_t width = header->width;
+  const std::int64_t height = header->height;
+  const bool topDown = header->topDown;
+  const int bitCount = header->bitCount;
+  const std::uint32_t compression = header->compression;
+  const std::uint32_t imageSize = header->imageSize;
+  const std::uint32_t coloursUsed = header->coloursUsed;
   // An offset at or past the end finds no pixel data, which reads as zero like
   // any other cut-short picture.
   const std::size_t pixelOffset = std::min<std::size_t>(rawOffset != 0 ? rawOffset : kDefaultPixelOffset, data.size());

@@ -29,6 +29,10 @@ constexpr std::uint64_t kMaxBmpFileBytes = std::uint64_t{260} << 20;  // the lar
 // gives black; pixels an RLE stream never writes take colour 0 of the table.
 std::unique_ptr<Picture> DecodeBmp(std::span<const std::uint8_t> data, std::string* why = nullptr);
 
+// Whether DecodeBmp would make a picture of the data, and the reason when
+// not, from the headers alone: every refusal is a matter of the headers.
+bool CheckBmp(std::span<const std::uint8_t> data, std::string* why = nullptr);
+
 // Reads and decodes one file; nullptr when it cannot be read or decoded.
 std::unique_ptr<Picture> LoadPicture(const std::filesystem::path& path, std::string* why = nullptr);
 

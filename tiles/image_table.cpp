@@ -48,26 +48,6 @@ int ImageTable::FindIn(const NameIndex& index, std::string_view name) {
   return found == index.end() ? -1 : found->second;
 }
 
-const ImageRecord* ImageTable::record(int imageIndex) const {
-  if (imageIndex < 0 || imageIndex >= count()) return nullptr;
-  return &records_[static_cast<std::size_t>(imageIndex)];
-}
-
-const Picture* ImageTable::pictureOfImage(int imageIndex) const {
-  const ImageRecord* r = record(imageIndex);
-  return r ? r->picture.get() : nullptr;
-}
-
-const Picture* ImageTable::pictureOfOverlay(int overlayIndex) const {
-  if (overlayIndex < 0 || overlayIndex >= static_cast<int>(overlays_.size())) return nullptr;
-  return overlays_[static_cast<std::size_t>(overlayIndex)].get();
-}
-
-const Picture* ImageTable::pictureOfVariant(int variantIndex) const {
-  if (variantIndex < 0 || variantIndex >= static_cast<int>(variants_.size())) return nullptr;
-  return variants_[static_cast<std::size_t>(variantIndex)].get();
-}
-
 namespace {
 
 // The table's pictures are drawn over and over and never change: their
@@ -77,7 +57,40 @@ std::unique_ptr<Picture> AsTile(std::unique_ptr<Picture> picture) {
   return picture;
 }
 
+// The picture of checked file bytes, made the first time it is asked for.
+const Picture* Decoded(std::unique_ptr<Picture>& picture, std::string& bytes) {
+  if (!bytes.empty()) {
+    picture = AsTile(DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+    std::string().swap(bytes);
+  }
+  return picture.get();
+}
+
 }  // namespace
+
+const ImageRecord* ImageTable::record(int imageIndex) const {
+  if (imageIndex < 0 || imageIndex >= count()) return nullptr;
+  const auto at = static_cast<std::size_t>(imageIndex);
+  Decoded(records_[at].picture, imageBytes_[at]);
+  return &records_[at];
+}
+
+const Picture* ImageTable::pictureOfImage(int imageIndex) const {
+  const ImageRecord* r = record(imageIndex);
+  return r ? r->picture.get() : nullptr;
+}
+
+const Picture* ImageTable::pictureOfOverlay(int overlayIndex) const {
+  if (overlayIndex < 0 || overlayIndex >= static_cast<int>(overlays_.size())) return nullptr;
+  const auto at = static_cast<std::size_t>(overlayIndex);
+  return Decoded(overlays_[at], overlayBytes_[at]);
+}
+
+const Picture* ImageTable::pictureOfVariant(int variantIndex) const {
+  if (variantIndex < 0 || variantIndex >= static_cast<int>(variants_.size())) return nullptr;
+  const auto at = static_cast<std::size_t>(variantIndex);
+  return Decoded(variants_[at], variantBytes_[at]);
+}
 
 int ImageTable::AddImage(std::string_view name, std::unique_ptr<Picture> picture) {
   picture = AsTile(std::move(picture));
@@ -86,6 +99,7 @@ int ImageTable::AddImage(std::string_view name, std::unique_ptr<Picture> picture
   r.imageIndex = count();
   r.picture = std::move(picture);
   records_.push_back(std::move(r));
+  imageBytes_.emplace_back();
   imageNames_.append(name);
   imageIndex_.emplace(ToLowerAscii(imageNames_.at(count() - 1)), count() - 1);  // a later twin keeps the first
   return count() - 1;
@@ -95,14 +109,20 @@ int ImageTable::AddOverlay(std::string_view name, std::unique_ptr<Picture> pictu
   picture = AsTile(std::move(picture));
   overlayNames_.append(name);
   overlayIndex_.emplace(ToLowerAscii(overlayNames_.at(overlayNames_.count() - 1)), overlayNames_.count() - 1);
-  if (static_cast<int>(overlays_.size()) < kMaxOverlays) overlays_.push_back(std::move(picture));
+  if (static_cast<int>(overlays_.size()) < kMaxOverlays) {
+    overlays_.push_back(std::move(picture));
+    overlayBytes_.emplace_back();
+  }
   return overlayNames_.count() - 1;
 }
 
 int ImageTable::AddVariant(std::string_view name, std::unique_ptr<Picture> picture) {
   picture = AsTile(std::move(picture));
   variantNames_.append(name);
-  if (static_cast<int>(variants_.size()) < kMaxVariants) variants_.push_back(std::move(picture));
+  if (static_cast<int>(variants_.size()) < kMaxVariants) {
+    variants_.push_back(std::move(picture));
+    variantBytes_.emplace_back();
+  }
   return variantNames_.count() - 1;
 }
 
@@ -119,26 +139,29 @@ std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directo
   report.reserve(files.size());
   std::uint64_t pixelsLeft = pixelLimit;
   const DirectoryHandle opened(directory);
-  std::string data, error;  // one buffer for every file
+  std::string data, error;  // each file in turn
   for (const std::string& file : files) {
     TileLoadEntry entry;
     entry.fileName = file;
     const std::string name = CutAtExtension(file);
-    auto load = [&]() -> std::unique_ptr<Picture> {
+    // Reads the file and checks it; its bytes, or the empty text with the
+    // reason in the entry.
+    auto load = [&]() -> std::string {
       if (!ReadWholeFileIn(opened, file, data, error, kMaxBmpFileBytes)) {
         entry.why = error;
-        return nullptr;
+        return {};
       }
       // A few tiny files claiming huge pictures must not take the memory of
       // the whole machine: the tile set as a whole has a budget.
-      if (ClaimedPixels(data) > pixelsLeft) {
+      const std::uint64_t claimed = ClaimedPixels(data);
+      if (claimed > pixelsLeft) {
         entry.why = "the tile set would pass its limit of " + std::to_string(pixelLimit) + " pixels";
-        return nullptr;
+        return {};
       }
-      auto picture = DecodeBmp(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()), &entry.why);
-      if (picture) pixelsLeft -= std::min<std::uint64_t>(pixelsLeft, picture->pixels.size());
-      entry.loaded = picture != nullptr;
-      return picture;
+      if (!CheckBmp(std::span(reinterpret_cast<const std::uint8_t*>(data.data()), data.size()), &entry.why)) return {};
+      pixelsLeft -= claimed;
+      entry.loaded = true;
+      return std::move(data);
     };
     if (file.size() >= 3 && file[2] == '-') {
       if (name.size() > Text32::kCapacity) {
@@ -147,19 +170,25 @@ std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directo
       } else {
         entry.role = TileLoadEntry::Role::ObjectImage;
         entry.name = name;
-        entry.index = AddImage(name, load());
+        std::string bytes = load();
+        entry.index = AddImage(name, nullptr);
+        imageBytes_.back() = std::move(bytes);
       }
     } else if (file[0] == '_') {
       entry.role = TileLoadEntry::Role::Overlay;
       entry.name = name;
       const bool hasSlot = static_cast<int>(overlays_.size()) < kMaxOverlays;
-      entry.index = AddOverlay(name, hasSlot ? load() : nullptr);
+      std::string bytes = hasSlot ? load() : std::string();
+      entry.index = AddOverlay(name, nullptr);
+      if (hasSlot) overlayBytes_.back() = std::move(bytes);
       if (!hasSlot) entry.why = "no overlay slot left (16 in use)";
     } else if (file[0] == 'x' || file[0] == 'y') {
       entry.role = TileLoadEntry::Role::Variant;
       entry.name = name.substr(1);
       const bool hasSlot = static_cast<int>(variants_.size()) < kMaxVariants;
-      entry.index = AddVariant(entry.name, hasSlot ? load() : nullptr);
+      std::string bytes = hasSlot ? load() : std::string();
+      entry.index = AddVariant(entry.name, nullptr);
+      if (hasSlot) variantBytes_.back() = std::move(bytes);
       if (!hasSlot) entry.why = "no variant slot left (1024 in use)";
     } else {
       entry.why = "not an object, overlay or variant name";

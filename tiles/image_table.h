@@ -36,7 +36,7 @@ struct TileLoadEntry {
   Role role = Role::Skipped;
   std::string name;        // the listed name (image, overlay or variant name)
   int index = -1;          // image index, overlay index or variant index
-  bool loaded = false;     // a picture was decoded
+  bool loaded = false;     // the file holds a picture (decoded on first use)
   std::string why;         // why no picture, or why the file was skipped
 };
 
@@ -46,6 +46,11 @@ class ImageTable {
   // one as an object image, an overlay or a variant picture. A missing or
   // unreadable directory leaves the table empty. A picture that would take
   // the decoded pixels of the table past pixelLimit is not loaded.
+  //
+  // Every file is read here, once, and its headers checked, so the report
+  // says which files give no picture and why; a picture is decoded from the
+  // bytes read when it is first asked for (most of a tile set is never
+  // drawn in a session), and the bytes are dropped then.
   std::vector<TileLoadEntry> Load(const std::filesystem::path& directory,
                                   std::uint64_t pixelLimit = kMaxTileSetPixels);
 
@@ -72,9 +77,15 @@ class ImageTable {
   using NameIndex = std::unordered_map<std::string, int>;
   static int FindIn(const NameIndex& index, std::string_view name);
 
-  std::vector<ImageRecord> records_;
-  std::vector<std::unique_ptr<Picture>> overlays_;
-  std::vector<std::unique_ptr<Picture>> variants_;
+  // The pictures are filled in on first use from the file bytes beside them
+  // (an empty text once decoded, or for a picture added whole): the
+  // table's answers stay the same, only when the work is done changes.
+  mutable std::vector<ImageRecord> records_;
+  mutable std::vector<std::unique_ptr<Picture>> overlays_;
+  mutable std::vector<std::unique_ptr<Picture>> variants_;
+  mutable std::vector<std::string> imageBytes_;
+  mutable std::vector<std::string> overlayBytes_;
+  mutable std::vector<std::string> variantBytes_;
   TextList imageNames_;
   TextList overlayNames_;
   TextList variantNames_;
