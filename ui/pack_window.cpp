@@ -65,6 +65,21 @@ PackWindow::PackWindow(Editor& editor, QWidget* owner, std::function<void()> cha
     : QWidget(owner), editor_(editor), changed_(std::move(changed)) {
   setWindowTitle(tr("Level Pack"));
   setFont(DialogFont());
+  // While the keyboard is here, Edit > Undo and Redo are the pack's. A menu
+  // that opens leaves the keyboard where it was.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now || now->window()->windowType() == Qt::Popup) return;
+    const bool inside = now == this || isAncestorOf(now);
+    if (inside == editor_.packView.focused) return;
+    editor_.packView.focused = inside;
+    changed_();
+  });
+}
+
+// The window's controls are made when it is first shown or asked for: most
+// sessions never open it.
+void PackWindow::Build() {
+  if (entries_) return;
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   auto* packLabel = new QLabel(tr("&Pack:"), this);
@@ -165,19 +180,10 @@ PackWindow::PackWindow(Editor& editor, QWidget* owner, std::function<void()> cha
     shownOnce_ = false;
     reread();
   });
-
-  // While the keyboard is here, Edit > Undo and Redo are the pack's. A menu
-  // that opens leaves the keyboard where it was.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (!now || now->window()->windowType() == Qt::Popup) return;
-    const bool inside = now == this || isAncestorOf(now);
-    if (inside == editor_.packView.focused) return;
-    editor_.packView.focused = inside;
-    changed_();
-  });
 }
 
 void PackWindow::Open() {
+  Build();
   if (editor_.packView.index.empty()) {
     std::filesystem::path index = editor_.files.pack;
     if (index.empty()) {
@@ -218,6 +224,7 @@ void PackWindow::Refresh() {
 }
 
 void PackWindow::showEvent(QShowEvent* event) {
+  Build();
   QWidget::showEvent(event);
   Refresh();
 }

@@ -33,11 +33,11 @@ class PackWindow : public QWidget {
   // changed runs after each core call that may have changed what the main window shows.
   PackWindow(Editor& editor, QWidget* owner, std::function<void()> changed);
 
-  QComboBox* packList() const { return packs_; }
-  QTreeWidget* entries() const { return entries_; }
-  QPushButton* moveUpButton() const { return up_; }
-  QPushButton* moveDownButton() const { return down_; }
-  QPushButton* removeButton() const { return remove_; }
+  QComboBox* packList() { return Built(packs_); }
+  QTreeWidget* entries() { return Built(entries_); }
+  QPushButton* moveUpButton() { return Built(up_); }
+  QPushButton* moveDownButton() { return Built(down_); }
+  QPushButton* removeButton() { return Built(remove_); }
 
   // Shows the window (its dock) with the level's pack, the keyboard in the list.
   void Open();
@@ -51,6 +51,12 @@ class PackWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void Build();
+  template <typename W>
+  W* Built(W* const& control) {
+    Build();
+    return control;
+  }
   void Rebuild();
   void Watch();
   void Move(int from, int to);  // entries from 1
