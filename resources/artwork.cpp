@@ -30,19 +30,26 @@ void BlendInto(Pixel& dst, Colour src, double coverage) {
   dst = ToPixel({mix(src.r, d.r), mix(src.g, d.g), mix(src.b, d.b)}, outA);
 }
 
-using Inside = std::function<bool(double, double)>;
 using Paint = std::function<Colour(double, double)>;
 
-// A shape in the 64-unit design square and the box it lies in.
+// A shape in the 64-unit design square and the box it lies in; inside(x, y)
+// says whether a point of the square lies in it.
+template <typename Inside>
 struct Shape {
   Inside inside;
   double left, top, right, bottom;
 };
 
+template <typename Inside>
+Shape<Inside> MakeShape(Inside inside, double left, double top, double right, double bottom) {
+  return {std::move(inside), left, top, right, bottom};
+}
+
 // Fills a shape given in a 64-unit design square, scaled to the picture, with
 // 4 x 4 samples per pixel for smooth edges. Only the pixels that meet the
 // shape's box are sampled: no other can have a sample inside it.
-void Fill(Picture& p, const Shape& shape, const Paint& paint) {
+template <typename Inside, typename PaintAt>
+void Fill(Picture& p, const Shape<Inside>& shape, const PaintAt& paint) {
   const double scale = 64.0 / p.width;
   const auto first = [&](double unit, int size) { return std::clamp(static_cast<int>(std::floor(unit / scale)), 0, size); };
   const auto last = [&](double unit, int size) { return std::clamp(static_cast<int>(std::floor(unit / scale)) + 1, 0, size); };
@@ -57,44 +64,47 @@ void Fill(Picture& p, const Shape& shape, const Paint& paint) {
     }
 }
 
-void Fill(Picture& p, const Shape& shape, Colour colour) {
+template <typename Inside>
+void Fill(Picture& p, const Shape<Inside>& shape, Colour colour) {
   Fill(p, shape, [colour](double, double) { return colour; });
 }
 
-Shape Disc(double cx, double cy, double r) {
-  return {[=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, cx - r, cy - r,
-          cx + r, cy + r};
+auto Disc(double cx, double cy, double r) {
+  return MakeShape([=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, cx - r,
+                   cy - r, cx + r, cy + r);
 }
 
 // A segment from a to b with round ends, radius r.
-Shape Capsule(double ax, double ay, double bx, double by, double r) {
-  return {[=](double x, double y) {
-            const double vx = bx - ax, vy = by - ay;
-            const double t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-            const double dx = x - (ax + t * vx), dy = y - (ay + t * vy);
-            return dx * dx + dy * dy <= r * r;
-          },
-          std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r};
+auto Capsule(double ax, double ay, double bx, double by, double r) {
+  return MakeShape(
+      [=](double x, double y) {
+        const double vx = bx - ax, vy = by - ay;
+        const double t = std::clamp(((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+        const double dx = x - (ax + t * vx), dy = y - (ay + t * vy);
+        return dx * dx + dy * dy <= r * r;
+      },
+      std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r);
 }
 
-Shape Polygon(std::vector<std::array<double, 2>> points) {
-  Shape shape{{}, points[0][0], points[0][1], points[0][0], points[0][1]};
+auto Polygon(std::vector<std::array<double, 2>> points) {
+  double left = points[0][0], top = points[0][1], right = points[0][0], bottom = points[0][1];
   for (const auto& point : points) {
-    shape.left = std::min(shape.left, point[0]);
-    shape.top = std::min(shape.top, point[1]);
-    shape.right = std::max(shape.right, point[0]);
-    shape.bottom = std::max(shape.bottom, point[1]);
+    left = std::min(left, point[0]);
+    top = std::min(top, point[1]);
+    right = std::max(right, point[0]);
+    bottom = std::max(bottom, point[1]);
   }
-  shape.inside = [points = std::move(points)](double x, double y) {
-    bool in = false;
-    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-      const auto& a = points[i];
-      const auto& b = points[j];
-      if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) in = !in;
-    }
-    return in;
-  };
-  return shape;
+  return MakeShape(
+      [points = std::move(points)](double x, double y) {
+        bool in = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+          const auto& a = points[i];
+          const auto& b = points[j];
+          if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) in = !in;
+        }
+        return in;
+      },
+      left, top, right, bottom);
 }
 
 // A marble lit from the upper left.
