@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <set>
+#include <utility>
 
 #include "ui/accessibility.h"
 #include "ui/command_actions.h"
@@ -690,6 +691,13 @@ void MainWindow::ShowToolWindow(ToolWindow window, bool visible) {
       break;
   }
   if (!w || closing_) return;
+  if (startingUp_) {
+    std::erase(shownAfterMain_, window);
+    if (visible) {
+      shownAfterMain_.push_back(window);
+      return;
+    }
+  }
   if (visible && !placed) PlaceWindows(false);
   ToolDock* dock = DockOf(w);
   (dock ? static_cast<QWidget*>(dock) : w)->setVisible(visible);
@@ -772,6 +780,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     // unless the user has moved them already.
     PlaceWindows(true);
     QTimer::singleShot(0, this, [this] {
+      // The main window is on its way to the screen: now the tool windows.
+      for (const ToolWindow window : std::exchange(shownAfterMain_, {})) ShowToolWindow(window, true);
+      activateWindow();
       PlaceWindows(false);
       RestoreLayout();
       // A level the last run left behind is offered once the window is there.

@@ -150,6 +150,10 @@ class MainWindow : public QMainWindow {
   // While the start-up sequence runs, the refreshes it asks for after each
   // of its parts wait for its end, which refreshes once.
   bool startingUp_ = false;
+  // The tool windows the start-up sequence shows: they come on the screen
+  // once the main window is there, as they would when the sequence runs in
+  // the main window's first paint.
+  std::vector<ToolWindow> shownAfterMain_;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;
   QDialog* help_ = nullptr;
