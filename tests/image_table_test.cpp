@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "bmp_builder.h"
@@ -72,6 +76,29 @@ TEST(ImageTable, ReadsEachFileAtTheLoadAndMakesItsPictureOnFirstUse) {
   EXPECT_EQ(table.pictureOfOverlay(0)->at(0, 0), Rgb(0, 0, 200));
   ASSERT_NE(table.pictureOfVariant(0), nullptr);
   EXPECT_EQ(table.pictureOfVariant(0)->at(0, 1), Rgb(40, 50, 60));
+}
+
+// What the directory lists under a tile's name is read only when it is a
+// plain file, or a link to one; a pipe is refused rather than waited on.
+TEST(ImageTable, ReadsOnlyPlainFilesAndLinksToThem) {
+  TempDir dir;
+  dir.Write("fl-plain.bmp", SmallBmp(1, 2, 3));
+  std::filesystem::create_symlink(dir / "fl-plain.bmp", dir / "fl-link.bmp");
+  ASSERT_EQ(::mkfifo((dir / "st-pipe.bmp").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir / "st-pipe.bmp", dir / "st-pipelink.bmp");
+  std::filesystem::create_directory(dir / "st-folder.bmp");
+  ImageTable table;
+  const auto report = table.Load(dir.path());
+  ASSERT_EQ(report.size(), 5u);
+  std::map<std::string, std::string> why;
+  for (const auto& entry : report) why[entry.fileName] = entry.loaded ? "loaded" : entry.why;
+  EXPECT_EQ(why["fl-plain.bmp"], "loaded");
+  EXPECT_EQ(why["fl-link.bmp"], "loaded");
+  EXPECT_EQ(why["st-pipelink.bmp"], "not a plain file");
+  EXPECT_EQ(why["st-folder.bmp"], "is a directory");
+  EXPECT_NE(why["st-pipe.bmp"], "loaded");
+  ASSERT_NE(table.pictureOfImage(table.findImage("fl-link")), nullptr);
+  EXPECT_EQ(table.pictureOfImage(table.findImage("fl-link"))->at(0, 0), Rgb(1, 2, 3));
 }
 
 TEST(ImageTable, KeepsSeventeenthOverlayNameWithoutPictureAndLoadsManyImages) {

@@ -127,11 +127,18 @@ int ImageTable::AddVariant(std::string_view name, std::unique_ptr<Picture> pictu
 }
 
 std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directory, std::uint64_t pixelLimit) {
-  std::vector<std::string> files;
+  struct Listed {
+    std::string name;
+    bool plain;  // the listing gives it as a plain file
+    bool operator<(const Listed& other) const { return name < other.name; }
+  };
+  std::vector<Listed> files;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (MatchesPattern(name)) files.push_back(std::move(name));
+    if (!MatchesPattern(name)) continue;
+    std::error_code typeError;
+    files.push_back({std::move(name), it->symlink_status(typeError).type() == std::filesystem::file_type::regular});
   }
   std::sort(files.begin(), files.end());
 
@@ -140,14 +147,15 @@ std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directo
   std::uint64_t pixelsLeft = pixelLimit;
   const DirectoryHandle opened(directory);
   std::string data, error;  // each file in turn
-  for (const std::string& file : files) {
+  for (const Listed& listed : files) {
+    const std::string& file = listed.name;
     TileLoadEntry entry;
     entry.fileName = file;
     const std::string name = CutAtExtension(file);
     // Reads the file and checks it; its bytes, or the empty text with the
     // reason in the entry.
     auto load = [&]() -> std::string {
-      if (!ReadWholeFileIn(opened, file, data, error, kMaxBmpFileBytes)) {
+      if (!ReadWholeFileIn(opened, file, data, error, kMaxBmpFileBytes, listed.plain)) {
         entry.why = error;
         return {};
       }

@@ -21,7 +21,7 @@ std::string LimitText(std::size_t maxBytes) {
 // and a device could wait for ever. For a plain file the flag changes nothing.
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-bool ReadOpened(int fd, std::string& contents, std::string& error, std::size_t maxBytes);
+bool ReadOpened(int fd, std::string& contents, std::string& error, std::size_t maxBytes, bool listedAsPlain = false);
 
 }  // namespace
 
@@ -31,9 +31,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std
 }
 
 bool ReadWholeFileIn(const DirectoryHandle& directory, const std::string& name, std::string& contents,
-                     std::string& error, std::size_t maxBytes) {
+                     std::string& error, std::size_t maxBytes, bool listedAsPlain) {
   if (!directory.open()) return ReadWholeFile(directory.path() / name, contents, error, maxBytes);
-  return ReadOpened(::openat(directory.fd(), name.c_str(), kReadFlags), contents, error, maxBytes);
+  return ReadOpened(::openat(directory.fd(), name.c_str(), kReadFlags), contents, error, maxBytes, listedAsPlain);
 }
 
 DirectoryHandle::DirectoryHandle(std::filesystem::path path)
@@ -45,7 +45,7 @@ DirectoryHandle::~DirectoryHandle() {
 
 namespace {
 
-bool ReadOpened(int fd, std::string& contents, std::string& error, std::size_t maxBytes) {
+bool ReadOpened(int fd, std::string& contents, std::string& error, std::size_t maxBytes, bool listedAsPlain) {
   if (fd < 0) {
     error = errno == EISDIR ? "is a directory" : std::strerror(errno);
     return false;
@@ -55,7 +55,11 @@ bool ReadOpened(int fd, std::string& contents, std::string& error, std::size_t m
     ~FdCloser() { ::close(fd); }
   } closer{fd};
   struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  // A file its directory lists as plain is read without asking its size:
+  // a read that comes short is its end, and the limit is kept as it arrives.
+  // (Replaced by a pipe meanwhile, the read finds nothing rather than waits.)
+  if (listedAsPlain) st.st_mode = S_IFREG;
+  else if (::fstat(fd, &st) != 0) {
     error = std::strerror(errno);
     return false;
   }

@@ -39,8 +39,10 @@ class DirectoryHandle {
   int fd_;
 };
 
-// ReadWholeFile of the file `name` in the directory.
+// ReadWholeFile of the file `name` in the directory. listedAsPlain: the
+// directory's listing gave the name as a plain file (not a link), which
+// spares asking the file what it is.
 bool ReadWholeFileIn(const DirectoryHandle& directory, const std::string& name, std::string& contents,
-                     std::string& error, std::size_t maxBytes);
+                     std::string& error, std::size_t maxBytes, bool listedAsPlain = false);
 
 }  // namespace quarrion
