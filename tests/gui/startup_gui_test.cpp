@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -9,10 +10,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "editing/palette_layout.h"
 #include "editing/places.h"
@@ -23,6 +26,7 @@
 #include "ui/map_view.h"
 #include "ui/mini_map_window.h"
 #include "ui/qt_font.h"
+#include "ui/tool_dock.h"
 #include "ui/wait_window.h"
 
 namespace quarrion::testing {
@@ -99,6 +103,36 @@ TEST_F(StartupTest, TheWaitWindowIsShownWhileTheTilesLoad) {
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels.front()->text(), "Loading Graphics ... stand by.");
   EXPECT_TRUE(window->waitWindow()->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// Whether the main window was on its way to the screen when each tool
+// window came there.
+class ToolWindowShows : public QObject {
+ public:
+  explicit ToolWindowShows(QWidget* main) : main_(main) {}
+  std::map<std::string, bool> mainWasThere;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && qobject_cast<ToolDock*>(widget) && widget->isWindow())
+      mainWasThere[widget->objectName().toStdString()] = main_->windowHandle() && main_->windowHandle()->isVisible();
+    return false;
+  }
+
+ private:
+  QWidget* main_;
+};
+
+// As when the start-up sequence runs in the main window's first paint: the
+// palette and the mini map come after the main window, which keeps the keyboard.
+TEST_F(StartupTest, ThePaletteAndMiniMapComeOnTheScreenAfterTheMainWindow) {
+  ToolWindowShows shows(window.get());
+  qApp->installEventFilter(&shows);
+  Start();
+  qApp->removeEventFilter(&shows);
+  EXPECT_EQ(shows.mainWasThere, (std::map<std::string, bool>{{"Mini Map", true}, {"Palette", true}}));
+  EXPECT_TRUE(window->mapView()->hasFocus() || QApplication::focusWidget() == window->mapView());
 }
 
 TEST_F(StartupTest, WindowGeometryFollowsTheTemplate) {
