@@ -76,18 +76,20 @@ void DrawnIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  // A faint, softly rounded frame that leaves the title's line above it free.
+  // A faint frame, its corner pixels left out, that leaves the title's line
+  // above it free.
   const auto* box = qobject_cast<const QGroupBox*>(widget);
   const bool titled = !box || box->isCheckable() || !box->title().isEmpty();
   const int top =
       kFrameGap + (titled ? std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height()) : 0);
-  const QRectF frame = QRectF(option->rect.adjusted(0, top, 0, 0)).adjusted(1.5, 1.5, -1.5, -1.5);
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(QPen(QColor(117, 117, 117, 50), 1));
-  painter->setBrush(QColor(0, 0, 0, 3));
-  painter->drawRoundedRect(frame, 2, 2);
-  painter->restore();
+  const QRect frame = option->rect.adjusted(1, top + 1, -2, -2);
+  if (frame.width() < 2 || frame.height() < 2) return;
+  const QColor edge(117, 117, 117, 50);
+  painter->fillRect(frame.adjusted(1, 1, 0, 0), QColor(0, 0, 0, 3));
+  painter->fillRect(QRect(frame.left() + 1, frame.top(), frame.width() - 2, 1), edge);
+  painter->fillRect(QRect(frame.left() + 1, frame.bottom(), frame.width() - 2, 1), edge);
+  painter->fillRect(QRect(frame.left(), frame.top() + 1, 1, frame.height() - 2), edge);
+  painter->fillRect(QRect(frame.right(), frame.top() + 1, 1, frame.height() - 2), edge);
 }
 
 }  // namespace quarrion
