@@ -22,6 +22,10 @@ Pixel ToPixel(Colour c, double alpha) {
 // Source-over with straight alpha.
 void BlendInto(Pixel& dst, Colour src, double coverage) {
   if (coverage <= 0) return;
+  if (coverage >= 1) {  // what lies beneath counts for nothing
+    dst = ToPixel(src, 1.0);
+    return;
+  }
   const double da = ((dst >> 24) & 255) / 255.0;
   const Colour d{double((dst >> 16) & 255), double((dst >> 8) & 255), double(dst & 255)};
   const double outA = coverage + da * (1 - coverage);
@@ -38,11 +42,13 @@ template <typename Inside>
 struct Shape {
   Inside inside;
   double left, top, right, bottom;
+  // Convex: a square whose four corners lie in the shape lies in it whole.
+  bool convex = true;
 };
 
 template <typename Inside>
-Shape<Inside> MakeShape(Inside inside, double left, double top, double right, double bottom) {
-  return {std::move(inside), left, top, right, bottom};
+Shape<Inside> MakeShape(Inside inside, double left, double top, double right, double bottom, bool convex = true) {
+  return {std::move(inside), left, top, right, bottom, convex};
 }
 
 // Fills a shape given in a 64-unit design square, scaled to the picture, with
@@ -56,10 +62,14 @@ void Fill(Picture& p, const Shape<Inside>& shape, const PaintAt& paint) {
   const Inside& inside = shape.inside;
   for (int y = first(shape.top, p.height); y < last(shape.bottom, p.height); ++y)
     for (int x = first(shape.left, p.width); x < last(shape.right, p.width); ++x) {
+      const auto sample = [&](int sx, int sy) { return inside((x + (sx + 0.5) / 4) * scale, (y + (sy + 0.5) / 4) * scale); };
       int hits = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx)
-          if (inside((x + (sx + 0.5) / 4) * scale, (y + (sy + 0.5) / 4) * scale)) ++hits;
+      if (shape.convex && sample(0, 0) && sample(3, 0) && sample(0, 3) && sample(3, 3)) {
+        hits = 16;  // the corner samples hold the others between them
+      } else {
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) hits += sample(sx, sy) ? 1 : 0;
+      }
       if (hits) BlendInto(p.at(x, y), paint((x + 0.5) * scale, (y + 0.5) * scale), hits / 16.0);
     }
 }
@@ -86,6 +96,21 @@ auto Capsule(double ax, double ay, double bx, double by, double r) {
       std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r);
 }
 
+// Whether the polygon turns the same way at every corner.
+bool IsConvex(const std::vector<std::array<double, 2>>& points) {
+  int turns = 0;
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& a = points[i];
+    const auto& b = points[(i + 1) % n];
+    const auto& c = points[(i + 2) % n];
+    const double cross = (b[0] - a[0]) * (c[1] - b[1]) - (b[1] - a[1]) * (c[0] - b[0]);
+    if (cross > 0) turns |= 1;
+    if (cross < 0) turns |= 2;
+  }
+  return turns != 3;
+}
+
 auto Polygon(std::vector<std::array<double, 2>> points) {
   double left = points[0][0], top = points[0][1], right = points[0][0], bottom = points[0][1];
   for (const auto& point : points) {
@@ -94,6 +119,7 @@ auto Polygon(std::vector<std::array<double, 2>> points) {
     right = std::max(right, point[0]);
     bottom = std::max(bottom, point[1]);
   }
+  const bool convex = IsConvex(points);
   return MakeShape(
       [points = std::move(points)](double x, double y) {
         bool in = false;
@@ -104,7 +130,7 @@ auto Polygon(std::vector<std::array<double, 2>> points) {
         }
         return in;
       },
-      left, top, right, bottom);
+      left, top, right, bottom, convex);
 }
 
 // A marble lit from the upper left.
