@@ -2,10 +2,13 @@
 // field and keyboard.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QStyleFactory>
+#include <QToolButton>
 
 #include "gui_support.h"
 #include "editing/commands.h"
@@ -16,6 +19,7 @@
 #include "ui/palette_panel.h"
 #include "ui/palette_window.h"
 #include "ui/problems_window.h"
+#include "ui/drawn_icons_style.h"
 #include "ui/tool_dock.h"
 
 namespace quarrion::testing {
@@ -197,6 +201,38 @@ TEST_F(DockTest, TheFilterFieldShowsTheTilesHoldingItsTextAndEscapeClearsIt) {
   Settle();
   EXPECT_TRUE(filter->text().isEmpty());
   EXPECT_TRUE(editor->catalogue.palette.entries.at(0).starts_with("st-"));
+}
+
+// Under the program's own style the field's clear button has its drawn
+// cross, shows while there is text and empties the field.
+TEST_F(DockTest, TheFilterFieldsClearButtonIsDrawnAndClearsIt) {
+  QApplication::setStyle(new DrawnIconsStyle);
+  window.reset();
+  editor = std::make_unique<Editor>(desktop);
+  editor->files.directories.start = dir.path();
+  editor->places.gfxDirectory = QUARRION_GFX;
+  window = std::make_unique<MainWindow>(*editor, desktop);
+  Start();
+  QLineEdit* filter = qobject_cast<PalettePanel*>(PaletteDock()->widget())->filter();
+  const std::vector<std::string> actors = editor->catalogue.palette.entries.items();
+  auto* clear = filter->findChild<QToolButton*>();
+  ASSERT_NE(clear, nullptr);
+  EXPECT_FALSE(clear->isVisible());
+  filter->setFocus();
+  QTest::keyClicks(filter, "oxyd");
+  Settle();
+  ASSERT_TRUE(clear->isVisible());
+  const QImage cross = clear->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+  int drawn = 0;
+  for (int y = 0; y < cross.height(); ++y)
+    for (int x = 0; x < cross.width(); ++x) drawn += qAlpha(cross.pixel(x, y)) > 0;
+  EXPECT_GT(drawn, 10);
+  QTest::mouseClick(clear, Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(filter->text().isEmpty());
+  EXPECT_EQ(editor->catalogue.palette.entries.items(), actors);
+  window.reset();
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 TEST_F(DockTest, ThePalettesTilesAreListItemsChosenWithTheArrowsAndReturn) {
