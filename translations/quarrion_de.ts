@@ -1880,6 +1880,10 @@
         <source>Shows only the tiles whose names hold this text, from every group (Escape clears it)</source>
         <translation>Zeigt nur die Kacheln, deren Namen diesen Text enthalten, aus jeder Gruppe (Esc leert das Feld)</translation>
     </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter leeren</translation>
+    </message>
 </context>
 <context>
     <name>quarrion::TryPanel</name>

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "editing/editor.h"
@@ -54,6 +55,11 @@ PalettePanel::PalettePanel(Editor& editor, PaletteWindow* palette, std::function
   filter_->setAccessibleName(tr("Filter tiles"));
   filter_->setToolTip(tr("Shows only the tiles whose names hold this text, from every group (Escape clears it)"));
   filter_->setClearButtonEnabled(true);
+  // The clear button is the field's one button: named, a screen reader can say what it does.
+  for (QToolButton* clear : filter_->findChildren<QToolButton*>()) {
+    clear->setAccessibleName(tr("Clear filter"));
+    clear->setToolTip(tr("Clear filter"));
+  }
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

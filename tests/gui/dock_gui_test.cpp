@@ -217,6 +217,7 @@ TEST_F(DockTest, TheFilterFieldsClearButtonIsDrawnAndClearsIt) {
   const std::vector<std::string> actors = editor->catalogue.palette.entries.items();
   auto* clear = filter->findChild<QToolButton*>();
   ASSERT_NE(clear, nullptr);
+  EXPECT_EQ(clear->accessibleName(), "Clear filter");
   EXPECT_FALSE(clear->isVisible());
   filter->setFocus();
   QTest::keyClicks(filter, "oxyd");
