@@ -43,9 +43,16 @@ struct Scene {
   std::unique_ptr<MainWindow> window;
 };
 
-Scene& TheScene() {
-  static Scene scene;
+// Made on first use and ended by main() while the application is still
+// there: its windows cannot outlive it.
+std::unique_ptr<Scene>& SceneHolder() {
+  static std::unique_ptr<Scene> scene;
   return scene;
+}
+
+Scene& TheScene() {
+  if (!SceneHolder()) SceneHolder() = std::make_unique<Scene>();
+  return *SceneHolder();
 }
 
 // Shows the widget and waits until it is on screen.
@@ -131,5 +138,6 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  quarrion::SceneHolder().reset();
   return 0;
 }
