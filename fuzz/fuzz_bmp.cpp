@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the BMP reader. A picture that comes back must be
-// as large as it says; anything else the sanitizers catch.
+// as large as it says, and the header check must agree with the decoder;
+// anything else the sanitizers catch.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
 
 #include "tiles/bmp_reader.h"
 
@@ -21,7 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t w = std::llabs(i32(18)), h = std::llabs(i32(22));
     if (w * h > (std::int64_t{1} << 20)) return -1;
   }
-  auto picture = quarrion::DecodeBmp(std::span<const std::uint8_t>(data, size));
+  const std::span<const std::uint8_t> bytes(data, size);
+  std::string checked, decoded;
+  const bool ok = quarrion::CheckBmp(bytes, &checked);
+  auto picture = quarrion::DecodeBmp(bytes, &decoded);
   if (picture && picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height) std::abort();
+  // The check the image table makes at start-up refuses just what the decoder refuses.
+  if (ok != (picture != nullptr) || checked != decoded) std::abort();
   return 0;
 }

@@ -285,6 +285,36 @@ TEST(DecodeBmp, RefusesWhatItCannotOrShouldNotRead) {
   EXPECT_EQ(DecodeBmp({}), nullptr);
 }
 
+// The image table checks each tile at start-up and decodes it later: the
+// check must refuse exactly what the decoder refuses, for the same reason.
+TEST(CheckBmp, RefusesWhatTheDecoderRefusesForTheSameReason) {
+  auto with = [](auto change) {
+    BmpFields f = Paletted(8, {{1, 2}});
+    change(f);
+    return MakeBmp(f);
+  };
+  std::vector<std::vector<std::uint8_t>> files = {
+      with([](BmpFields&) {}),
+      with([](BmpFields& f) { f.headerSize = 12; }),
+      with([](BmpFields& f) { f.height = 0; }),
+      with([](BmpFields& f) { f.bitCount = 2; }),
+      with([](BmpFields& f) { f.compression = 1, f.height = -1; }),
+      with([](BmpFields& f) { f.compression = 3, f.bitCount = 16, f.palette = {}, f.pixels = {}; }),
+      with([](BmpFields& f) { f.compression = 1; }),  // an RLE8 stream of nonsense still gives a picture
+      with([](BmpFields& f) { f.pixels.clear(); }),   // no pixel data: colour zero
+  };
+  files.push_back(files.front());
+  files.back().resize(50);  // shorter than its headers
+  files.push_back(files.front());
+  files.back().resize(files.back().size() - 1);  // pixels cut short: zero
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::string checked, decoded;
+    const bool ok = CheckBmp(files[i], &checked);
+    EXPECT_EQ(ok, DecodeBmp(files[i], &decoded) != nullptr) << i;
+    EXPECT_EQ(checked, decoded) << i;
+  }
+}
+
 TEST(DecodeBmp, LargestAcceptedSidesStillLoad) {
   BmpFields tall = Paletted(1, {{1}});
   tall.height = -kMaxBmpSide;  // top-down, pixel data cut after one row
