@@ -50,7 +50,7 @@ class ImageTable {
   // Every file is read here, once, and its headers checked, so the report
   // says which files give no picture and why; a picture is decoded from the
   // bytes read when it is first asked for (most of a tile set is never
-  // drawn in a session), and the bytes are dropped then.
+  // drawn in a run of the editor), and the bytes are dropped then.
   std::vector<TileLoadEntry> Load(const std::filesystem::path& directory,
                                   std::uint64_t pixelLimit = kMaxTileSetPixels);
 

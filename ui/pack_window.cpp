@@ -77,7 +77,7 @@ PackWindow::PackWindow(Editor& editor, QWidget* owner, std::function<void()> cha
 }
 
 // The window's controls are made when it is first shown or asked for: most
-// sessions never open it.
+// runs of the editor never open it.
 void PackWindow::Build() {
   if (entries_) return;
   auto* layout = new QVBoxLayout(this);
