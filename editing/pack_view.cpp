@@ -155,29 +155,32 @@ bool SetPackEntryParTime(Editor& editor, int n, const std::string& parTime) {
                 [&](std::string_view index, std::string& e) { return SetPackParTime(index, n, parTime, e); });
 }
 
-bool UndoPackChange(Editor& editor) {
+namespace {
+
+// Takes the pack's history one step back (undo) or forward: the step is
+// written to the index, then the history moves.
+bool StepPackHistory(Editor& editor, bool undo) {
   PackView& pack = editor.packView;
-  const PackStep* step = pack.history.nextUndo();
+  const PackStep* step = undo ? pack.history.nextUndo() : pack.history.nextRedo();
   if (!step || step->index != pack.index) return false;
   const PackStep kept = *step;
-  if (!Write(editor, [&](std::string_view index, std::string& error) { return UndoPackStepOn(kept, index, error); }))
+  if (!Write(editor, [&](std::string_view index, std::string& error) {
+        return undo ? UndoPackStepOn(kept, index, error) : RedoPackStepOn(kept, index, error);
+      }))
     return false;
-  pack.history.Undone();
+  if (undo)
+    pack.history.Undone();
+  else
+    pack.history.Redone();
   editor.desktop.RefreshControls();
   return true;
 }
 
-bool RedoPackChange(Editor& editor) {
-  PackView& pack = editor.packView;
-  const PackStep* step = pack.history.nextRedo();
-  if (!step || step->index != pack.index) return false;
-  const PackStep kept = *step;
-  if (!Write(editor, [&](std::string_view index, std::string& error) { return RedoPackStepOn(kept, index, error); }))
-    return false;
-  pack.history.Redone();
-  editor.desktop.RefreshControls();
-  return true;
-}
+}  // namespace
+
+bool UndoPackChange(Editor& editor) { return StepPackHistory(editor, true); }
+
+bool RedoPackChange(Editor& editor) { return StepPackHistory(editor, false); }
 
 std::string PackUndoText(const PackView& pack) { return WithName("Undo", pack.history.nextUndo()); }
 std::string PackRedoText(const PackView& pack) { return WithName("Redo", pack.history.nextRedo()); }
