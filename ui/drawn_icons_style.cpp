@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPainter>
+#include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QStyleOption>
@@ -52,6 +53,51 @@ QIcon ClearCross(const QWidget* widget) {
   });
 }
 
+// The largest fill the raster engine does on the calling thread is 95 spans.
+// A rectangle's outline comes to it as one fill of up to three of its edges,
+// one span a pixel, and a gradient as a span a row: within a piece whose
+// width plus height, in device pixels, is no more than this, every fill is
+// smaller.
+constexpr int kPieceSpan = 47;
+
+// Has `draw` paint `area` piece by piece, each into a picture of the piece's
+// size that is then put in place. The picture's edges bound every fill, which
+// a clip could not: the base style sets clip rectangles of its own. What the
+// style paints first covers the whole control, so the pieces come out as the
+// whole would, but for the odd corner pixel of an outline that a piece cuts,
+// which the engine then blends once more or once less: a shade off.
+template <typename Draw>
+void DrawInPieces(QPainter* painter, const QRect& area, Draw draw) {
+  const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+  const int span = std::max(2, static_cast<int>(kPieceSpan / scale));
+  if (area.width() + area.height() <= span || painter->deviceTransform().type() > QTransform::TxTranslate) {
+    draw(painter);
+    return;
+  }
+  // A thin control is cut across its length only.
+  QSize piece(span / 2, span - span / 2);
+  if (area.width() <= span / 2) piece = QSize(area.width(), span - area.width());
+  else if (area.height() <= span / 2) piece = QSize(span - area.height(), area.height());
+  QImage picture(piece * scale, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(scale);
+  QPainter onPiece(&picture);
+  onPiece.setLayoutDirection(painter->layoutDirection());
+  onPiece.setFont(painter->font());
+  onPiece.setRenderHints(painter->renderHints());
+  for (int y = area.top(); y <= area.bottom(); y += piece.height())
+    for (int x = area.left(); x <= area.right(); x += piece.width()) {
+      onPiece.resetTransform();
+      onPiece.setCompositionMode(QPainter::CompositionMode_Source);
+      onPiece.fillRect(QRect(QPoint(0, 0), piece), Qt::transparent);
+      onPiece.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      onPiece.translate(-x, -y);
+      onPiece.save();
+      draw(&onPiece);
+      onPiece.restore();
+      painter->drawImage(QPoint(x, y), picture);
+    }
+}
+
 // Between the top of a group box and its frame: the title's line, when it
 // has a title or a check box, and a little room.
 constexpr int kFrameGap = 3;
@@ -69,6 +115,23 @@ QIcon DrawnIconsStyle::standardIcon(StandardPixmap icon, const QStyleOption* opt
   }
 }
 
+void DrawnIconsStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                         const QWidget* widget) const {
+  if (control != CC_ScrollBar) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  DrawInPieces(painter, option->rect, [&](QPainter* on) { QProxyStyle::drawComplexControl(control, option, on, widget); });
+}
+
+void DrawnIconsStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
+  if (element != CE_ToolBar) {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    return;
+  }
+  DrawInPieces(painter, option->rect, [&](QPainter* on) { QProxyStyle::drawControl(element, option, on, widget); });
+}
 
 void DrawnIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                     const QWidget* widget) const {

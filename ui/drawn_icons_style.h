@@ -6,6 +6,14 @@
 // files through Qt's image readers, and the first such read loads every
 // image-format plugin, which costs the main window more at start-up than
 // building its menus; drawing them needs no file.
+//
+// The scroll bars and tool bars are the base style's too, drawn in pieces:
+// Qt's raster engine hands every fill of 96 spans or more (a gradient 96 rows
+// high, a line 96 pixels long) to its thread pool and waits for it, and for
+// the long thin lines and gradients of these controls the hand-over costs
+// far more than the drawing: in the main window's first frame, half of its
+// paint. In pieces no wider plus higher than 47 pixels every fill stays on
+// this thread, and the controls look the same.
 
 #include <QProxyStyle>
 
@@ -20,6 +28,10 @@ class DrawnIconsStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace quarrion
