@@ -137,8 +137,10 @@ std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directo
   for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
     if (!MatchesPattern(name)) continue;
+    // The listing's own word on the kind, where it gives one: no look at each file.
     std::error_code typeError;
-    files.push_back({std::move(name), it->symlink_status(typeError).type() == std::filesystem::file_type::regular});
+    const bool plain = !it->is_symlink(typeError) && !typeError && it->is_regular_file(typeError) && !typeError;
+    files.push_back({std::move(name), plain});
   }
   std::sort(files.begin(), files.end());
 
