@@ -108,11 +108,30 @@ DrawnIconsStyle::DrawnIconsStyle() : QProxyStyle(nullptr) {}
 
 QIcon DrawnIconsStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
   switch (icon) {
-    case SP_ToolBarHorizontalExtensionButton: return ExtensionArrows(widget, false);
-    case SP_ToolBarVerticalExtensionButton: return ExtensionArrows(widget, true);
-    case SP_LineEditClearButton: return ClearCross(widget);
+    case SP_ToolBarHorizontalExtensionButton:
+    case SP_ToolBarVerticalExtensionButton:
+    case SP_LineEditClearButton:
+    // A dock's title bar asks for its buttons' icons at every layout and
+    // paint, and the base style makes them anew from picture data each time.
+    case SP_TitleBarNormalButton:
+    case SP_TitleBarCloseButton:
+    case SP_DockWidgetCloseButton: break;
     default: return QProxyStyle::standardIcon(icon, option, widget);
   }
+  // Made once for each look: the colours they may be drawn in and the scale.
+  const QPalette palette = widget ? widget->palette() : QApplication::palette();
+  const IconKey key{icon, palette.color(QPalette::ButtonText).rgba(), palette.color(QPalette::Text).rgba(),
+                    widget ? widget->devicePixelRatioF() : qApp->devicePixelRatio()};
+  if (const auto made = icons_.find(key); made != icons_.end()) return made->second;
+  QIcon made;
+  switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton: made = ExtensionArrows(widget, false); break;
+    case SP_ToolBarVerticalExtensionButton: made = ExtensionArrows(widget, true); break;
+    case SP_LineEditClearButton: made = ClearCross(widget); break;
+    default: made = QProxyStyle::standardIcon(icon, option, widget); break;
+  }
+  icons_.emplace(key, made);
+  return made;
 }
 
 void DrawnIconsStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

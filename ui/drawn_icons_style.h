@@ -5,7 +5,9 @@
 // group box. Everything else is the base style's. The base style reads those
 // files through Qt's image readers, and the first such read loads every
 // image-format plugin, which costs the main window more at start-up than
-// building its menus; drawing them needs no file.
+// building its menus; drawing them needs no file. Those icons and the ones
+// a dock's title bar asks for at every layout and paint are made once for
+// each look.
 //
 // The scroll bars and tool bars are the base style's too, drawn in pieces:
 // Qt's raster engine hands every fill of 96 spans or more (a gradient 96 rows
@@ -15,7 +17,10 @@
 // paint. In pieces no wider plus higher than 47 pixels every fill stays on
 // this thread, and the controls look the same.
 
+#include <QIcon>
 #include <QProxyStyle>
+#include <map>
+#include <tuple>
 
 namespace quarrion {
 
@@ -32,6 +37,11 @@ class DrawnIconsStyle : public QProxyStyle {
                           const QWidget* widget = nullptr) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
+
+ private:
+  // Which icon, in which button text and text colours, at which scale.
+  using IconKey = std::tuple<StandardPixmap, QRgb, QRgb, qreal>;
+  mutable std::map<IconKey, QIcon> icons_;
 };
 
 }  // namespace quarrion

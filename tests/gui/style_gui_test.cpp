@@ -103,5 +103,29 @@ TEST(StyleTest, ScrollBarsAndToolBarsDrawnInPiecesLookAsTheBaseStyleDrawsThem) {
   }
 }
 
+// The icons the style makes itself, and those a dock's title bar asks for at
+// every paint, are made once for each look and stay the base style's.
+TEST(StyleTest, TitleBarAndDrawnIconsAreMadeOnceForEachLook) {
+  DrawnIconsStyle style;
+  std::unique_ptr<QStyle> base(QStyleFactory::create(style.baseStyle()->name()));
+  QWidget plain, red;
+  QPalette palette = red.palette();
+  palette.setColor(QPalette::ButtonText, Qt::red);
+  palette.setColor(QPalette::Text, Qt::red);
+  red.setPalette(palette);
+  for (const QStyle::StandardPixmap icon : {QStyle::SP_TitleBarNormalButton, QStyle::SP_DockWidgetCloseButton,
+                                            QStyle::SP_LineEditClearButton, QStyle::SP_ToolBarHorizontalExtensionButton}) {
+    SCOPED_TRACE(static_cast<int>(icon));
+    const QIcon first = style.standardIcon(icon, nullptr, &plain);
+    EXPECT_EQ(style.standardIcon(icon, nullptr, &plain).cacheKey(), first.cacheKey());
+    const QIcon inRed = style.standardIcon(icon, nullptr, &red);
+    EXPECT_NE(inRed.cacheKey(), first.cacheKey());
+    if (icon == QStyle::SP_TitleBarNormalButton || icon == QStyle::SP_DockWidgetCloseButton)
+      EXPECT_EQ(first.pixmap(16, 16).toImage(), base->standardIcon(icon, nullptr, &plain).pixmap(16, 16).toImage());
+    else
+      EXPECT_NE(inRed.pixmap(16, 16).toImage(), first.pixmap(16, 16).toImage());
+  }
+}
+
 }  // namespace
 }  // namespace quarrion::testing
