@@ -1,7 +1,6 @@
 #include "tiles/image_table.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "model/text_util.h"
 #include "tiles/bmp_reader.h"
@@ -132,22 +131,17 @@ std::vector<TileLoadEntry> ImageTable::Load(const std::filesystem::path& directo
     bool plain;  // the listing gives it as a plain file
     bool operator<(const Listed& other) const { return name < other.name; }
   };
+  // The listing's own word on each file's kind, where it gives one: no look
+  // at each file.
+  const DirectoryHandle opened(directory);
   std::vector<Listed> files;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    if (!MatchesPattern(name)) continue;
-    // The listing's own word on the kind, where it gives one: no look at each file.
-    std::error_code typeError;
-    const bool plain = !it->is_symlink(typeError) && !typeError && it->is_regular_file(typeError) && !typeError;
-    files.push_back({std::move(name), plain});
-  }
+  for (DirectoryHandle::Entry& entry : opened.List())
+    if (MatchesPattern(entry.name)) files.push_back({std::move(entry.name), entry.plain});
   std::sort(files.begin(), files.end());
 
   std::vector<TileLoadEntry> report;
   report.reserve(files.size());
   std::uint64_t pixelsLeft = pixelLimit;
-  const DirectoryHandle opened(directory);
   std::string data, error;  // each file in turn
   for (const Listed& listed : files) {
     const std::string& file = listed.name;

@@ -1,11 +1,13 @@
 #include "tiles/whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace quarrion {
 
@@ -41,6 +43,27 @@ DirectoryHandle::DirectoryHandle(std::filesystem::path path)
 
 DirectoryHandle::~DirectoryHandle() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+std::vector<DirectoryHandle::Entry> DirectoryHandle::List() const {
+  std::vector<Entry> entries;
+  if (fd_ < 0) return entries;
+  // The listing reads through a descriptor of its own, which it closes.
+  const int own = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (own < 0) return entries;
+  DIR* listing = ::fdopendir(own);
+  if (!listing) {
+    ::close(own);
+    return entries;
+  }
+  ::rewinddir(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    entries.push_back({std::string(name), entry->d_type == DT_REG});
+  }
+  ::closedir(listing);
+  return entries;
 }
 
 namespace {

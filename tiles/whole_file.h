@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace quarrion {
 
@@ -29,6 +30,15 @@ class DirectoryHandle {
   ~DirectoryHandle();
   DirectoryHandle(const DirectoryHandle&) = delete;
   DirectoryHandle& operator=(const DirectoryHandle&) = delete;
+
+  // The names of its entries, in the system's order, each with whether the
+  // listing gives it as a plain file (not a link, not of a kind the system
+  // did not say); nothing when the directory is not open.
+  struct Entry {
+    std::string name;
+    bool plain;
+  };
+  std::vector<Entry> List() const;
 
   const std::filesystem::path& path() const { return path_; }
   bool open() const { return fd_ >= 0; }
