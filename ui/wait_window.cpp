@@ -10,6 +10,10 @@ namespace quarrion {
 WaitWindow::WaitWindow(QWidget* owner) : QFrame(owner) {
   const DialogTemplate dialog = RequireTemplate("IDD_WAIT");
   MakeToolWindow(this, dialog);
+  // It only tells: nothing is processed while it shows, and clicks and the
+  // pointer pass through it to what lies beneath.
+  setWindowFlag(Qt::WindowTransparentForInput);
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setAutoFillBackground(true);
   const BuiltDialog built = BuildDialog(dialog, this);
