@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QToolBar>
 #include <algorithm>
 #include <cstdlib>
@@ -101,6 +103,41 @@ TEST(StyleTest, ScrollBarsAndToolBarsDrawnInPiecesLookAsTheBaseStyleDrawsThem) {
     EXPECT_LE(d.pixels, 6);
     EXPECT_LE(d.most, 24);
   }
+}
+
+// On a screen of twice the scale the pieces are half as long, and the
+// scroll bar still comes out as the base style draws it.
+TEST(StyleTest, AScrollBarDrawnInPiecesAtTwiceTheScaleLooksAsTheBaseStyleDrawsIt) {
+  auto pieces = std::make_unique<DrawnIconsStyle>();
+  std::unique_ptr<QStyle> whole(QStyleFactory::create(pieces->baseStyle()->name()));
+  QScrollBar bar(Qt::Vertical);
+  bar.setRange(0, 180);
+  bar.setValue(90);
+  bar.resize(16, 416);
+  auto draw = [&bar](QStyle* style) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = 0;
+    option.maximum = 180;
+    option.sliderPosition = option.sliderValue = 90;
+    option.pageStep = 20;
+    option.singleStep = 1;
+    option.subControls = QStyle::SC_All;
+    option.state |= QStyle::State_Enabled;
+    QImage picture(bar.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
+    painter.end();
+    return picture.convertToFormat(QImage::Format_ARGB32);
+  };
+  const QImage inPieces = draw(pieces.get());
+  const QImage expected = draw(whole.get());
+  const Difference d = Compare(inPieces, expected);
+  EXPECT_LE(d.pixels, 6);
+  EXPECT_LE(d.most, 24);
 }
 
 // The icons the style makes itself, and those a dock's title bar asks for at
