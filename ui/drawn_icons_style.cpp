@@ -136,20 +136,16 @@ QIcon DrawnIconsStyle::standardIcon(StandardPixmap icon, const QStyleOption* opt
 
 void DrawnIconsStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                          const QWidget* widget) const {
-  if (control != CC_ScrollBar) {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    return;
-  }
-  DrawInPieces(painter, option->rect, [&](QPainter* on) { QProxyStyle::drawComplexControl(control, option, on, widget); });
+  const auto draw = [&](QPainter* on) { QProxyStyle::drawComplexControl(control, option, on, widget); };
+  if (control == CC_ScrollBar) DrawInPieces(painter, option->rect, draw);
+  else draw(painter);
 }
 
 void DrawnIconsStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-  if (element != CE_ToolBar) {
-    QProxyStyle::drawControl(element, option, painter, widget);
-    return;
-  }
-  DrawInPieces(painter, option->rect, [&](QPainter* on) { QProxyStyle::drawControl(element, option, on, widget); });
+  const auto draw = [&](QPainter* on) { QProxyStyle::drawControl(element, option, on, widget); };
+  if (element == CE_ToolBar) DrawInPieces(painter, option->rect, draw);
+  else draw(painter);
 }
 
 void DrawnIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
