@@ -60,7 +60,8 @@ QIcon ClearCross(const QWidget* widget) {
 // smaller.
 constexpr int kPieceSpan = 47;
 
-// Has `draw` paint `area` piece by piece, each into a picture of the piece's
+// Has `draw` paint `area` piece by piece (it is told which piece, or the
+// whole area), each into a picture of the piece's
 // size that is then put in place. The picture's edges bound every fill, which
 // a clip could not: the base style sets clip rectangles of its own. What the
 // style paints first covers the whole control, so the pieces come out as the
@@ -71,7 +72,7 @@ void DrawInPieces(QPainter* painter, const QRect& area, Draw draw) {
   const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
   const int span = std::max(2, static_cast<int>(kPieceSpan / scale));
   if (area.width() + area.height() <= span || painter->deviceTransform().type() > QTransform::TxTranslate) {
-    draw(painter);
+    draw(painter, area);
     return;
   }
   // A thin control is cut across its length only.
@@ -92,7 +93,7 @@ void DrawInPieces(QPainter* painter, const QRect& area, Draw draw) {
       onPiece.setCompositionMode(QPainter::CompositionMode_SourceOver);
       onPiece.translate(-x, -y);
       onPiece.save();
-      draw(&onPiece);
+      draw(&onPiece, QRect(QPoint(x, y), piece));
       onPiece.restore();
       painter->drawImage(QPoint(x, y), picture);
     }
@@ -136,16 +137,28 @@ QIcon DrawnIconsStyle::standardIcon(StandardPixmap icon, const QStyleOption* opt
 
 void DrawnIconsStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                          const QWidget* widget) const {
-  const auto draw = [&](QPainter* on) { QProxyStyle::drawComplexControl(control, option, on, widget); };
-  if (control == CC_ScrollBar) DrawInPieces(painter, option->rect, draw);
-  else draw(painter);
+  const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
+  if (!bar) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    return;
+  }
+  // A piece of the groove alone is drawn without the slider and the arrow
+  // buttons, which lie elsewhere (their edges reach a pixel past their places).
+  DrawInPieces(painter, option->rect, [&](QPainter* on, const QRect& piece) {
+    QStyleOptionSlider part = *bar;
+    for (const SubControl s : {SC_ScrollBarSlider, SC_ScrollBarAddLine, SC_ScrollBarSubLine, SC_ScrollBarFirst,
+                               SC_ScrollBarLast})
+      if ((part.subControls & s) && !subControlRect(control, bar, s, widget).adjusted(-2, -2, 2, 2).intersects(piece))
+        part.subControls &= ~s;
+    QProxyStyle::drawComplexControl(control, &part, on, widget);
+  });
 }
 
 void DrawnIconsStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const {
-  const auto draw = [&](QPainter* on) { QProxyStyle::drawControl(element, option, on, widget); };
+  const auto draw = [&](QPainter* on, const QRect&) { QProxyStyle::drawControl(element, option, on, widget); };
   if (element == CE_ToolBar) DrawInPieces(painter, option->rect, draw);
-  else draw(painter);
+  else draw(painter, option->rect);
 }
 
 void DrawnIconsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
