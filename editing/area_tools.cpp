@@ -18,7 +18,7 @@ namespace {
 // The current item's image, and whether the layer it goes into is shown.
 int CurrentImage(Editor& editor, bool& shown) {
   std::string name = editor.catalogue.current.text;
-  const int image = FindImage(editor.images, name);
+  const int image = FindObjectImage(editor.images, name);
   shown = editor.view.layers(LayerOfImage(editor.images, image, editor.catalogue.current.kind));
   return image;
 }

@@ -42,7 +42,7 @@ void FilterPaletteByPrefix(Editor& editor, std::string_view prefix) {
 }
 
 void SetCurrentItem(Editor& editor, std::string name) {
-  editor.catalogue.current.imageIndex = FindImage(editor.images, name);
+  editor.catalogue.current.imageIndex = FindObjectImage(editor.images, name);
   editor.catalogue.current.text = std::move(name);
   if (auto kind = KindFromPrefix(editor.catalogue.current.text)) editor.catalogue.current.kind = *kind;
   editor.desktop.InvalidatePreview();

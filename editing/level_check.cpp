@@ -288,7 +288,7 @@ class Checker {
         missing("no object to place");
       } else if (images_.count() > 0) {
         std::string name(target);
-        if (FindImage(images_, name) < 0)
+        if (FindObjectImage(images_, name) < 0)
           add(ProblemSeverity::Error, ProblemRule::UnknownObject, "the tile set knows no object " + Quoted(target));
       }
     }

@@ -16,7 +16,7 @@ namespace {
 // Paints the cell as a plain click does: the current item text through Find image.
 void PaintCurrentItem(Editor& editor, int cell) {
   std::string name = editor.catalogue.current.text;
-  const int image = FindImage(editor.images, name);
+  const int image = FindObjectImage(editor.images, name);
   // A hidden layer takes nothing from the mouse.
   if (!editor.view.layers(LayerOfImage(editor.images, image, editor.catalogue.current.kind))) return;
   PlaceObject(editor, cell, image);
@@ -28,7 +28,7 @@ void EraseTopmost(Editor& editor, int cell) {
   if (editor.view.layers(editor.catalogue.current.kind)) EraseObject(editor.document, editor.catalogue.current, cell);
 }
 
-int ImageOfName(Editor& editor, std::string& name) { return FindImage(editor.images, name); }
+int ImageOfName(Editor& editor, std::string& name) { return FindObjectImage(editor.images, name); }
 
 // A cell the view shows, of the level: the grid past the level's edge, which
 // a view larger than the level shows too, is not written to the level file.

@@ -205,7 +205,7 @@ void TryLevel::RunCommand(int function, int entry, int depth) {
   if (set) {
     std::string name = target;
     // A name of the overlay list ("_" first) is no object.
-    const int image = name.empty() || name.front() == '_' ? -1 : FindImage(images_, name);
+    const int image = FindObjectImage(images_, name);
     const auto kind = PlacedKind(command, name);
     if (image < 0 || !kind) {
       Add(TryLine::Kind::Problem, where + (target.empty() ? std::string("no object to place")

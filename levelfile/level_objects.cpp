@@ -74,7 +74,7 @@ void EraseCell(LevelDocument& level, ObjectKind kind, int cell) {
 
 void ResetLevel(LevelDocument& level, const ImageTable& images, LevelReset how) {
   std::string floor = "fl-normal";
-  const int image = FindImage(images, floor);
+  const int image = FindObjectImage(images, floor);
   if (how == LevelReset::ForANewLevel) level.ResetAnew(image, images.pictureOfImage(image), "fl-normal");
   else level.Reset(image, images.pictureOfImage(image), "fl-normal");
 }

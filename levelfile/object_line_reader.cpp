@@ -65,8 +65,8 @@ int ImageOfName(Context& context, std::string_view name, bool escapes) {
   auto known = context.foundImages.find(name);
   if (known == context.foundImages.end()) {
     std::string normalised(name);
-    int found = FindImage(context.images, normalised);
-    if (found < 0 && escapes) found = FindImage(context.images, context.nameText);
+    int found = FindObjectImage(context.images, normalised);
+    if (found < 0 && escapes) found = FindObjectImage(context.images, context.nameText);
     known = context.foundImages.emplace(std::string(name), found).first;
   }
   RecentImage& replaced = context.recentImages[context.nextRecent];

@@ -248,6 +248,19 @@ TEST(ReadLevelText, AnObjectLineReadsAsItsTextWithoutBlanksOutsideQuotes) {
   EXPECT_EQ(f.At(ObjectKind::Stones, 5, 0).attribute(kAttrName), "x");
 }
 
+// An overlay's name ("_" first) names no object: its line places nothing.
+// (Its position in the overlay list was once taken for an image index, and
+// "_1red" placed the second image, fl-water.)
+TEST(ReadLevelText, ALineNamingAnOverlayPlacesNothing) {
+  LevelFixtureEditor f;
+  f.editor.images.AddOverlay("_0blue", nullptr);
+  f.editor.images.AddOverlay("_1red", nullptr);
+  ReadLevelText(f.editor, "set_stone(\"_1red\", 2, 3)\r\nset_item(\"_0blue\", 4, 4)\r\n");
+  EXPECT_EQ(f.Cell(ObjectKind::Floors, 2, 3).objectName, std::string_view("fl-normal"));
+  EXPECT_TRUE(f.Cell(ObjectKind::Stones, 2, 3).empty());
+  EXPECT_TRUE(f.Cell(ObjectKind::Items, 4, 4).empty());
+}
+
 // A name of 20 e-acute is 40 bytes but 20 characters: it is kept whole, and
 // the referrer list holds the same name. One of 40 is cut to 31, between two
 // characters. Either is written as valid UTF-8 and reads back the same.

@@ -61,6 +61,11 @@ TEST(FindImage, NormalisesThenSearchesImagesThenOverlaysIgnoringCase) {
   EXPECT_EQ(FindImage(table, name), 0);  // an overlay index
   name = "no item";
   EXPECT_EQ(FindImage(table, name), -1);
+  // An object's image is never an overlay: the same names, as objects.
+  name = "st-mirror-p/";
+  EXPECT_EQ(FindObjectImage(table, name), 1);
+  name = "_blue";
+  EXPECT_EQ(FindObjectImage(table, name), -1);
 }
 
 TEST(LevelNameOfImage, GivesTheLevelSpellingOrLeavesTheBuffer) {

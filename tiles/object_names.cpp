@@ -59,6 +59,11 @@ int FindImage(const ImageTable& images, std::string& name) {
   return images.findOverlay(name);
 }
 
+int FindObjectImage(const ImageTable& images, std::string& name) {
+  NormaliseToImageName(name);
+  return images.findImage(name);
+}
+
 bool LevelNameOfImage(const ImageTable& images, int imageIndex, std::string& out) {
   if (!images.imageNames().contains(imageIndex)) return false;
   out = images.imageNames().at(imageIndex);
