@@ -61,17 +61,21 @@ QIcon ClearCross(const QWidget* widget) {
 constexpr int kPieceSpan = 47;
 
 // Has `draw` paint `area` piece by piece (it is told which piece, or the
-// whole area), each into a picture of the piece's
-// size that is then put in place. The picture's edges bound every fill, which
-// a clip could not: the base style sets clip rectangles of its own. What the
-// style paints first covers the whole control, so the pieces come out as the
-// whole would, but for the odd corner pixel of an outline that a piece cuts,
-// which the engine then blends once more or once less: a shade off.
+// whole area), each into a picture of the piece's size that is then put in
+// place. The picture's edges bound every fill, which a clip could not: the
+// base style sets clip rectangles of its own. What the style paints first
+// covers the whole control, so the pieces come out as the whole would, but
+// for the odd corner pixel of an outline that a piece cuts, which the engine
+// then blends once more or once less: a shade off.
 template <typename Draw>
 void DrawInPieces(QPainter* painter, const QRect& area, Draw draw) {
   const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
   const int span = std::max(2, static_cast<int>(kPieceSpan / scale));
-  if (area.width() + area.height() <= span || painter->deviceTransform().type() > QTransform::TxTranslate) {
+  // Pictures put in place come out as the whole only on a painter that
+  // blends plainly and moves them, at most, without scaling or turning.
+  const bool plain = painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0 &&
+                     painter->deviceTransform().type() <= QTransform::TxTranslate;
+  if (area.width() + area.height() <= span || !plain) {
     draw(painter, area);
     return;
   }
