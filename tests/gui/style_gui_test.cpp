@@ -106,7 +106,8 @@ TEST(StyleTest, ScrollBarsAndToolBarsDrawnInPiecesLookAsTheBaseStyleDrawsThem) {
 }
 
 // On a screen of twice the scale the pieces are half as long, and the
-// scroll bar still comes out as the base style draws it.
+// scroll bar still comes out as the base style draws it; on a painter that
+// does not blend plainly it is drawn whole.
 TEST(StyleTest, AScrollBarDrawnInPiecesAtTwiceTheScaleLooksAsTheBaseStyleDrawsIt) {
   auto pieces = std::make_unique<DrawnIconsStyle>();
   std::unique_ptr<QStyle> whole(QStyleFactory::create(pieces->baseStyle()->name()));
@@ -114,7 +115,7 @@ TEST(StyleTest, AScrollBarDrawnInPiecesAtTwiceTheScaleLooksAsTheBaseStyleDrawsIt
   bar.setRange(0, 180);
   bar.setValue(90);
   bar.resize(16, 416);
-  auto draw = [&bar](QStyle* style) {
+  auto draw = [&bar](QStyle* style, qreal scale = 2, qreal opacity = 1) {
     QStyleOptionSlider option;
     option.initFrom(&bar);
     option.orientation = Qt::Vertical;
@@ -125,10 +126,11 @@ TEST(StyleTest, AScrollBarDrawnInPiecesAtTwiceTheScaleLooksAsTheBaseStyleDrawsIt
     option.singleStep = 1;
     option.subControls = QStyle::SC_All;
     option.state |= QStyle::State_Enabled;
-    QImage picture(bar.size() * 2, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(2);
+    QImage picture(bar.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     QPainter painter(&picture);
+    painter.setOpacity(opacity);
     style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &bar);
     painter.end();
     return picture.convertToFormat(QImage::Format_ARGB32);
@@ -138,6 +140,9 @@ TEST(StyleTest, AScrollBarDrawnInPiecesAtTwiceTheScaleLooksAsTheBaseStyleDrawsIt
   const Difference d = Compare(inPieces, expected);
   EXPECT_LE(d.pixels, 6);
   EXPECT_LE(d.most, 24);
+  // Through a painter at half opacity the pieces would not blend as the
+  // whole does: it is drawn whole.
+  EXPECT_EQ(draw(pieces.get(), 1, 0.5), draw(whole.get(), 1, 0.5));
 }
 
 // The icons the style makes itself, and those a dock's title bar asks for at
