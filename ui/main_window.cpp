@@ -242,6 +242,8 @@ MainWindow::~MainWindow() {
 void MainWindow::UseShortcutSettings(const std::filesystem::path& file) { UseShortcuts(ReadShortcutSettings(file)); }
 
 void MainWindow::UseShortcuts(const std::map<std::string, std::string>& settings) {
+  if (shortcutSettings_ == settings) return;
+  shortcutSettings_ = settings;
   for (const std::string& note : commands_->UseShortcuts(settings)) editor_.log.Append(note);
   if (log_) log_->Sync();
   SetToolTips();  // they tell the keys in force

@@ -154,6 +154,8 @@ class MainWindow : public QMainWindow {
   // once the main window is there, as they would when the sequence runs in
   // the main window's first paint.
   std::vector<ToolWindow> shownAfterMain_;
+  // The shortcut settings in force: the same ones again change nothing.
+  std::optional<std::map<std::string, std::string>> shortcutSettings_;
   QDialog* properties_ = nullptr;
   QDialog* templates_ = nullptr;
   QDialog* help_ = nullptr;
