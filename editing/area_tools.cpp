@@ -60,8 +60,7 @@ void RectangleWith(Editor& editor, int x0, int y0, int x1, int y1) {
 
 void FloodFillFrom(Editor& editor, int x0, int y0) {
   const LevelDocument& level = editor.document;
-  const auto InLevel = [&level](int x, int y) { return InGrid(x, y) && x < level.levelw() && y < level.levelh(); };
-  if (!InLevel(x0, y0)) return;
+  if (!level.InLevel(x0, y0)) return;
   const ObjectKind kind = editor.catalogue.current.kind;
   bool shown = false;
   const int image = CurrentImage(editor, shown);
@@ -77,7 +76,7 @@ void FloodFillFrom(Editor& editor, int x0, int y0) {
     region.push_back(cell);
     const int x = CellX(cell), y = CellY(cell);
     for (const auto& [nx, ny] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y - 1}, std::pair{x, y + 1}}) {
-      if (!InLevel(nx, ny)) continue;
+      if (!level.InLevel(nx, ny)) continue;
       const int next = CellIndex(nx, ny);
       if (seen[static_cast<std::size_t>(next)] || level.cell(kind, next).imageIndex != target) continue;
       seen[static_cast<std::size_t>(next)] = 1;

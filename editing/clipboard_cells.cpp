@@ -287,14 +287,13 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   LevelDocument& level = editor.document;
   // Only the level's cells are written into its file: the stamp's cells past
   // its edge are left out.
-  const auto InLevel = [&level](int x, int y) { return InGrid(x, y) && x < level.levelw() && y < level.levelh(); };
   const LevelDocument::Step step(level, QT_TRANSLATE_NOOP("Step", "Paste"));
   // The names the level keeps: those of the records the paste overwrites go.
   std::vector<std::uint8_t> overwritten(static_cast<std::size_t>(kKindCount * kCellCount), 0);
   std::size_t named = 0;  // the stamp's objects with a name
   for (const StampCell& cell : stamp.cells) {
     const int x = x0 + cell.dx, y = y0 + cell.dy;
-    if (InLevel(x, y) && editor.view.layers(cell.kind))
+    if (level.InLevel(x, y) && editor.view.layers(cell.kind))
       overwritten[static_cast<std::size_t>(static_cast<int>(cell.kind) * kCellCount + CellIndex(x, y))] = 1;
     named += (cell.record.attributeMask() & (1u << kAttrName)) != 0;
   }
@@ -319,7 +318,7 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   bool linked = !stamp.bands.empty();
   for (const StampCell& cell : stamp.cells) {
     const int x = x0 + cell.dx, y = y0 + cell.dy;
-    if (!InLevel(x, y) || !editor.view.layers(cell.kind)) continue;
+    if (!level.InLevel(x, y) || !editor.view.layers(cell.kind)) continue;
     linked = linked || cell.kind == ObjectKind::Actors || cell.kind == ObjectKind::Stones;
     const std::string_view name = NameOf(cell.record);
     if (name.empty()) {
@@ -350,7 +349,7 @@ void PlaceStamp(Editor& editor, const Stamp& stamp, int x0, int y0) {
   if (!renamed.empty())
     for (const StampCell& cell : stamp.cells) {
       const int x = x0 + cell.dx, y = y0 + cell.dy;
-      if (!InLevel(x, y) || !editor.view.layers(cell.kind)) continue;
+      if (!level.InLevel(x, y) || !editor.view.layers(cell.kind)) continue;
       const std::string_view target = cell.record.attribute(kAttrTarget).view();
       if (target.empty()) continue;
       const auto it = renamed.find(target);

@@ -33,7 +33,7 @@ int ImageOfName(Editor& editor, std::string& name) { return FindObjectImage(edit
 // A cell the view shows, of the level: the grid past the level's edge, which
 // a view larger than the level shows too, is not written to the level file.
 bool InView(const Editor& editor, int x, int y) {
-  return CellInView(editor.view, x, y) && x < editor.document.levelw() && y < editor.document.levelh();
+  return CellInView(editor.view, x, y) && editor.document.InLevel(x, y);
 }
 
 constexpr std::string_view kPaintStep = QT_TRANSLATE_NOOP("Step", "Paint");

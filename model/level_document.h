@@ -57,6 +57,8 @@ class LevelDocument {
   const std::vector<CellObject>& layer(ObjectKind kind) const { return layers_[static_cast<std::size_t>(kind)]; }
   int levelw() const { return size_.width; }
   int levelh() const { return size_.height; }
+  // A cell of the grid within the level's size: only those are written into its file.
+  bool InLevel(int x, int y) const { return InGrid(x, y) && x < levelw() && y < levelh(); }
   const LevelSettings& settings() const { return settings_; }
   const FunctionList& functions() const { return functions_; }
   const BandList& bands() const { return bands_; }

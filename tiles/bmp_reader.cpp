@@ -227,14 +227,7 @@ std::unique_ptr<Picture> DecodeBmp(std::span<const std::uint8_t> data, std::stri
   const std::optional<BmpHeader> header = ReadHeader(data, why);
   if (!header) return nullptr;
   const std::uint8_t* d = data.data();
-  const std::uint32_t rawOffset = header->rawOffset;
-  const std::int32_t width = header->width;
-  const std::int64_t height = header->height;
-  const bool topDown = header->topDown;
-  const int bitCount = header->bitCount;
-  const std::uint32_t compression = header->compression;
-  const std::uint32_t imageSize = header->imageSize;
-  const std::uint32_t coloursUsed = header->coloursUsed;
+  const auto [rawOffset, width, height, topDown, bitCount, compression, imageSize, coloursUsed] = *header;
   // An offset at or past the end finds no pixel data, which reads as zero like
   // any other cut-short picture.
   const std::size_t pixelOffset = std::min<std::size_t>(rawOffset != 0 ? rawOffset : kDefaultPixelOffset, data.size());

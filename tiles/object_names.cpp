@@ -52,16 +52,14 @@ void ImageNameToLevelName(std::string& name) {
   name = std::string(family->prefix) + std::string(family->tails[static_cast<std::size_t>(number - 1)]);
 }
 
-int FindImage(const ImageTable& images, std::string& name) {
-  NormaliseToImageName(name);
-  const int image = images.findImage(name);
-  if (image >= 0) return image;
-  return images.findOverlay(name);
-}
-
 int FindObjectImage(const ImageTable& images, std::string& name) {
   NormaliseToImageName(name);
   return images.findImage(name);
+}
+
+int FindImage(const ImageTable& images, std::string& name) {
+  const int image = FindObjectImage(images, name);
+  return image >= 0 ? image : images.findOverlay(name);
 }
 
 bool LevelNameOfImage(const ImageTable& images, int imageIndex, std::string& out) {
