@@ -16,10 +16,11 @@
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   std::error_code here;
+  quarrion::ProgramStart start = quarrion::BeginProgram(std::filesystem::current_path(here));
+  QApplication app(argc, argv);
   FirstPaint probe(nullptr);
-  return quarrion::RunEditor(app, std::filesystem::current_path(here), [&probe](quarrion::MainWindow& window) {
+  return quarrion::RunEditor(app, std::move(start), [&probe](quarrion::MainWindow& window) {
     probe.Watch(&window);
     window.mapView()->installEventFilter(&probe);
     probe.StartCounting();

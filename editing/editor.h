@@ -18,6 +18,7 @@
 #include "editing/places.h"
 #include "editing/recovery_state.h"
 #include "editing/settings.h"
+#include "editing/tile_read_ahead.h"
 #include "editing/view_state.h"
 
 namespace quarrion {
@@ -40,6 +41,7 @@ struct Editor {
   LevelFiles files;          // the level's file and pack, the recent list, the directories
   RecoveryState recovery;    // the recovery copy
   TilePlaces places;         // where the tiles come from
+  TileReadAhead tilesAhead;  // the tiles being read while the program starts
   PackView packView;         // the Level Pack window's pack and its own history
   ToolState tools;           // the map's tool, the selection, a paste under way
 

@@ -22,18 +22,21 @@ namespace fs = std::filesystem;
 // logged, so a designer who sees a blank palette can find out why. Without a
 // "gfx" in the working directory an installed editor reads the tile set
 // installed with it; with no tiles anywhere it says where it looked.
+// The tiles may have been read ahead (editing/tile_read_ahead.h): they are
+// taken here.
 void LoadTiles(Editor& editor) {
   const fs::path given = editor.places.gfxDirectory;
   const fs::path here = InDirectory(editor.files.directories.start, given);
   const fs::path fallback = editor.places.fallbacks.tileDirectory;
-  editor.places.gfxDirectory = ChooseTileDirectory(here, fallback);
+  editor.places.gfxDirectory = StartupTileDirectory(editor.files.directories.start, editor.places);
   if (editor.places.gfxDirectory != here)
     editor.log.Append("no \"" + given.string() + "\" in the working directory: using the installed tile set in \"" +
                       editor.places.gfxDirectory.string() + "\"");
   editor.desktop.ShowWaitWindow(true);
-  const auto entries = editor.images.Load(editor.places.gfxDirectory);
+  ReadTileSet read = editor.tilesAhead.Take(editor.places.gfxDirectory);
+  editor.images = std::move(read.table);
   editor.desktop.ShowWaitWindow(false);
-  for (const TileLoadEntry& entry : entries)
+  for (const TileLoadEntry& entry : read.report)
     if (!entry.why.empty()) editor.log.Append("skipped tile " + entry.fileName + ": " + entry.why);
   if (editor.images.count() == 0) {
     editor.log.Append("no tile pictures in \"" + editor.places.gfxDirectory.string() + "\"");
@@ -68,6 +71,10 @@ void ReadStartupSettings(Editor& editor, const fs::path& settingsFile) {
 }
 
 }  // namespace
+
+fs::path StartupTileDirectory(const fs::path& start, const TilePlaces& places) {
+  return ChooseTileDirectory(InDirectory(start, places.gfxDirectory), places.fallbacks.tileDirectory);
+}
 
 void RunStartup(Editor& editor, const std::filesystem::path& settingsFile) {
   if (!editor.modes.startupPending) return;

@@ -8,15 +8,20 @@
 namespace quarrion {
 
 struct Editor;
+struct TilePlaces;
 
 constexpr std::string_view kSettingsFileName = "vexloredit.ini";
 constexpr std::string_view kWaitText = "Loading Graphics ... stand by.";
 constexpr std::string_view kDefaultMapName = "Map 001";
 constexpr std::string_view kDefaultAuthor = "_VYK";
 
+// The tile directory start-up reads: the places' gfx directory taken from the
+// start directory, else the installed tile set (ChooseTileDirectory).
+std::filesystem::path StartupTileDirectory(const std::filesystem::path& start, const TilePlaces& places);
+
 // In this order: the group titles into the group list; start-up no longer
 // pending; the wait window shown around loading the tiles from
-// editor.places.gfxDirectory; the settings file read (a missing file gives the
+// editor.places.gfxDirectory (or taking them from editor.tilesAhead); the settings file read (a missing file gives the
 // defaults); reset map; radio button 10001 checked; level 20 x 13; the palette
 // filtered by "ac" with the kind Actors and its first entry the current item;
 // map name "Map 001" and author "_VYK"; palette window and mini map shown;

@@ -1,6 +1,8 @@
 // The start-up sequence over a small tile directory on disk.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -142,6 +144,42 @@ TEST(Startup, LogsTilesThatGaveNoPicture) {
   RunStartup(f.editor, f.dir / "none.ini");
   ASSERT_EQ(f.editor.log.lines().count(), 1);
   EXPECT_EQ(f.editor.log.lines().at(0).rfind("skipped tile st-broken.bmp: ", 0), 0u) << f.editor.log.lines().at(0);
+}
+
+// The program starts reading its tiles before the window system is there;
+// start-up takes that read only when it is of the directory start-up
+// chooses, and the editor then is as if it had read them itself.
+TEST(Startup, TilesReadAheadAreTakenOnlyForTheDirectoryStartUpChooses) {
+  auto started = [](const std::function<void(StartupFixture&)>& readAhead) {
+    auto f = std::make_unique<StartupFixture>();
+    f->dir.Write("gfx/st-broken.bmp", "BM not really");
+    std::filesystem::create_directories(f->dir / "other");
+    f->dir.Write("other/ac-other.bmp", SolidBmp(1, 2, 3));
+    readAhead(*f);
+    RunStartup(f->editor, f->dir / "none.ini");
+    return f;
+  };
+  const auto inPlace = started([](StartupFixture&) {});
+  const auto taken = started([](StartupFixture& f) {
+    f.editor.tilesAhead = TileReadAhead(StartupTileDirectory(f.dir.path(), f.editor.places));
+  });
+  const auto dropped = started([](StartupFixture& f) { f.editor.tilesAhead = TileReadAhead(f.dir / "other"); });
+  for (const StartupFixture* f : {taken.get(), dropped.get()}) {
+    EXPECT_EQ(f->editor.places.gfxDirectory, f->dir / "gfx");
+    EXPECT_EQ(f->editor.images.imageNames().items(), inPlace->editor.images.imageNames().items());
+    EXPECT_EQ(f->editor.log.lines().items(), inPlace->editor.log.lines().items());
+    EXPECT_EQ(f->editor.catalogue.current.text, "ac-blackball");
+    EXPECT_EQ(f->desktop.calls, inPlace->desktop.calls);
+  }
+  EXPECT_EQ(inPlace->editor.log.lines().count(), 1);
+
+  // A read ahead is taken once; after it the tiles are read where asked.
+  TempDir dir;
+  dir.Write("ac-one.bmp", SolidBmp(1, 2, 3));
+  TileReadAhead ahead(dir.path());
+  EXPECT_EQ(ahead.Take(dir.path()).table.count(), 1);
+  dir.Write("ac-two.bmp", SolidBmp(1, 2, 3));
+  EXPECT_EQ(ahead.Take(dir.path()).table.count(), 2);
 }
 
 }  // namespace

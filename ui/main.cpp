@@ -26,9 +26,11 @@ int main(int argc, char** argv) {
     if (line.outcome == quarrion::CommandLine::Outcome::Help || line.outcome == quarrion::CommandLine::Outcome::Version)
       return quarrion::AnswerCommandLine(line);
   }
-  QApplication app(argc, argv);
   // The one look at the process's working directory: every relative name the
-  // editor meets at start-up is taken from here, and nothing changes it.
+  // editor meets at start-up is taken from here, and nothing changes it. The
+  // tiles are read from here on, beside the application's start.
   std::error_code here;
-  return quarrion::RunEditor(app, std::filesystem::current_path(here));
+  quarrion::ProgramStart start = quarrion::BeginProgram(std::filesystem::current_path(here));
+  QApplication app(argc, argv);
+  return quarrion::RunEditor(app, std::move(start));
 }

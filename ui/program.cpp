@@ -6,6 +6,7 @@
 
 #include "editing/editor.h"
 #include "editing/places.h"
+#include "editing/startup.h"
 #include "editing/unsaved_work.h"
 #include "ui/command_line.h"
 #include "ui/drawn_icons_style.h"
@@ -26,7 +27,13 @@ int AnswerCommandLine(const CommandLine& line) {
   return -1;
 }
 
-int RunEditor(QApplication& app, const std::filesystem::path& start, const std::function<void(MainWindow&)>& shown) {
+ProgramStart BeginProgram(const std::filesystem::path& directory) {
+  ProgramStart start{directory, FallbackPlacesFor(ProgramDirectory(), Environment::OfProcess()), {}};
+  start.tiles = TileReadAhead(StartupTileDirectory(start.directory, TilePlaces{.fallbacks = start.fallbacks}));
+  return start;
+}
+
+int RunEditor(QApplication& app, ProgramStart start, const std::function<void(MainWindow&)>& shown) {
   QApplication::setApplicationName(QStringLiteral("Quarrion"));
   // Ties the windows to the desktop entry, org.quarrion.quarrion.desktop.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quarrion.quarrion"));
@@ -38,9 +45,10 @@ int RunEditor(QApplication& app, const std::filesystem::path& start, const std::
   QApplication::setStyle(new DrawnIconsStyle);
   QtDesktop desktop;
   Editor editor(desktop);
-  editor.files.directories.start = start;
+  editor.files.directories.start = start.directory;
   editor.recovery.directory = DefaultRecoveryDirectory();
-  editor.places.fallbacks = FallbackPlacesFor(ProgramDirectory(), Environment::OfProcess());
+  editor.places.fallbacks = start.fallbacks;
+  editor.tilesAhead = std::move(start.tiles);
   MainWindow window(editor, desktop);
   // The recent levels are kept in the user's configuration directory.
   QSettings recent(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarrion"), QStringLiteral("recent"));

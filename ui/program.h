@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "editing/places.h"
+#include "editing/tile_read_ahead.h"
+
 namespace quarrion {
 
 class MainWindow;
@@ -18,12 +21,21 @@ struct CommandLine;
 // --version, a bad usage); the exit status, or -1 to start the editor.
 int AnswerCommandLine(const CommandLine& line);
 
+// What the program knows before its application is made: the directory it
+// started in, which main() alone looks up (every relative name the editor
+// meets at start-up is taken from there), the places it falls back on, and
+// its tile set, read from then on while the application connects to the
+// window system.
+struct ProgramStart {
+  std::filesystem::path directory;
+  FallbackPlaces fallbacks;
+  TileReadAhead tiles;
+};
+ProgramStart BeginProgram(const std::filesystem::path& directory);
+
 // Runs the editor until its main window closes and returns the exit status.
-// `start` is the directory the program started in, which main() alone looks
-// up: every relative name the editor meets at start-up is taken from there.
 // `shown`, when given, is called once the main window has been shown (and
 // its start-up sequence has run).
-int RunEditor(QApplication& app, const std::filesystem::path& start,
-              const std::function<void(MainWindow&)>& shown = {});
+int RunEditor(QApplication& app, ProgramStart start, const std::function<void(MainWindow&)>& shown = {});
 
 }  // namespace quarrion
