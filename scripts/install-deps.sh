@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-tools-dev qt6-l10n-tools liblua5.4-dev libstb-dev libpng-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools liblua5.4-dev libstb-dev libpng-dev libfontconfig-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   desktop-file-utils appstream dpkg-dev lintian librsvg2-bin gzip

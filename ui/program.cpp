@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include <QLocale>
+#include <fontconfig/fontconfig.h>
 #include <QSettings>
 #include <iostream>
 
@@ -28,8 +29,13 @@ int AnswerCommandLine(const CommandLine& line) {
 }
 
 ProgramStart BeginProgram(const std::filesystem::path& directory) {
-  ProgramStart start{directory, FallbackPlacesFor(ProgramDirectory(), Environment::OfProcess()), {}};
+  ProgramStart start;
+  start.directory = directory;
+  start.fallbacks = FallbackPlacesFor(ProgramDirectory(), Environment::OfProcess());
   start.tiles = TileReadAhead(StartupTileDirectory(start.directory, TilePlaces{.fallbacks = start.fallbacks}));
+  // Qt's own load then finds it loaded; were both at it at once, one of the
+  // two would be kept.
+  start.fonts = std::async(std::launch::async, [] { FcInit(); });
   return start;
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "editing/places.h"
 #include "editing/tile_read_ahead.h"
@@ -23,13 +24,16 @@ int AnswerCommandLine(const CommandLine& line);
 
 // What the program knows before its application is made: the directory it
 // started in, which main() alone looks up (every relative name the editor
-// meets at start-up is taken from there), the places it falls back on, and
-// its tile set, read from then on while the application connects to the
-// window system.
+// meets at start-up is taken from there), and the places it falls back on.
+// From then on, while the application connects to the window system (which
+// is mostly waiting on it), two threads of their own read the tile set and
+// load the system's font configuration, which Qt would otherwise load when
+// the first control measures its text.
 struct ProgramStart {
   std::filesystem::path directory;
   FallbackPlaces fallbacks;
   TileReadAhead tiles;
+  std::future<void> fonts;
 };
 ProgramStart BeginProgram(const std::filesystem::path& directory);
 
