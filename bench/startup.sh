@@ -46,8 +46,11 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$wor
   XDG_RUNTIME_DIR="$work/runtime"
 cd "$work"
 
+# The server is told not to reset when its last client leaves: each process
+# would otherwise wait at its start for the server to reset after the one
+# before, as no server a user runs ever does.
 if command -v xvfb-run >/dev/null; then
-  wrap=(xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24 -dpi 96")
+  wrap=(xvfb-run --auto-servernum --server-args="-screen 0 1280x800x24 -dpi 96 -noreset")
   export QT_QPA_PLATFORM=xcb
   where="Xvfb"
 else

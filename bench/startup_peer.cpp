@@ -1,9 +1,9 @@
 // The peer of the editor's start-up: a QMainWindow with one QLabel, of the
 // size given as "<width>x<height>" (the editor's main window), built with the
 // same Qt. It prints "first frame <width>x<height>" once the label's first
-// paint has been handled, then quits, as bench/startup_probe.cpp does.
+// paint has been handled, then quits, as bench/startup_probe.cpp does
+// (bench/first_paint.h).
 
-#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <cstdio>
@@ -11,16 +11,15 @@
 #include "first_paint.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  FirstFrameApplication app(argc, argv);
   int width = 800, height = 600;
   if (argc > 1) std::sscanf(argv[1], "%dx%d", &width, &height);
   QMainWindow window;
   auto* label = new QLabel(QStringLiteral("Quarrion"), &window);
   window.setCentralWidget(label);
   window.resize(width, height);
-  FirstPaint probe(&window);
-  label->installEventFilter(&probe);
+  app.Watch(label, &window);
   window.show();
-  probe.StartCounting();
+  app.StartCounting();
   return QApplication::exec();
 }

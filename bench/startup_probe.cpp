@@ -6,7 +6,6 @@
 // a paint then shows no level yet and does not count. The clock is the
 // launcher's (bench/startup_launcher.cpp): it starts before the process does.
 
-#include <QApplication>
 #include <filesystem>
 #include <system_error>
 
@@ -18,11 +17,9 @@
 int main(int argc, char** argv) {
   std::error_code here;
   quarrion::ProgramStart start = quarrion::BeginProgram(std::filesystem::current_path(here));
-  QApplication app(argc, argv);
-  FirstPaint probe(nullptr);
-  return quarrion::RunEditor(app, std::move(start), [&probe](quarrion::MainWindow& window) {
-    probe.Watch(&window);
-    window.mapView()->installEventFilter(&probe);
-    probe.StartCounting();
+  FirstFrameApplication app(argc, argv);
+  return quarrion::RunEditor(app, std::move(start), [&app](quarrion::MainWindow& window) {
+    app.Watch(window.mapView(), &window);
+    app.StartCounting();
   });
 }
