@@ -1,8 +1,9 @@
 #include "ui/program.h"
 
 #include <QLocale>
-#include <fontconfig/fontconfig.h>
 #include <QSettings>
+#include <fontconfig/fontconfig.h>
+
 #include <iostream>
 
 #include "editing/editor.h"
@@ -36,6 +37,8 @@ ProgramStart BeginProgram(const std::filesystem::path& directory) {
   // Qt's own load then finds it loaded; were both at it at once, one of the
   // two would be kept.
   start.fonts = std::async(std::launch::async, [] { FcInit(); });
+  start.desktop = std::make_unique<QtDesktop>();
+  start.editor = std::async(std::launch::async, [&desktop = *start.desktop] { return std::make_unique<Editor>(desktop); });
   return start;
 }
 
@@ -49,8 +52,10 @@ int RunEditor(QApplication& app, ProgramStart start, const std::function<void(Ma
   // catalogue has them; English otherwise.
   InstallTranslations(app, QLocale());
   QApplication::setStyle(new DrawnIconsStyle);
-  QtDesktop desktop;
-  Editor editor(desktop);
+  const std::unique_ptr<QtDesktop> desktopOwner = std::move(start.desktop);
+  const std::unique_ptr<Editor> editorOwner = start.editor.get();
+  QtDesktop& desktop = *desktopOwner;
+  Editor& editor = *editorOwner;
   editor.files.directories.start = start.directory;
   editor.recovery.directory = DefaultRecoveryDirectory();
   editor.places.fallbacks = start.fallbacks;

@@ -10,8 +10,10 @@
 #include <functional>
 #include <future>
 
+#include "editing/editor.h"
 #include "editing/places.h"
 #include "editing/tile_read_ahead.h"
+#include "ui/qt_desktop.h"
 
 namespace quarrion {
 
@@ -26,14 +28,17 @@ int AnswerCommandLine(const CommandLine& line);
 // started in, which main() alone looks up (every relative name the editor
 // meets at start-up is taken from there), and the places it falls back on.
 // From then on, while the application connects to the window system (which
-// is mostly waiting on it), two threads of their own read the tile set and
-// load the system's font configuration, which Qt would otherwise load when
-// the first control measures its text.
+// is mostly waiting on it), threads of their own read the tile set, load the
+// system's font configuration (which Qt would otherwise load when the first
+// control measures its text) and make the editor's state, its level's cell
+// records among it, over the desktop that is to serve it.
 struct ProgramStart {
   std::filesystem::path directory;
   FallbackPlaces fallbacks;
   TileReadAhead tiles;
   std::future<void> fonts;
+  std::unique_ptr<QtDesktop> desktop;
+  std::future<std::unique_ptr<Editor>> editor;  // made before the desktop goes
 };
 ProgramStart BeginProgram(const std::filesystem::path& directory);
 
