@@ -21,9 +21,10 @@ std::filesystem::path StartupTileDirectory(const std::filesystem::path& start, c
 
 // In this order: the group titles into the group list; start-up no longer
 // pending; the wait window shown around loading the tiles from
-// editor.places.gfxDirectory (or taking them from editor.tilesAhead); the settings file read (a missing file gives the
-// defaults); reset map; radio button 10001 checked; level 20 x 13; the palette
-// filtered by "ac" with the kind Actors and its first entry the current item;
+// editor.places.gfxDirectory (or taking them from editor.tilesAhead); the
+// settings file read (a missing file gives the defaults); reset map; radio
+// button 10001 checked; level 20 x 13; the palette filtered by "ac" with the
+// kind Actors and its first entry the current item;
 // map name "Map 001" and author "_VYK"; palette window and mini map shown;
 // map size 20 x 13 (view at 0, 0); the whole window invalidated.
 // Does nothing when start-up is no longer pending, so a second paint cannot run it again.

@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
       return quarrion::AnswerCommandLine(line);
   }
   // The one look at the process's working directory: every relative name the
-  // editor meets at start-up is taken from here, and nothing changes it. The
-  // tiles are read from here on, beside the application's start.
+  // editor meets at start-up is taken from here, and nothing changes it. From
+  // here on the tiles, the fonts and the editor's state are made ready on
+  // threads of their own while the application starts (ui/program.h).
   std::error_code here;
   quarrion::ProgramStart start = quarrion::BeginProgram(std::filesystem::current_path(here));
   QApplication app(argc, argv);

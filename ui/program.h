@@ -38,7 +38,7 @@ struct ProgramStart {
   TileReadAhead tiles;
   std::future<void> fonts;
   std::unique_ptr<QtDesktop> desktop;
-  std::future<std::unique_ptr<Editor>> editor;  // made before the desktop goes
+  std::future<std::unique_ptr<Editor>> editor;  // gone before the desktop it uses
 };
 ProgramStart BeginProgram(const std::filesystem::path& directory);
 
