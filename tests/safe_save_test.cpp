@@ -28,6 +28,7 @@
 #include "editing/settings.h"
 #include "editor_fixture.h"
 #include "levelfile/level_pack.h"
+#include "tiles/whole_file.h"
 #include "levelfile/safe_file.h"
 #include "temp_dir.h"
 
@@ -365,6 +366,22 @@ TEST(ReadWholeFile, OnlyPlainFilesUpToTheLimit) {
       EXPECT_EQ(error, c.error) << c.path;
     }
   }
+}
+
+// A file its directory listed as plain is read without a look at what it is:
+// one replaced by a link since (to a device, say) is not read through it.
+TEST(ReadWholeFile, AFileListedAsPlainIsNotReadThroughALinkPutInItsPlace) {
+  TempDir dir;
+  dir.Write("ten", "0123456789");
+  fs::create_symlink("/dev/zero", dir / "tile.bmp");
+  const DirectoryHandle opened(dir.path());
+  std::string contents, error;
+  EXPECT_FALSE(ReadWholeFileIn(opened, "tile.bmp", contents, error, 1 << 20, true));
+  EXPECT_EQ(error, std::strerror(ELOOP));
+  EXPECT_FALSE(ReadWholeFileIn(opened, "tile.bmp", contents, error, 1 << 20, false));
+  EXPECT_EQ(error, "not a plain file");
+  ASSERT_TRUE(ReadWholeFileIn(opened, "ten", contents, error, 1 << 20, true)) << error;
+  EXPECT_EQ(contents, "0123456789");
 }
 
 TEST(ReadWholeFile, EveryReaderRefusesAPipe) {

@@ -35,7 +35,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& contents, std
 bool ReadWholeFileIn(const DirectoryHandle& directory, const std::string& name, std::string& contents,
                      std::string& error, std::size_t maxBytes, bool listedAsPlain) {
   if (!directory.open()) return ReadWholeFile(directory.path() / name, contents, error, maxBytes);
-  return ReadOpened(::openat(directory.fd(), name.c_str(), kReadFlags), contents, error, maxBytes, listedAsPlain);
+  // Listed as a plain file, it is not asked what it is: a link put in its
+  // place since the listing (to a device, say) is then not followed.
+  const int flags = listedAsPlain ? kReadFlags | O_NOFOLLOW : kReadFlags;
+  return ReadOpened(::openat(directory.fd(), name.c_str(), flags), contents, error, maxBytes, listedAsPlain);
 }
 
 DirectoryHandle::DirectoryHandle(std::filesystem::path path)
